@@ -1,0 +1,27 @@
+#pragma once
+// The subcommands of karvel-cli. Each one registers its options on the parser and returns
+// the exit status when it runs.
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iosfwd>
+
+namespace karvel::cli {
+
+// Streams a command writes to, so that tests can run commands in-process.
+struct Io {
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Adds a subcommand; the returned function runs it after parsing and gives its exit status.
+using Runner = std::function<int(Io)>;
+Runner AddInfoCommand(CLI::App& app);
+Runner AddVkpCommand(CLI::App& app);
+Runner AddExportFontsCommand(CLI::App& app);
+
+// Parses argv and runs the chosen subcommand.
+int RunCli(int argc, const char* const* argv, Io io);
+
+} // namespace karvel::cli

@@ -1,0 +1,112 @@
+#pragma once
+// The editor state: the one image being edited, the current character decoded into a
+// pixel matrix, the positions in the image, the format, flags, options and font buttons.
+// Every window region and every command reads and changes this object; nothing else
+// holds editor state.
+
+#include "core/Image.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace karvel::core {
+
+constexpr int kMatrixColumns = 56;
+constexpr int kMatrixRows = 49; // row 0 is the width byte, rows 1..48 the glyph
+constexpr int kCharsPerPage = 32;
+constexpr int kFontButtonCount = 12;
+
+// 56 x 49 pixels of 0 or 1, stored column by column and addressed [column][row].
+using CharMatrix = std::array<std::array<std::uint8_t, kMatrixRows>, kMatrixColumns>;
+
+// Colours are 0x00BBGGRR; this value stands for the system button-face colour.
+using Color = std::uint32_t;
+constexpr Color kButtonFace = 0x8000000F;
+constexpr Color kSilver = 0xC0C0C0;
+constexpr Color kBlack = 0x000000;
+
+enum class PenMode : std::uint8_t { Clear = 0, Set = 1, Invert = 2, Idle = 3 };
+
+// The three items of the flags list, in list order.
+struct GlyphFlags {
+  bool TrueCharImage = false;
+  bool HideWidthBytes = false;
+  bool AcwCalculation = true;
+};
+
+// The switches of the Options menu and the CharMap check box.
+struct OptionSwitches {
+  bool AutoWrite = false;
+  bool Zoomx2 = true;
+  bool SizePrefix = true;
+  bool AddrPrefix = false;
+  bool Test = false;
+  bool CharMap = false; // not stored in the settings file
+};
+
+// One of the twelve font buttons bt1..bt12: what a database record, a plug-in or the script
+// buttons put there. Index 0 of the arrays below is unused so that button k sits at [k].
+struct FontButton {
+  std::string Caption = "-";
+  std::string Hint;
+  std::int32_t FontOffset = 0;
+  std::uint8_t FormatWidth = 0;  // FontFormat: width
+  std::uint8_t FormatHeight = 0; // FontFormat: height
+};
+
+struct EditorState {
+  // Image
+  Image ImageBuf;
+  std::string FileName = "blank.bin";
+  std::int32_t FileSize() const { return ImageBuf.Size(); }
+
+  // Character format; BytesPerRow and CharSize are derived on every use.
+  std::uint8_t CharWidth = 8;
+  std::uint8_t CharHeight = 12;
+  int BytesPerRow() const { return CharWidth / 8; }
+  int CharSize() const { return CharHeight * BytesPerRow() + 1; }
+  int PageSize() const { return kCharsPerPage * CharSize(); }
+
+  // Positions in the image
+  std::int32_t PageStart = 0;
+  std::int32_t CurOffset = 0;
+  std::int32_t BlockStart = 0;
+  std::int32_t BlockEnd = 0;
+  std::int32_t NavStep = 0;
+
+  // Character matrix and its internal clipboard
+  CharMatrix CharImage{};
+  CharMatrix CharClip{};
+  bool ClipFilled = false; // Paste is enabled after the first Copy
+
+  GlyphFlags Flags;
+  OptionSwitches Options;
+  // 1 when "ACW calculation" is on: row 0 is then kept out of editing and rolling.
+  std::uint8_t StartRow() const { return Flags.AcwCalculation ? 1 : 0; }
+
+  // Drawing state
+  Color InkColor = kBlack;
+  Color PaperColor = kSilver;
+  Color ReelColor = kButtonFace;
+  std::uint16_t CellSize = 16;
+  PenMode Pen = PenMode::Idle;
+  std::uint8_t LastCellCol = 0;
+  std::uint8_t LastCellRow = 0;
+  std::uint8_t RollDir = 0;
+  bool FormatLock = false;
+  std::int32_t MapCellX = 0;
+  std::int32_t MapCellY = 0;
+
+  // Font buttons; FontSlot 255 means none is selected.
+  std::array<FontButton, kFontButtonCount + 1> FontButtons{};
+  std::uint8_t FontSlot = 255;
+
+  // Application strings
+  std::string AppDir;
+  std::string AppVersion;
+  std::string AppTitle;
+  std::string BuildNumber;
+};
+
+} // namespace karvel::core

@@ -1,0 +1,39 @@
+#pragma once
+// The firmware image held in memory: one flat byte array. Every read and write of image
+// bytes goes through this class, which keeps them inside the buffer whatever the offset.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace karvel::core {
+
+class Image {
+public:
+  Image() = default;
+  explicit Image(std::size_t size) : bytes_(size, 0) {}
+  explicit Image(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+  // Queries
+  std::int32_t Size() const { return static_cast<std::int32_t>(bytes_.size()); }
+  bool Contains(std::int64_t offset) const {
+    return offset >= 0 && offset < static_cast<std::int64_t>(bytes_.size());
+  }
+  // Bytes outside the image read as 0.
+  std::uint8_t ByteAt(std::int64_t offset) const {
+    return Contains(offset) ? bytes_[static_cast<std::size_t>(offset)] : 0;
+  }
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  // The part of [offset, offset + length) that lies inside the image (empty if none).
+  std::span<const std::uint8_t> Slice(std::int64_t offset, std::int64_t length) const;
+
+  // Changes: the one narrow path for writes; bytes that would land outside are dropped.
+  void Write(std::int64_t offset, std::span<const std::uint8_t> data);
+  void WriteByte(std::int64_t offset, std::uint8_t value);
+
+private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+} // namespace karvel::core
