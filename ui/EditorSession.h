@@ -1,0 +1,41 @@
+#pragma once
+// Owns the state objects of the editor (editor state, analysis results, settings) and tells
+// the window regions when to redraw. Regions keep a reference to the session, read the
+// state to draw, call core operations to change it, then ask the session to redraw.
+
+#include "core/EditorState.h"
+#include "core/Settings.h"
+#include "firmware/Analysis.h"
+
+#include <QObject>
+
+namespace karvel::ui {
+
+class EditorSession : public QObject {
+  Q_OBJECT
+public:
+  explicit EditorSession(QObject* parent = nullptr) : QObject(parent) {}
+
+  core::EditorState& State() { return state_; }
+  firmware::Analysis& Analysis() { return analysis_; }
+  core::Settings& Settings() { return settings_; }
+
+  // After any change of offset, page or format: decodes the character at CurOffset into
+  // CharImage, lets the regions show the addresses, then redraws everything.
+  void ShowCurrentChar();
+  // After any change of the pixel matrix or of the block markers.
+  void RedrawAll() { emit redrawAll(); }
+
+signals:
+  // The current offset, page or format changed: address fields and row addresses.
+  void currentCharShown();
+  // Canvas, preview, width panel and map redraw from the state.
+  void redrawAll();
+
+private:
+  core::EditorState state_;
+  firmware::Analysis analysis_;
+  core::Settings settings_;
+};
+
+} // namespace karvel::ui
