@@ -1,0 +1,27 @@
+#pragma once
+// Converts between one character record in the image and the pixel matrix CharImage. A
+// record is a width byte followed by CharHeight rows of BytesPerRow bytes, the leftmost
+// pixel in the most significant bit; the width byte is row 0 of the matrix.
+//
+// Bytes of a record that lie past the end of the image read as 0 and are never written.
+
+#include "core/EditorState.h"
+
+namespace karvel::core {
+
+// Decodes the record at CurOffset into CharImage. Columns at or beyond CharWidth and rows
+// beyond CharHeight keep what they held; with TrueCharImage the columns from the stored
+// width on are cleared in all glyph rows 1..48.
+void ReadCharImage(EditorState& state);
+
+// Encodes CharImage into the CharSize bytes of the record at CurOffset.
+void WriteCharImage(EditorState& state);
+
+// Returns ComputedWidth; with AcwCalculation also stores it in row 0, so that the next
+// write makes it the width byte.
+int ApplyAutoWidth(EditorState& state);
+
+// Sets every pixel of CharImage, row 0 included, to 0.
+void ClearCharImage(EditorState& state);
+
+} // namespace karvel::core

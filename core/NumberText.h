@@ -1,0 +1,18 @@
+#pragma once
+// Fixed-form number texts: offsets as 8 upper-case hexadecimal digits, bytes as 2, and
+// zero-padded decimals for file names and table cells.
+
+#include <cstdint>
+#include <string>
+
+namespace karvel::core {
+
+// 8 upper-case hexadecimal digits, e.g. 0000019F.
+std::string Hex8(std::uint32_t value);
+// 2 upper-case hexadecimal digits, e.g. 0A.
+std::string Hex2(std::uint8_t value);
+// Decimal text of n, zero-padded to at least width characters; never truncates. A minus
+// sign stays in front of the padding ("-05"), so the text still reads as the number.
+std::string PadDecimal(std::int32_t n, std::uint8_t width);
+
+} // namespace karvel::core
