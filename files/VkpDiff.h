@@ -1,0 +1,22 @@
+#pragma once
+// Finds the bytes in which the edited image differs from the file it was opened from, as
+// runs of consecutive offsets. Only offsets present in both buffers are compared.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace karvel::files {
+
+// A maximal run of consecutive changed offsets.
+struct DiffRun {
+  std::int64_t Offset = 0;
+  std::int64_t Length = 0;
+  std::int64_t End() const { return Offset + Length; }
+  bool operator==(const DiffRun&) const = default;
+};
+
+// Compares disk[i] with image[i] for 0 <= i < min(disk.size(), image.size()).
+std::vector<DiffRun> FindDifferences(std::span<const std::uint8_t> disk, std::span<const std::uint8_t> image);
+
+} // namespace karvel::files
