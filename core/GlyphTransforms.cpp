@@ -1,0 +1,155 @@
+#include "core/GlyphTransforms.h"
+
+#include "core/EditorHelpers.h"
+#include "core/GlyphCodec.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace karvel::core {
+namespace {
+
+struct RollArea {
+  int columns = 0;  // columns 0..columns-1
+  int firstRow = 0; // rows firstRow..lastRow
+  int lastRow = -1;
+  bool Empty() const { return columns <= 0 || lastRow < firstRow; }
+};
+
+RollArea AreaOf(const EditorState& state) {
+  return RollArea{GlyphColumns(state), state.StartRow(), GlyphRows(state)};
+}
+
+// Moves every pixel of the area by dx columns, with wrap-around, one row at a time.
+void RollColumns(EditorState& state, int dx) {
+  const RollArea area = AreaOf(state);
+  if (area.Empty()) {
+    return;
+  }
+  for (int r = area.firstRow; r <= area.lastRow; ++r) {
+    std::array<std::uint8_t, kMatrixColumns> line{};
+    for (int c = 0; c < area.columns; ++c) {
+      line[static_cast<std::size_t>(c)] =
+          state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    }
+    for (int c = 0; c < area.columns; ++c) {
+      const int to = (c + dx + area.columns) % area.columns;
+      state.CharImage[static_cast<std::size_t>(to)][static_cast<std::size_t>(r)] =
+          line[static_cast<std::size_t>(c)];
+    }
+  }
+}
+
+void RollRows(EditorState& state, bool up) {
+  const RollArea area = AreaOf(state);
+  if (area.Empty()) {
+    return;
+  }
+  for (int c = 0; c < area.columns; ++c) {
+    auto& column = state.CharImage[static_cast<std::size_t>(c)];
+    const auto first = column.begin() + area.firstRow;
+    const auto last = column.begin() + area.lastRow + 1;
+    std::rotate(first, up ? first + 1 : last - 1, last);
+  }
+}
+
+void RollOnce(EditorState& state) {
+  switch (state.RollDir) {
+  case 1:
+    RollLeft(state);
+    break;
+  case 2:
+    RollRight(state);
+    break;
+  case 3:
+    RollUp(state);
+    break;
+  case 4:
+    RollDown(state);
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace
+
+void RollLeft(EditorState& state) {
+  RollColumns(state, -1);
+}
+void RollRight(EditorState& state) {
+  RollColumns(state, 1);
+}
+void RollUp(EditorState& state) {
+  RollRows(state, true);
+}
+void RollDown(EditorState& state) {
+  RollRows(state, false);
+}
+
+void RollCharImage(EditorState& state) {
+  const std::int32_t savedOffset = state.CurOffset;
+  const bool pageMode = state.Options.CharMap;
+  const int count = pageMode ? kCharsPerPage : 1;
+  std::int64_t offset = pageMode ? state.PageStart : state.CurOffset;
+
+  for (int i = 0; i < count; ++i) {
+    // No image reaches this far; stopping keeps CurOffset a valid int32.
+    if (offset > std::numeric_limits<std::int32_t>::max()) {
+      break;
+    }
+    state.CurOffset = static_cast<std::int32_t>(offset);
+    if (pageMode) {
+      ReadCharImage(state);
+    }
+    RollOnce(state);
+    ApplyAutoWidth(state);
+    if (state.Options.AutoWrite || pageMode) {
+      WriteCharImage(state);
+    }
+    offset += state.CharSize();
+  }
+
+  state.CurOffset = savedOffset;
+  state.RollDir = 0;
+}
+
+void RollCommand(EditorState& state, std::uint8_t direction) {
+  if (direction < 1 || direction > 4) {
+    return;
+  }
+  state.RollDir = direction;
+  RollCharImage(state);
+  if (state.Options.CharMap) {
+    ReadCharImage(state);
+  }
+}
+
+void CopyCharImage(EditorState& state) {
+  state.CharClip = state.CharImage;
+  state.ClipFilled = true;
+}
+
+bool PasteCharImage(EditorState& state) {
+  if (!state.ClipFilled) {
+    return false;
+  }
+  state.CharImage = state.CharClip;
+  // Before the write, so that with "ACW calculation" the stored width byte is the computed
+  // width the editor shows rather than the one the copied glyph happened to carry.
+  ApplyAutoWidth(state);
+  if (state.Options.AutoWrite) {
+    WriteCharImage(state);
+  }
+  return true;
+}
+
+void ClearCharImageCommand(EditorState& state) {
+  ClearCharImage(state);
+  ApplyAutoWidth(state);
+  if (state.Options.AutoWrite) {
+    WriteCharImage(state);
+  }
+}
+
+} // namespace karvel::core

@@ -1,0 +1,222 @@
+#include "core/GlyphTransforms.h"
+
+#include "core/GlyphCodec.h"
+#include "tests/support/ImageBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace karvel::core {
+namespace {
+
+using testing::ImageBuilder;
+
+std::vector<std::uint8_t> Bytes(const Image& image) {
+  return {image.Bytes().begin(), image.Bytes().end()};
+}
+
+EditorState Format(int width, int height, bool acw) {
+  EditorState state;
+  state.CharWidth = static_cast<std::uint8_t>(width);
+  state.CharHeight = static_cast<std::uint8_t>(height);
+  state.Flags = GlyphFlags{false, false, acw};
+  return state;
+}
+
+TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWidth) {
+  EditorState state = Format(8, 12, true);
+  state.ImageBuf = Image(13);
+  for (std::size_t r = 1; r <= 12; ++r) {
+    state.CharImage[0][r] = 1;
+  }
+  state.CharImage[5][0] = 1; // a width row pattern the roll itself must not move
+
+  RollLeft(state);
+  EXPECT_EQ(state.CharImage[5][0], 1);
+
+  RollRight(state);
+  RollCommand(state, 1);
+  for (std::size_t r = 1; r <= 12; ++r) {
+    EXPECT_EQ(state.CharImage[0][r], 0) << r;
+    EXPECT_EQ(state.CharImage[7][r], 1) << r;
+  }
+  // Width row now holds the computed width 8: 00001000.
+  for (std::size_t c = 0; c < 8; ++c) {
+    EXPECT_EQ(state.CharImage[c][0], c == 4 ? 1 : 0) << c;
+  }
+  EXPECT_EQ(state.RollDir, 0);
+  EXPECT_EQ(Bytes(state.ImageBuf), std::vector<std::uint8_t>(13, 0)); // AutoWrite is off
+}
+
+TEST(GlyphTransformsTest, UpRollWithoutAutoWidthMovesTheWidthRow) {
+  EditorState state = Format(8, 12, false);
+  state.ImageBuf = ImageBuilder(13).Bytes(0, {0x05, 0x81, 0x42}).Build();
+  ReadCharImage(state);
+  RollUp(state);
+  WriteCharImage(state);
+  // Glyph row 1 became the width byte and the old width byte the last row.
+  EXPECT_EQ(Bytes(state.ImageBuf),
+            (std::vector<std::uint8_t>{0x81, 0x42, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05}));
+}
+
+TEST(GlyphTransformsTest, OppositeRollsRestoreTheMatrixAndNothingOutsideTheAreaMoves) {
+  struct Case {
+    int width, height;
+    bool acw;
+  };
+  const Case cases[] = {{8, 12, true}, {8, 12, false}, {16, 16, true}, {24, 2, false}, {56, 35, true}};
+  std::mt19937 random(7);
+  for (const auto& c : cases) {
+    EditorState state = Format(c.width, c.height, c.acw);
+    for (auto& column : state.CharImage) {
+      for (auto& pixel : column) {
+        pixel = static_cast<std::uint8_t>(random() & 1);
+      }
+    }
+    const CharMatrix original = state.CharImage;
+
+    RollDown(state);
+    // Pixels outside columns 0..W-1 and rows StartRow..H stay put.
+    for (std::size_t col = 0; col < kMatrixColumns; ++col) {
+      for (std::size_t row = 0; row < kMatrixRows; ++row) {
+        const bool inside = col < static_cast<std::size_t>(c.width) && row >= state.StartRow() &&
+                            row <= static_cast<std::size_t>(c.height);
+        if (!inside) {
+          ASSERT_EQ(state.CharImage[col][row], original[col][row]) << c.width << "x" << c.height;
+        }
+      }
+    }
+    RollUp(state);
+    EXPECT_EQ(state.CharImage, original) << c.width << "x" << c.height;
+    RollRight(state);
+    RollLeft(state);
+    EXPECT_EQ(state.CharImage, original) << c.width << "x" << c.height;
+  }
+}
+
+TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoWrite) {
+  // 8x12 without automatic width: every record is width 03 and rows 01; a right roll makes
+  // them 81 and 80. The bytes after the page must not change.
+  std::vector<std::uint8_t> page;
+  for (int i = 0; i < kCharsPerPage; ++i) {
+    page.push_back(0x03);
+    page.insert(page.end(), 12, 0x01);
+  }
+  const int start = 26; // a page that does not begin at 0
+  EditorState state = Format(8, 12, false);
+  state.ImageBuf = ImageBuilder(start + page.size() + 5, 0x01).Bytes(start, page).Build();
+  state.Options.CharMap = true;
+  state.Options.AutoWrite = false;
+  state.PageStart = start;
+  state.CurOffset = start + 3 * 13;
+
+  RollCommand(state, 2);
+
+  std::vector<std::uint8_t> expected(start, 0x01);
+  for (int i = 0; i < kCharsPerPage; ++i) {
+    expected.push_back(0x81);
+    expected.insert(expected.end(), 12, 0x80);
+  }
+  expected.insert(expected.end(), 5, 0x01);
+  EXPECT_EQ(Bytes(state.ImageBuf), expected);
+  EXPECT_EQ(state.CurOffset, start + 3 * 13);
+  EXPECT_EQ(state.RollDir, 0);
+  // The editor shows the current character as now stored.
+  EXPECT_EQ(state.CharImage[0][0], 1);
+  EXPECT_EQ(state.CharImage[0][12], 1);
+  EXPECT_EQ(state.CharImage[7][12], 0);
+}
+
+TEST(GlyphTransformsTest, PageRollOnAnImageSmallerThanAPageStaysInside) {
+  EditorState state = Format(16, 16, true);
+  state.ImageBuf = Image(std::vector<std::uint8_t>(50, 0xFF)); // one and a half records of 33
+  state.Options.CharMap = true;
+  RollCommand(state, 3);
+  ASSERT_EQ(state.ImageBuf.Size(), 50);
+  // First record: full rows roll onto themselves; width byte computed as 16.
+  EXPECT_EQ(state.ImageBuf.ByteAt(0), 16);
+  EXPECT_EQ(state.ImageBuf.ByteAt(1), 0xFF);
+  // Second record (33..65) is cut at 50: its missing rows read as 0 and roll up into the
+  // part that exists, so the last stored row pair (48, 49) is now 0.
+  EXPECT_EQ(state.ImageBuf.ByteAt(33), 16);
+  EXPECT_EQ(state.ImageBuf.ByteAt(34), 0xFF);
+  EXPECT_EQ(state.ImageBuf.ByteAt(48), 0x00);
+  EXPECT_EQ(state.ImageBuf.ByteAt(49), 0x00);
+}
+
+TEST(GlyphTransformsTest, SingleRollWritesOnlyWithAutoWrite) {
+  for (bool autoWrite : {false, true}) {
+    EditorState state = Format(8, 12, true);
+    state.ImageBuf = Image(26);
+    state.CurOffset = 13;
+    state.Options.AutoWrite = autoWrite;
+    state.CharImage[0][1] = 1;
+    RollCommand(state, 2);
+    EXPECT_EQ(state.ImageBuf.ByteAt(13), autoWrite ? 2 : 0);
+    EXPECT_EQ(state.ImageBuf.ByteAt(14), autoWrite ? 0x40 : 0);
+  }
+}
+
+TEST(GlyphTransformsTest, UnknownDirectionChangesNothing) {
+  EditorState state = Format(8, 12, true);
+  state.ImageBuf = Image(std::vector<std::uint8_t>(13, 0x55));
+  state.Options.CharMap = true;
+  state.CharImage[3][3] = 1;
+  const CharMatrix before = state.CharImage;
+  RollCommand(state, 0);
+  RollCommand(state, 5);
+  EXPECT_EQ(state.CharImage, before);
+  EXPECT_EQ(Bytes(state.ImageBuf), std::vector<std::uint8_t>(13, 0x55));
+}
+
+TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
+  EditorState state = Format(16, 16, false);
+  state.CharImage[2][2] = 1;
+  EXPECT_FALSE(PasteCharImage(state));
+  EXPECT_EQ(state.CharImage[2][2], 1);
+
+  state.CharImage[12][14] = 1;
+  state.CharImage[1][0] = 1;
+  CopyCharImage(state);
+  ClearCharImage(state);
+  state.CharWidth = 8;
+  state.CharHeight = 12;
+  ASSERT_TRUE(PasteCharImage(state));
+  EXPECT_EQ(state.CharImage[2][2], 1);
+  EXPECT_EQ(state.CharImage[12][14], 1); // outside the new format, kept where it was
+  EXPECT_EQ(state.CharImage[1][0], 1);
+}
+
+TEST(GlyphTransformsTest, PasteWithAutoWriteStoresTheComputedWidth) {
+  EditorState state = Format(8, 12, true);
+  state.ImageBuf = Image(13);
+  state.Options.AutoWrite = true;
+  state.CharImage[2][5] = 1;
+  state.CharImage[0][0] = 1; // the copied glyph's own width row: 128
+  CopyCharImage(state);
+  ClearCharImage(state);
+  ASSERT_TRUE(PasteCharImage(state));
+  EXPECT_EQ(state.ImageBuf.ByteAt(0), 3);
+  EXPECT_EQ(state.ImageBuf.ByteAt(5), 0x20);
+}
+
+TEST(GlyphTransformsTest, ClearCommandGivesTheFullWidthAndWritesWithAutoWrite) {
+  EditorState state = Format(16, 12, true);
+  state.ImageBuf = Image(std::vector<std::uint8_t>(25, 0xFF));
+  state.Options.AutoWrite = true;
+  ReadCharImage(state);
+  ClearCharImageCommand(state);
+  std::vector<std::uint8_t> expected(25, 0);
+  expected[0] = 16;
+  EXPECT_EQ(Bytes(state.ImageBuf), expected);
+
+  state.Options.AutoWrite = false;
+  state.ImageBuf = Image(std::vector<std::uint8_t>(25, 0xFF));
+  ClearCharImageCommand(state);
+  EXPECT_EQ(Bytes(state.ImageBuf), std::vector<std::uint8_t>(25, 0xFF));
+}
+
+} // namespace
+} // namespace karvel::core
