@@ -1,0 +1,104 @@
+#include "firmware/FontDiscovery.h"
+
+#include "firmware/Pointers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace karvel::firmware {
+
+int RangeRecordSize(std::string_view platformFamily) {
+  if (platformFamily == "x65") {
+    return 12;
+  }
+  return platformFamily == "x35" ? 8 : 10;
+}
+
+std::int64_t FindFontMarker(const core::Image& image, std::string_view platformFamily) {
+  static constexpr std::array<std::uint8_t, 4> kMarker{0x20, 0x7E, 0x00, 0x02};
+  static constexpr std::array<std::uint8_t, 3> kMarkerX35{0x20, 0x7E, 0x02};
+  const std::int64_t at = platformFamily == "x35" ? FindBytes(image, kMarkerX35) : FindBytes(image, kMarker);
+  return at == image.Size() ? at : at - 1;
+}
+
+namespace {
+
+// The records of the font table; returns how many were taken.
+int ReadFontRecords(const Pointers& ptr, FontArea& area, int k) {
+  const int limit = std::min(k, kMaxFonts - 1);
+  int taken = 0;
+  for (int i = 0; i <= limit; ++i) {
+    const std::int64_t rec = area.FontTableOffset + 12LL * i;
+    const int h = ptr.WordAt(rec);
+    const std::uint32_t p = ptr.PointerAt(rec + 4);
+    if (h > kMaxFontHeight || p == 0) {
+      break;
+    }
+    FontRecord& font = area.FontList[static_cast<std::size_t>(i + 1)];
+    font.Height = h;
+    font.RangesOffset = static_cast<std::int32_t>(p - ptr.Base());
+    font.SetsOffset = static_cast<std::int32_t>(ptr.ValidOffsetAt(rec + 8));
+    ++taken;
+  }
+  return taken;
+}
+
+} // namespace
+
+void DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
+                      FontArea& area, core::Color& infoBackground) {
+  const std::int64_t size = image.Size();
+  area.FontsFound = false;
+  area.FontList = {};
+  area.RangeRecordSize = RangeRecordSize(platformFamily);
+  area.FlashBase = FlashBase(size, baseShift);
+
+  const int d = area.RangeRecordSize;
+  std::int64_t r = FindFontMarker(image, platformFamily);
+  if (r == size) {
+    return;
+  }
+  {
+    const Pointers probe(image, area.FlashBase);
+    if (r >= d - 1 && probe.ByteAt(r - d + 1) == 0x30 && probe.ByteAt(r - d + 2) == 0x3A) {
+      r -= d; // the digits record leads the font
+    }
+    area.PointerPattern = probe.Encode(r + area.FlashBase);
+  }
+  std::int64_t m = Pointers(image, area.FlashBase).FindPointer(r + area.FlashBase);
+  if (m == size && size < kSecondFlashBase) {
+    area.FlashBase = kSecondFlashBase;
+    const Pointers second(image, area.FlashBase);
+    area.PointerPattern = second.Encode(r + area.FlashBase);
+    m = second.FindPointer(r + area.FlashBase);
+    if (m == size) {
+      return;
+    }
+  }
+
+  const Pointers ptr(image, area.FlashBase);
+  area.FontTableOffset = m - 4;
+  area.FontsFound = true;
+  infoBackground = kFontsFoundColor;
+  area.CharMapOffset = 0;
+
+  area.PointerPattern = ptr.Encode(area.FontTableOffset + area.FlashBase);
+  area.FontDescOffset = ptr.FindPointer(area.FontTableOffset + area.FlashBase);
+  int k = 13;
+  if (area.FontDescOffset < size) {
+    k = ptr.ByteAt(area.FontDescOffset + 4);
+    area.CharMapOffset = ptr.ValidOffsetAt(area.FontDescOffset + (platformFamily == "x65" ? 8 : 6));
+  }
+
+  const int taken = ReadFontRecords(ptr, area, k);
+  if (taken == 0) {
+    area.FontsFound = false;
+    area.FontCount = 0;
+    infoBackground = core::kButtonFace;
+    return;
+  }
+  // A descriptor that counts no fonts still leaves the one record read in the table.
+  area.FontCount = std::max(1, std::min(taken, k));
+}
+
+} // namespace karvel::firmware
