@@ -59,6 +59,7 @@ struct EditorState {
   // Image
   Image ImageBuf;
   std::string FileName = "blank.bin";
+  std::string OpenedFile; // the file last read by Open; empty until then
   std::int32_t FileSize() const { return ImageBuf.Size(); }
 
   // Character format; BytesPerRow and CharSize are derived on every use.
@@ -101,6 +102,13 @@ struct EditorState {
   // Font buttons; FontSlot 255 means none is selected.
   std::array<FontButton, kFontButtonCount + 1> FontButtons{};
   std::uint8_t FontSlot = 255;
+  // A click in the font or character-set table shows the selected button's caption plain
+  // while FontSlot keeps its value; selecting a button makes it bold again.
+  bool FontSlotPlain = false;
+
+  // The block bar's character count label: " Chars : " and the count of the block.
+  std::string CharLabel = "Chars : ";
+  bool CharLabelVisible = true;
 
   // Application strings
   std::string AppDir;
