@@ -1,0 +1,112 @@
+#include "files/BlockMarkers.h"
+
+#include "core/AddressEntry.h"
+#include "core/GlyphCodec.h"
+#include "core/Navigation.h"
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace karvel::files {
+namespace {
+
+MarkerEntryResult EnterMarker(core::EditorState& state, std::string_view text, std::int32_t& marker) {
+  const std::optional<std::int64_t> value = core::ParseHexAddress(text);
+  if (!value) {
+    return {MarkerEntryStatus::NotANumber, "'" + std::string(text) + "' is not a valid hexadecimal address"};
+  }
+  MarkerEntryResult result;
+  if (*value >= 0 && *value < state.FileSize()) {
+    marker = static_cast<std::int32_t>(*value);
+  } else {
+    result.Status = MarkerEntryStatus::OutOfRange;
+  }
+  core::ResetMap(state);
+  return result;
+}
+
+std::int32_t ToInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+CharCountLabel UpdateCharCount(const core::EditorState& state) {
+  const std::int64_t bytes = static_cast<std::int64_t>(state.BlockEnd) + 1 - state.BlockStart;
+  const std::int64_t count = bytes == state.FileSize() ? -1 : bytes / state.CharSize();
+  CharCountLabel label;
+  if (count <= 0 || count > kMaxShownCharCount) {
+    return label;
+  }
+  label.Text += std::to_string(count) + "  (" + core::Hex2(static_cast<std::uint8_t>(count)) + ")";
+  label.Visible = true;
+  return label;
+}
+
+MarkerEntryResult BStartEnter(core::EditorState& state, std::string_view text) {
+  return EnterMarker(state, text, state.BlockStart);
+}
+
+MarkerEntryResult BEndEnter(core::EditorState& state, std::string_view text) {
+  return EnterMarker(state, text, state.BlockEnd);
+}
+
+void BLStCopy(core::EditorState& state) {
+  state.BlockStart = state.CurOffset;
+}
+
+void BLEndCopy(core::EditorState& state) {
+  state.BlockEnd = ToInt32(static_cast<std::int64_t>(state.CurOffset) + state.CharSize() - 1);
+}
+
+void BLDefault(core::EditorState& state) {
+  state.BlockStart = 0;
+  state.BlockEnd = state.FileSize() - 1;
+}
+
+PasteResult Copyblock1Click(core::EditorState& state) {
+  const std::int64_t start = state.BlockStart;
+  const std::int64_t end = state.BlockEnd;
+  if (start + state.FileSize() - 1 == end) {
+    return {};
+  }
+  if (end < start) {
+    return {false, "The block end lies before the block start: nothing to paste."};
+  }
+  if (start < 0 || start >= state.FileSize()) {
+    return {false, "The block starts outside the image: nothing to paste."};
+  }
+  // Copied aside first, so that a destination inside the block reads the original bytes.
+  const auto source = state.ImageBuf.Slice(start, end - start + 1);
+  const std::vector<std::uint8_t> copy(source.begin(), source.end());
+  const std::int64_t destination = state.CurOffset;
+  if (destination < 0 || destination + static_cast<std::int64_t>(copy.size()) > state.FileSize()) {
+    return {false, "The block of " + std::to_string(copy.size()) +
+                       " bytes does not fit between the current character and the end of the image."};
+  }
+  state.ImageBuf.Write(destination, copy);
+  return {true, {}};
+}
+
+void TrueCharMap1Click(core::EditorState& state) {
+  const std::int32_t current = state.CurOffset;
+  const core::GlyphFlags flags = state.Flags;
+  state.CurOffset = state.PageStart;
+  state.Flags.TrueCharImage = true;
+  state.Flags.AcwCalculation = false;
+  for (int i = 0; i < core::kCharsPerPage; ++i) {
+    core::ReadCharImage(state);
+    core::WriteCharImage(state);
+    state.CurOffset = ToInt32(static_cast<std::int64_t>(state.CurOffset) + state.CharSize());
+  }
+  state.CurOffset = current;
+  state.Flags.TrueCharImage = flags.TrueCharImage;
+  state.Flags.AcwCalculation = flags.AcwCalculation;
+  core::ResetMap(state);
+}
+
+} // namespace karvel::files

@@ -1,0 +1,68 @@
+#pragma once
+// The block markers and what uses them: the hexadecimal marker fields, the "<", ">" and
+// "Reset" buttons, the character count label, Paste block and True Char Map. The window
+// calls these and then redraws (RedrawAll, or ShowCurrentChar after a marker entry).
+
+#include "core/EditorState.h"
+
+#include <string>
+#include <string_view>
+
+namespace karvel::files {
+
+// The count label's text without a count.
+inline constexpr std::string_view kCharLabelBlank = " Chars : ";
+// The largest count the label shows.
+inline constexpr int kMaxShownCharCount = 255;
+
+enum class MarkerEntryStatus {
+  Set,        // the marker now holds the entered address
+  OutOfRange, // the address lies outside the image: the marker stays, silently
+  NotANumber, // the text is no hexadecimal number: nothing changes, Message says so
+};
+
+struct MarkerEntryResult {
+  MarkerEntryStatus Status = MarkerEntryStatus::Set;
+  std::string Message;
+};
+
+struct CharCountLabel {
+  std::string Text{kCharLabelBlank};
+  bool Visible = false;
+};
+
+// Queries
+// The text and visibility of the count label: the whole characters the block holds, shown
+// only for 1 to 255 characters and never for a block that is the whole image.
+CharCountLabel UpdateCharCount(const core::EditorState& state);
+
+// Changes
+// Enter in the start or end field (the keys they take are those of core::MaskKeyAllowed).
+// After a number, set or not, the map is reset to the first character of its page.
+MarkerEntryResult BStartEnter(core::EditorState& state, std::string_view text);
+MarkerEntryResult BEndEnter(core::EditorState& state, std::string_view text);
+// "<": the block starts at the current character.
+void BLStCopy(core::EditorState& state);
+// ">": the block ends at the last byte of the current character. On the last character of an
+// image whose size is no multiple of the character size this lies past the image end.
+void BLEndCopy(core::EditorState& state);
+// "Reset": the block is the whole image again.
+void BLDefault(core::EditorState& state);
+
+struct PasteResult {
+  bool Pasted = false;
+  std::string Message; // why nothing was pasted, when the user should know
+};
+// Paste block: copies the block to the current character, as through a temporary buffer so
+// that overlapping ranges come out right. Does nothing for the whole image or an empty block.
+// A block reaching past the image end is cut there; a block that does not fit between the
+// current character and the image end is refused and the image stays as it was.
+PasteResult Copyblock1Click(core::EditorState& state);
+
+// True Char Map: rewrites the 32 characters of the page through the codec with "True Char
+// Image" on and "ACW calculation" off, clearing the pixels at and right of each character's
+// stored width. The flags come back as they were; the first character of the page becomes
+// current.
+void TrueCharMap1Click(core::EditorState& state);
+
+} // namespace karvel::files

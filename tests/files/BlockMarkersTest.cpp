@@ -1,0 +1,173 @@
+#include "files/BlockMarkers.h"
+#include "tests/support/ImageBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace karvel::files {
+namespace {
+
+// A 2112-byte image in 8x12 (13 bytes a character), markers on the whole image.
+core::EditorState MakeState(std::size_t size = 2112) {
+  core::EditorState state;
+  state.ImageBuf = core::Image(size);
+  state.BlockEnd = state.FileSize() - 1;
+  return state;
+}
+
+std::vector<std::uint8_t> Counting(std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+  return bytes;
+}
+
+TEST(BlockMarkersTest, CountLabelCases) {
+  struct Case {
+    std::int32_t start, end;
+    std::string text;
+    bool visible;
+  };
+  const Case cases[] = {
+      {0, 2111, " Chars : ", false},                 // the whole image
+      {26, 38, " Chars : 1  (01)", true},            // one character
+      {0, 32 * 13 - 1, " Chars : 32  (20)", true},   // a page
+      {0, 255 * 13 - 1, " Chars : 255  (FF)", true}, // the largest shown
+      {0, 256 * 13 - 1, " Chars : ", false},         // one more
+      {26, 37, " Chars : ", false},                  // shorter than one character
+      {100, 50, " Chars : ", false},                 // end before start
+  };
+  core::EditorState state = MakeState(4000);
+  for (const Case& c : cases) {
+    state.ImageBuf = core::Image(c.end == 2111 ? 2112 : 4000);
+    state.BlockStart = c.start;
+    state.BlockEnd = c.end;
+    SCOPED_TRACE(c.text);
+    const CharCountLabel label = UpdateCharCount(state);
+    EXPECT_EQ(label.Text, c.text);
+    EXPECT_EQ(label.Visible, c.visible);
+  }
+}
+
+TEST(BlockMarkersTest, StartAndEndButtonsMarkOneCharacter) {
+  core::EditorState state = MakeState();
+  state.CurOffset = 26;
+  BLStCopy(state);
+  BLEndCopy(state);
+  EXPECT_EQ(state.BlockStart, 26);
+  EXPECT_EQ(state.BlockEnd, 38);
+  EXPECT_EQ(UpdateCharCount(state).Text, " Chars : 1  (01)");
+  BLDefault(state);
+  EXPECT_EQ(state.BlockStart, 0);
+  EXPECT_EQ(state.BlockEnd, 2111);
+}
+
+TEST(BlockMarkersTest, HexEntrySetsMarkersInsideTheImageOnly) {
+  core::EditorState state = MakeState();
+  state.PageStart = 0x1A0;
+  state.CurOffset = 0x1A0 + 13;
+
+  EXPECT_EQ(BStartEnter(state, "0000019f").Status, MarkerEntryStatus::Set);
+  EXPECT_EQ(state.BlockStart, 0x19F);
+  EXPECT_EQ(state.CurOffset, state.PageStart);
+
+  EXPECT_EQ(BEndEnter(state, "0000083F").Status, MarkerEntryStatus::Set);
+  EXPECT_EQ(state.BlockEnd, 0x83F);
+  EXPECT_EQ(BEndEnter(state, "00000840").Status, MarkerEntryStatus::OutOfRange);
+  EXPECT_EQ(state.BlockEnd, 0x83F);
+
+  state.CurOffset = 0x1A0 + 13;
+  const MarkerEntryResult bad = BStartEnter(state, "0000 1  ");
+  EXPECT_EQ(bad.Status, MarkerEntryStatus::NotANumber);
+  EXPECT_EQ(bad.Message, "'0000 1  ' is not a valid hexadecimal address");
+  EXPECT_EQ(state.BlockStart, 0x19F);
+  EXPECT_EQ(state.CurOffset, 0x1A0 + 13); // nothing changes
+}
+
+TEST(BlockMarkersTest, PasteBlockCopiesAsThroughATemporaryBuffer) {
+  // Destination inside the block, and source inside the destination: both directions.
+  struct Case {
+    std::int32_t start, end, destination;
+  };
+  for (const Case c : {Case{10, 29, 15}, Case{15, 34, 10}, Case{100, 100, 0}}) {
+    core::EditorState state = MakeState(64);
+    state.ImageBuf = core::Image(Counting(64));
+    state.BlockStart = c.start;
+    state.BlockEnd = c.end;
+    state.CurOffset = c.destination;
+    std::vector<std::uint8_t> expected = Counting(64);
+    const std::int32_t length = std::min(c.end, 63) - c.start + 1;
+    if (c.start < 64) {
+      std::vector<std::uint8_t> aside(expected.begin() + c.start, expected.begin() + c.start + length);
+      std::copy(aside.begin(), aside.end(), expected.begin() + c.destination);
+    }
+    const PasteResult result = Copyblock1Click(state);
+    SCOPED_TRACE(c.start);
+    EXPECT_EQ(result.Pasted, c.start < 64);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), state.ImageBuf.Bytes().begin()));
+    EXPECT_EQ(state.CurOffset, c.destination);
+    EXPECT_EQ(state.BlockStart, c.start);
+  }
+}
+
+TEST(BlockMarkersTest, PasteBlockNeverMovesBytesItShouldNot) {
+  const auto original = Counting(64);
+  struct Case {
+    std::int32_t start, end, destination;
+    bool pasted;
+  };
+  const Case cases[] = {
+      {0, 63, 10, false},  // whole image: nothing, silently
+      {20, 10, 0, false},  // end before start
+      {10, 19, 60, false}, // would run past the image end
+      {56, 70, 0, true},   // block end past the image end: cut at the end (8 bytes)
+  };
+  for (const Case& c : cases) {
+    core::EditorState state = MakeState(64);
+    state.ImageBuf = core::Image(original);
+    state.BlockStart = c.start;
+    state.BlockEnd = c.end;
+    state.CurOffset = c.destination;
+    SCOPED_TRACE(c.start);
+    EXPECT_EQ(Copyblock1Click(state).Pasted, c.pasted);
+    auto expected = original;
+    if (c.pasted) {
+      std::copy(original.begin() + 56, original.end(), expected.begin());
+    }
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), state.ImageBuf.Bytes().begin()));
+  }
+}
+
+TEST(BlockMarkersTest, TrueCharMapClearsPixelsRightOfTheStoredWidth) {
+  // 8x2 characters of 3 bytes: widths 3, 0 and 8, all pixels set; the rest of the page blank.
+  core::EditorState state = MakeState(200);
+  state.CharHeight = 2;
+  state.ImageBuf = testing::ImageBuilder(200)
+                       .Bytes(30, {3, 0xFF, 0xFF, 0, 0xFF, 0xFF, 8, 0xFF, 0xFF})
+                       .Bytes(30 + 32 * 3, {2, 0xFF, 0xFF}) // first character of the next page
+                       .Build();
+  state.PageStart = 30;
+  state.CurOffset = 36;
+  state.Flags = {false, true, true};
+  TrueCharMap1Click(state);
+  const auto bytes = state.ImageBuf.Bytes();
+  const std::vector<std::uint8_t> page(bytes.begin() + 30, bytes.begin() + 39);
+  EXPECT_EQ(page, (std::vector<std::uint8_t>{3, 0xE0, 0xE0, 0, 0, 0, 8, 0xFF, 0xFF}));
+  EXPECT_EQ(bytes[127], 0xFF); // outside the page
+  EXPECT_EQ(state.CurOffset, 30);
+  EXPECT_FALSE(state.Flags.TrueCharImage);
+  EXPECT_TRUE(state.Flags.HideWidthBytes);
+  EXPECT_TRUE(state.Flags.AcwCalculation);
+}
+
+TEST(BlockMarkersTest, TrueCharMapStaysInsideAnImageSmallerThanAPage) {
+  core::EditorState state = MakeState(20);
+  state.ImageBuf = testing::ImageBuilder(20).Bytes(13, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Build();
+  TrueCharMap1Click(state);
+  const auto bytes = state.ImageBuf.Bytes();
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 13, bytes.end()),
+            (std::vector<std::uint8_t>{1, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}));
+}
+
+} // namespace
+} // namespace karvel::files
