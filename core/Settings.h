@@ -29,6 +29,8 @@ struct Settings {
   int Align = 16;
   // [Options], read and written back unchanged
   bool F16 = true;
+
+  bool operator==(const Settings&) const = default;
 };
 
 } // namespace karvel::core

@@ -1,0 +1,127 @@
+#include "core/IniLines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace karvel::core {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && blank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+} // namespace
+
+IniLines::IniLines(std::string_view text) {
+  bool endingChosen = false;
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    Line line;
+    if (newline == std::string_view::npos) {
+      line.body = std::string(text);
+      text = {};
+    } else {
+      const bool crlf = newline > 0 && text[newline - 1] == '\r';
+      line.body = std::string(text.substr(0, crlf ? newline - 1 : newline));
+      line.ending = crlf ? "\r\n" : "\n";
+      text.remove_prefix(newline + 1);
+      // New lines follow the file's own line ends.
+      if (!endingChosen) {
+        newline_ = line.ending;
+        endingChosen = true;
+      }
+    }
+    lines_.push_back(std::move(line));
+  }
+}
+
+IniLines::Parsed IniLines::Parse(std::size_t index) const {
+  std::string_view body = lines_[index].body;
+  if (index == 0 && body.starts_with(kUtf8Bom)) {
+    body.remove_prefix(kUtf8Bom.size());
+  }
+  body = Trim(body);
+  if (body.empty() || body.front() == ';' || body.front() == '#') {
+    return {};
+  }
+  if (body.front() == '[') {
+    const std::size_t close = body.find(']');
+    if (close == std::string_view::npos) {
+      return {};
+    }
+    return {Kind::Section, Trim(body.substr(1, close - 1))};
+  }
+  const std::size_t equals = body.find('=');
+  if (equals == std::string_view::npos || equals == 0) {
+    return {};
+  }
+  return {Kind::Key, Trim(body.substr(0, equals))};
+}
+
+void IniLines::InsertLine(std::size_t at, std::string body) {
+  // The line before the new one may have been the last, without a line end.
+  if (at > 0 && lines_[at - 1].ending.empty()) {
+    lines_[at - 1].ending = newline_;
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(body), newline_});
+}
+
+void IniLines::Set(std::string_view section, std::string_view key, std::string_view value) {
+  std::string text = std::string(key) + "=" + std::string(value);
+  int occurrences = 0; // headers of this section seen so far
+  bool inSection = false;
+  std::optional<std::size_t> insertAt; // after the last key of the section's first occurrence
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Parsed parsed = Parse(i);
+    if (parsed.kind == Kind::Section) {
+      inSection = SameName(parsed.name, section);
+      if (inSection && ++occurrences == 1) {
+        insertAt = i + 1;
+      }
+    } else if (inSection && parsed.kind == Kind::Key) {
+      if (SameName(parsed.name, key)) {
+        lines_[i].body = std::move(text);
+        return;
+      }
+      if (occurrences == 1) {
+        insertAt = i + 1;
+      }
+    }
+  }
+  if (insertAt) {
+    InsertLine(*insertAt, std::move(text));
+    return;
+  }
+  if (!lines_.empty() && !Trim(lines_.back().body).empty()) {
+    InsertLine(lines_.size(), "");
+  }
+  InsertLine(lines_.size(), "[" + std::string(section) + "]");
+  InsertLine(lines_.size(), std::move(text));
+}
+
+std::string IniLines::Text() const {
+  std::string text;
+  for (const auto& line : lines_) {
+    text += line.body;
+    text += line.ending;
+  }
+  return text;
+}
+
+} // namespace karvel::core

@@ -1,0 +1,162 @@
+#include "core/SettingsFile.h"
+
+#include "core/IniLines.h"
+
+#define SI_CONVERT_ICU
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace karvel::core {
+namespace {
+
+class Reader {
+public:
+  explicit Reader(const std::string& path) : ini_(/*isUtf8=*/false, /*multiKey=*/true) {
+    // Of a key given twice the first counts, as for the writer.
+    loaded_ = ini_.LoadFile(path.c_str()) >= 0;
+  }
+
+  std::optional<std::string> Text(const char* section, const char* key) const {
+    const char* value = loaded_ ? ini_.GetValue(section, key, nullptr) : nullptr;
+    if (value == nullptr) {
+      return std::nullopt;
+    }
+    return std::string(value);
+  }
+  void Int(const char* section, const char* key, int& target) const {
+    if (auto text = Text(section, key)) {
+      if (auto value = ParseProfileInt(*text)) {
+        target = *value;
+      }
+    }
+  }
+  void Bool(const char* section, const char* key, bool& target) const {
+    int value = target ? 1 : 0;
+    Int(section, key, value);
+    target = value != 0;
+  }
+  void String(const char* section, const char* key, std::string& target) const {
+    if (auto text = Text(section, key)) {
+      std::string_view value = *text;
+      // A value in matching quotes stands for the text between them.
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+          value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+      }
+      target = std::string(value);
+    }
+  }
+
+private:
+  CSimpleIniA ini_; // the A variant compares names without regard to case
+  bool loaded_ = false;
+};
+
+// The whole file; an empty text when it does not exist yet.
+std::optional<std::string> ReadExisting(const std::string& path, std::string& error) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) {
+    if (errno == ENOENT) {
+      return std::string();
+    }
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    text.append(buffer, got);
+  }
+  if (std::ferror(file.get())) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  return text;
+}
+
+const char* Flag(bool value) {
+  return value ? "1" : "0";
+}
+
+} // namespace
+
+std::optional<std::int32_t> ParseProfileInt(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int base = 10;
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    base = 16;
+    text.remove_prefix(2);
+  } else if (text.starts_with("$")) {
+    base = 16;
+    text.remove_prefix(1);
+  }
+  // from_chars would take a second sign; only digits may follow.
+  if (text.empty() || text.front() == '-' || text.front() == '+') {
+    return std::nullopt;
+  }
+  std::int64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+Settings LoadSettings(const std::string& path) {
+  const Reader ini(path);
+  Settings s;
+  ini.Bool("Options", "AutoWrite", s.AutoWrite);
+  ini.Bool("Options", "Zoomx2", s.Zoomx2);
+  ini.Bool("Options", "SizePrefix", s.SizePrefix);
+  ini.Bool("Options", "AddrPrefix", s.AddrPrefix);
+  ini.Bool("Options", "Test", s.Test);
+  ini.Bool("Defaults", "TCI", s.TCI);
+  ini.Bool("Defaults", "HWB", s.HWB);
+  ini.Bool("Defaults", "ACWC", s.ACWC);
+  ini.Int("Defaults", "defX", s.defX);
+  ini.Int("Defaults", "defY", s.defY);
+  ini.Int("Defaults", "FileSize", s.FileSize);
+  ini.String("Defaults", "FileName", s.FileName);
+  ini.String("Defaults", "LFlang", s.LFlang);
+  ini.Bool("Vkp", "SmartMode", s.SmartMode);
+  ini.Bool("Vkp", "SafeMode", s.SafeMode);
+  ini.Int("Vkp", "Align", s.Align);
+  ini.Bool("Options", "F16", s.F16);
+  return s;
+}
+
+WriteResult SaveSettings(const std::string& path, const Settings& settings) {
+  std::string error;
+  const auto existing = ReadExisting(path, error);
+  if (!existing) {
+    // Never replace a file whose other lines could not be read.
+    return WriteResult{false, error};
+  }
+  IniLines ini(*existing);
+  ini.Set("Options", "AutoWrite", Flag(settings.AutoWrite));
+  ini.Set("Options", "Zoomx2", Flag(settings.Zoomx2));
+  ini.Set("Options", "SizePrefix", Flag(settings.SizePrefix));
+  ini.Set("Options", "AddrPrefix", Flag(settings.AddrPrefix));
+  ini.Set("Options", "Test", Flag(settings.Test));
+  ini.Set("Options", "F16", Flag(settings.F16));
+  ini.Set("Vkp", "SmartMode", Flag(settings.SmartMode));
+  ini.Set("Vkp", "SafeMode", Flag(settings.SafeMode));
+  ini.Set("Vkp", "Align", std::to_string(settings.Align));
+  return WriteFileAtomic(path, ini.Text());
+}
+
+} // namespace karvel::core
