@@ -1,0 +1,127 @@
+#include "core/SessionReset.h"
+
+#include "core/GlyphTransforms.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel::core {
+namespace {
+
+TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
+  EditorState state;
+  // Leftovers of an earlier session that the reset must not keep.
+  state.ImageBuf = Image(std::vector<std::uint8_t>(5000, 0xAA));
+  state.CharWidth = 40;
+  state.PageStart = 416;
+  state.CurOffset = 429;
+  state.BlockStart = 13;
+  state.Pen = PenMode::Set;
+  state.FormatLock = true;
+  state.MapCellX = 3;
+  state.MapCellY = 7;
+  state.RollDir = 2;
+  state.FontSlot = 4;
+  state.CellSize = 6;
+  state.CharImage[3][3] = 1;
+
+  ResetEditorState(state, Settings{});
+
+  EXPECT_EQ(state.FileSize(), 2112);
+  EXPECT_EQ(std::count(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end(), 0), 2112);
+  EXPECT_EQ(state.FileName, "blank.bin");
+  EXPECT_EQ(state.CharWidth, 8);
+  EXPECT_EQ(state.CharHeight, 12);
+  EXPECT_EQ(state.CellSize, 16);
+  EXPECT_EQ(state.PageStart, 0);
+  EXPECT_EQ(state.CurOffset, 0);
+  EXPECT_EQ(state.BlockStart, 0);
+  EXPECT_EQ(state.BlockEnd, 0x83F);
+  EXPECT_EQ(state.Pen, PenMode::Idle);
+  EXPECT_FALSE(state.FormatLock);
+  EXPECT_EQ(state.MapCellX, 0);
+  EXPECT_EQ(state.MapCellY, 0);
+  EXPECT_EQ(state.RollDir, 0);
+  EXPECT_EQ(state.FontSlot, 255);
+  EXPECT_EQ(state.CharImage, CharMatrix{});
+  EXPECT_EQ(state.InkColor, kBlack);
+  EXPECT_EQ(state.PaperColor, kSilver);
+  EXPECT_EQ(state.ReelColor, kButtonFace);
+  EXPECT_FALSE(state.Flags.TrueCharImage);
+  EXPECT_FALSE(state.Flags.HideWidthBytes);
+  EXPECT_TRUE(state.Flags.AcwCalculation);
+  EXPECT_FALSE(state.Options.AutoWrite);
+  EXPECT_TRUE(state.Options.Zoomx2);
+  EXPECT_TRUE(state.Options.SizePrefix);
+  EXPECT_FALSE(state.Options.AddrPrefix);
+  EXPECT_FALSE(state.Options.Test);
+}
+
+TEST(SessionResetTest, SettingsReachFlagsOptionsAndFormat) {
+  Settings settings;
+  settings.TCI = true;
+  settings.HWB = true;
+  settings.ACWC = false;
+  settings.AutoWrite = true;
+  settings.Test = true;
+  settings.defX = 24;
+  settings.defY = 20;
+  settings.FileSize = 100;
+  settings.FileName = "mine.bin";
+  EditorState state;
+  ResetEditorState(state, settings);
+  EXPECT_TRUE(state.Flags.TrueCharImage);
+  EXPECT_TRUE(state.Flags.HideWidthBytes);
+  EXPECT_FALSE(state.Flags.AcwCalculation);
+  EXPECT_TRUE(state.Options.AutoWrite);
+  EXPECT_TRUE(state.Options.Test);
+  EXPECT_EQ(state.CharWidth, 24);
+  EXPECT_EQ(state.CharHeight, 20);
+  EXPECT_EQ(state.CellSize, 8);
+  EXPECT_EQ(state.FileSize(), 100);
+  EXPECT_EQ(state.BlockEnd, 99);
+  EXPECT_EQ(state.FileName, "mine.bin");
+}
+
+TEST(SessionResetTest, UnusableDefaultsAreBroughtIntoRange) {
+  struct Case {
+    int defX, defY;
+    std::int32_t fileSize;
+    int width, height;
+    std::int32_t size;
+  };
+  const Case cases[] = {
+      {12, 1, 0, 8, 2, 2112},
+      {0, 0, -5, 8, 2, 2112},
+      {60, 40, kMaxBlankSize + 1, 56, 35, 2112},
+      {-8, 100, 1, 8, 35, 1},
+      {57, 35, kMaxBlankSize, 56, 35, kMaxBlankSize},
+  };
+  for (const auto& c : cases) {
+    Settings settings;
+    settings.defX = c.defX;
+    settings.defY = c.defY;
+    settings.FileSize = c.fileSize;
+    settings.FileName.clear();
+    EditorState state;
+    ResetEditorState(state, settings);
+    EXPECT_EQ(state.CharWidth, c.width) << c.defX;
+    EXPECT_EQ(state.CharHeight, c.height) << c.defY;
+    EXPECT_EQ(state.FileSize(), c.size) << c.fileSize;
+    EXPECT_EQ(state.BlockEnd, c.size - 1) << c.fileSize;
+    EXPECT_EQ(state.FileName, "blank.bin");
+  }
+}
+
+TEST(SessionResetTest, TheClipboardSurvivesANewSession) {
+  EditorState state;
+  ResetEditorState(state, Settings{});
+  state.CharImage[2][5] = 1;
+  CopyCharImage(state);
+  ResetEditorState(state, Settings{});
+  EXPECT_EQ(state.CharImage[2][5], 0);
+  ASSERT_TRUE(PasteCharImage(state));
+  EXPECT_EQ(state.CharImage[2][5], 1);
+}
+
+} // namespace
+} // namespace karvel::core
