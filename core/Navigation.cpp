@@ -1,0 +1,121 @@
+#include "core/Navigation.h"
+
+#include "core/AddressEntry.h"
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace karvel::core {
+
+int NavStepFor(const EditorState& state, NavCommand command) {
+  switch (command) {
+  case NavCommand::MinusOne:
+    return -1;
+  case NavCommand::PlusOne:
+    return 1;
+  case NavCommand::MinusTwo:
+    return -2;
+  case NavCommand::PlusTwo:
+    return 2;
+  case NavCommand::MinusChar:
+    return -state.CharSize();
+  case NavCommand::PlusChar:
+    return state.CharSize();
+  case NavCommand::MinusPage:
+    return -state.PageSize();
+  case NavCommand::PlusPage:
+    return state.PageSize();
+  }
+  return 0;
+}
+
+bool PageAlignedWithBlock(const EditorState& state) {
+  return (static_cast<std::int64_t>(state.PageStart) - state.BlockStart) % state.CharSize() == 0;
+}
+
+std::string AdrsText(const EditorState& state) {
+  std::int64_t last = static_cast<std::int64_t>(state.PageStart) + state.PageSize() - 1;
+  if (last >= state.FileSize()) {
+    last = state.FileSize() - 1;
+  }
+  last = std::max<std::int64_t>(last, 0);
+  return Hex8(static_cast<std::uint32_t>(state.PageStart)) + " ... " + Hex8(static_cast<std::uint32_t>(last));
+}
+
+std::vector<std::string> RowAddressTexts(const EditorState& state) {
+  std::vector<std::string> texts(kByteNoRows, std::string(kNoRowAddress));
+  texts[0].clear();
+  if (state.CellSize != 16) {
+    return texts;
+  }
+  const int rows = std::min<int>(state.CharHeight, kByteNoRows - 1);
+  for (int r = 1; r <= rows; ++r) {
+    const std::int64_t offset =
+        static_cast<std::int64_t>(state.CurOffset) + 1 + (r - 1) * state.BytesPerRow();
+    texts[static_cast<std::size_t>(r)] = Hex8(static_cast<std::uint32_t>(offset));
+  }
+  return texts;
+}
+
+void ResetMap(EditorState& state) {
+  state.MapCellX = 0;
+  state.MapCellY = 0;
+  state.CurOffset = state.PageStart;
+}
+
+void StepPage(EditorState& state) {
+  std::int64_t start = static_cast<std::int64_t>(state.PageStart) + state.NavStep;
+  if (start + state.PageSize() >= state.FileSize()) {
+    start = static_cast<std::int64_t>(state.FileSize()) - state.PageSize();
+  }
+  // An image smaller than one page keeps the page at 0.
+  start = std::max<std::int64_t>(start, 0);
+  state.PageStart = static_cast<std::int32_t>(start);
+  ResetMap(state);
+}
+
+void Navigate(EditorState& state, NavCommand command) {
+  state.NavStep = NavStepFor(state, command);
+  StepPage(state);
+}
+
+bool Naviscope(EditorState& state, int x, int y, MapButton button) {
+  if (x < 0 || y < 0 || x > 127 || y > 263) {
+    return false;
+  }
+  const int column = x / kMapCellWidth;
+  const int row = y / kMapCellHeight;
+  const std::int64_t offset =
+      static_cast<std::int64_t>(state.PageStart) + (kMapRows * column + row) * state.CharSize();
+  if (button == MapButton::Right) {
+    if (offset + state.PageSize() > state.FileSize()) {
+      return false;
+    }
+    state.PageStart = static_cast<std::int32_t>(offset);
+    state.MapCellX = 0;
+    state.MapCellY = 0;
+  } else {
+    state.MapCellX = column;
+    state.MapCellY = row;
+  }
+  state.CurOffset = static_cast<std::int32_t>(offset);
+  return true;
+}
+
+bool ByteNoGEnter(EditorState& state, int row, std::string_view text) {
+  if (row < 0 || row > state.CharHeight || state.CellSize != 16 || text.empty()) {
+    return false;
+  }
+  const auto address = ParseHexAddress(text);
+  if (!address) {
+    return false;
+  }
+  if (state.FileSize() >= *address + state.PageSize()) {
+    state.PageStart = static_cast<std::int32_t>(*address);
+  }
+  ResetMap(state);
+  return true;
+}
+
+} // namespace karvel::core

@@ -1,0 +1,58 @@
+#pragma once
+// Moving through the image by pages of 32 characters: the step commands, the map clicks, the
+// row-address clicks and the page reset. Every move is clamped to the image; nothing wraps.
+
+#include "core/EditorState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvel::core {
+
+// The eight step commands of the navigation bar, four of them also in the Navigation menu.
+enum class NavCommand { MinusOne, PlusOne, MinusTwo, PlusTwo, MinusChar, PlusChar, MinusPage, PlusPage };
+
+enum class MapButton { Left, Right };
+
+// The map: 4 columns of 8 cells, 33 x 34 pixels each, characters running down the columns.
+constexpr int kMapWidth = 133;
+constexpr int kMapHeight = 273;
+constexpr int kMapCellWidth = 33;
+constexpr int kMapCellHeight = 34;
+constexpr int kMapColumns = 4;
+constexpr int kMapRows = 8;
+
+// The rows of the row-address column; row 0 lies under the address field.
+constexpr int kByteNoRows = 18;
+constexpr std::string_view kNoRowAddress = "--  --  --  --";
+
+// Queries
+// The byte step of a command in the current format.
+int NavStepFor(const EditorState& state, NavCommand command);
+// True when the page start lies on a character boundary counted from the block start, so
+// that the code labels mean something for the characters of the page.
+bool PageAlignedWithBlock(const EditorState& state);
+// The first and last offset of the page, "0000019F"-style, joined by " ... ".
+std::string AdrsText(const EditorState& state);
+// The texts of the row-address column: glyph row r's offset in row r when the canvas rows
+// are 16 pixels high, dashes elsewhere; row 0 stays empty under the address field.
+std::vector<std::string> RowAddressTexts(const EditorState& state);
+
+// Changes
+// Makes the first character of the page current and moves the highlight to it.
+void ResetMap(EditorState& state);
+// Moves the page by NavStep, clamped to the image, then resets the map.
+void StepPage(EditorState& state);
+// Sets NavStep for the command and steps the page.
+void Navigate(EditorState& state, NavCommand command);
+// Mouse down on the map at pixel (x, y). A left click makes the clicked character current;
+// a right click starts the page at it unless that page would run past the end of the image.
+// Returns false when the click was ignored.
+bool Naviscope(EditorState& state, int x, int y, MapButton button);
+// A click on row `row` of the row-address column showing `text`: starts the page at that
+// glyph row's offset when a whole page fits from there. Returns false when the click did
+// nothing at all (the map is then left as it was).
+bool ByteNoGEnter(EditorState& state, int row, std::string_view text);
+
+} // namespace karvel::core

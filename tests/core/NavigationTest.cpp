@@ -1,0 +1,218 @@
+#include "core/Navigation.h"
+#include "core/AddressEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace karvel::core {
+namespace {
+
+// The blank image of a fresh start: 2112 bytes, 8 x 12 characters (13 bytes, 416 a page).
+EditorState BlankState(std::size_t size = 2112) {
+  EditorState state;
+  state.ImageBuf = Image(size);
+  state.BlockEnd = state.FileSize() - 1;
+  return state;
+}
+
+TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
+  using enum NavCommand;
+  struct Case {
+    std::vector<NavCommand> commands;
+    std::int32_t pageStart;
+  };
+  const std::vector<Case> cases = {
+      {{PlusPage}, 416},
+      {{PlusPage, PlusPage, PlusPage, PlusPage, PlusPage, PlusPage}, 1696},
+      {{MinusOne}, 0},
+      {{PlusOne}, 1},
+      {{PlusTwo, PlusTwo, MinusOne}, 3},
+      {{PlusChar, PlusChar, MinusChar}, 13},
+      {{PlusPage, PlusPage, MinusPage}, 416},
+      {{PlusChar, MinusPage}, 0},
+  };
+  for (const auto& c : cases) {
+    EditorState state = BlankState();
+    for (auto command : c.commands) {
+      Navigate(state, command);
+    }
+    EXPECT_EQ(state.PageStart, c.pageStart) << "after " << c.commands.size() << " commands";
+    EXPECT_EQ(state.CurOffset, state.PageStart);
+  }
+}
+
+TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
+  EditorState state = BlankState();
+  ASSERT_TRUE(Naviscope(state, 70, 110, MapButton::Left));
+  ASSERT_EQ(state.MapCellX, 2);
+  Navigate(state, NavCommand::PlusOne);
+  EXPECT_EQ(state.NavStep, 1);
+  EXPECT_EQ(state.CurOffset, 1);
+  EXPECT_EQ(state.MapCellX, 0);
+  EXPECT_EQ(state.MapCellY, 0);
+}
+
+TEST(NavigationTest, ImageSmallerThanAPageKeepsThePageAtZero) {
+  EditorState state = BlankState(300);
+  for (auto command : {NavCommand::PlusPage, NavCommand::PlusOne, NavCommand::MinusChar}) {
+    Navigate(state, command);
+    EXPECT_EQ(state.PageStart, 0);
+  }
+  EXPECT_EQ(AdrsText(state), "00000000 ... 0000012B");
+}
+
+TEST(NavigationTest, CodesFollowOnlyPagesAlignedWithTheBlockStart) {
+  EditorState state = BlankState();
+  state.BlockStart = 26;
+  state.PageStart = 13;
+  EXPECT_TRUE(PageAlignedWithBlock(state));
+  state.PageStart = 14;
+  EXPECT_FALSE(PageAlignedWithBlock(state));
+}
+
+TEST(NavigationTest, AdrsShowsTheFirstAndLastOffsetOfThePage) {
+  EditorState state = BlankState();
+  EXPECT_EQ(AdrsText(state), "00000000 ... 0000019F");
+  state.PageStart = 1696;
+  EXPECT_EQ(AdrsText(state), "000006A0 ... 0000083F");
+  // A format change near the end leaves the page reaching past it; the label stops at the end.
+  state.CharWidth = 16;
+  EXPECT_EQ(AdrsText(state), "000006A0 ... 0000083F");
+}
+
+TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
+  EditorState state = BlankState();
+  // Column 2, row 3: character 19 of the page.
+  ASSERT_TRUE(Naviscope(state, 70, 110, MapButton::Left));
+  EXPECT_EQ(state.CurOffset, 19 * 13);
+  EXPECT_EQ(state.PageStart, 0);
+  EXPECT_EQ(state.MapCellY, 3);
+
+  ASSERT_TRUE(Naviscope(state, 70, 110, MapButton::Right));
+  EXPECT_EQ(state.PageStart, 19 * 13);
+  EXPECT_EQ(state.CurOffset, 19 * 13);
+  EXPECT_EQ(state.MapCellX, 0);
+  EXPECT_EQ(state.MapCellY, 0);
+
+  // Pixels right of the last column or below the last row, and negative ones, do nothing.
+  for (auto [x, y] : {std::pair{128, 10}, std::pair{10, 264}, std::pair{-1, 10}, std::pair{10, -1}}) {
+    EXPECT_FALSE(Naviscope(state, x, y, MapButton::Left)) << x << "," << y;
+  }
+  EXPECT_EQ(state.CurOffset, 19 * 13);
+}
+
+TEST(NavigationTest, RightClickThatWouldScrollPastTheEndIsIgnored) {
+  EditorState state = BlankState();
+  state.PageStart = state.CurOffset = 1696;
+  const int x = 3 * 33 + 5, y = 7 * 34 + 5;
+  EXPECT_FALSE(Naviscope(state, x, y, MapButton::Right));
+  EXPECT_EQ(state.PageStart, 1696);
+  EXPECT_EQ(state.CurOffset, 1696);
+
+  EXPECT_TRUE(Naviscope(state, x, y, MapButton::Left));
+  EXPECT_EQ(state.CurOffset, 1696 + 31 * 13);
+  EXPECT_EQ(state.MapCellX, 3);
+  EXPECT_EQ(state.MapCellY, 7);
+}
+
+TEST(NavigationTest, RowAddressesFollowTheGlyphRowsOnlyAtCellSize16) {
+  EditorState state = BlankState();
+  state.CurOffset = 0x20;
+  auto texts = RowAddressTexts(state);
+  ASSERT_EQ(texts.size(), 18u);
+  EXPECT_EQ(texts[0], "");
+  EXPECT_EQ(texts[1], "00000021");
+  EXPECT_EQ(texts[12], "0000002C");
+  EXPECT_EQ(texts[13], "--  --  --  --");
+  EXPECT_EQ(texts[17], "--  --  --  --");
+
+  state.CharWidth = 16;
+  EXPECT_EQ(RowAddressTexts(state)[2], "00000023");
+
+  state.CellSize = 8;
+  texts = RowAddressTexts(state);
+  EXPECT_EQ(texts[1], "--  --  --  --");
+}
+
+TEST(NavigationTest, RowAddressClickStartsThePageAtTheGlyphRow) {
+  EditorState state = BlankState();
+  const auto texts = RowAddressTexts(state);
+  ASSERT_TRUE(ByteNoGEnter(state, 5, texts[5]));
+  EXPECT_EQ(state.PageStart, 5);
+  EXPECT_EQ(state.CurOffset, 5);
+
+  // Rows below the glyph, and any row when the canvas cells are not 16 pixels, do nothing.
+  EXPECT_FALSE(ByteNoGEnter(state, 13, "--  --  --  --"));
+  state.CellSize = 8;
+  EXPECT_FALSE(ByteNoGEnter(state, 3, "00000003"));
+  state.CellSize = 16;
+  EXPECT_FALSE(ByteNoGEnter(state, 0, ""));
+
+  // A row from which no whole page fits leaves the page but still resets the map.
+  state.CurOffset = 5 + 13;
+  EXPECT_TRUE(ByteNoGEnter(state, 1, "000006A1"));
+  EXPECT_EQ(state.PageStart, 5);
+  EXPECT_EQ(state.CurOffset, 5);
+  // Unlike the address field, a row click may start the last whole page.
+  EXPECT_TRUE(ByteNoGEnter(state, 1, "000006A0"));
+  EXPECT_EQ(state.PageStart, 0x6A0);
+}
+
+TEST(AddressEntryTest, KeyFilterPassesControlsAndHexDigitsOnly) {
+  for (char32_t key : {U'\b', U'\r', U'\x1b', U'0', U'9', U'A', U'F', U'a', U'f'}) {
+    EXPECT_TRUE(MaskKeyAllowed(key)) << static_cast<int>(key);
+  }
+  for (char32_t key : {U' ', U'G', U'g', U'x', U'-', U'$', U'\x7f', U'\u00e9'}) {
+    EXPECT_FALSE(MaskKeyAllowed(key)) << static_cast<int>(key);
+  }
+}
+
+TEST(AddressEntryTest, AcceptsOnlyAddressesFromWhichAWholePageFitsBeforeTheEnd) {
+  struct Case {
+    std::string text;
+    AddressEntryResult result;
+    std::int32_t pageStart;
+  };
+  const std::vector<Case> cases = {
+      {"0000069F", AddressEntryResult::Jumped, 0x69F},  {"000006A0", AddressEntryResult::Refused, 0x100},
+      {"FFFFFFFF", AddressEntryResult::Refused, 0x100}, // far past the end, not -1
+      {"0000000a", AddressEntryResult::Jumped, 0xA},    {"00000000", AddressEntryResult::Jumped, 0},
+  };
+  for (const auto& c : cases) {
+    EditorState state = BlankState();
+    state.PageStart = 0x100;
+    state.CurOffset = 0x100 + 13;
+    std::string text = c.text;
+    EXPECT_EQ(EnterAddress(state, text), c.result) << c.text;
+    EXPECT_EQ(state.PageStart, c.pageStart) << c.text;
+    EXPECT_EQ(state.CurOffset, state.PageStart) << c.text;
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+TEST(AddressEntryTest, BlanksArePaddedWithZerosAndASecondEnterTakesTheAddress) {
+  EditorState state = BlankState();
+  state.PageStart = state.CurOffset = 0x20;
+  std::string text = "6 F     ";
+  EXPECT_EQ(EnterAddress(state, text), AddressEntryResult::Padded);
+  EXPECT_EQ(text, "60F00000");
+  EXPECT_EQ(state.PageStart, 0x20);
+  EXPECT_EQ(EnterAddress(state, text), AddressEntryResult::Refused);
+
+  text = "     3 4";
+  EXPECT_EQ(EnterAddress(state, text), AddressEntryResult::Padded);
+  EXPECT_EQ(EnterAddress(state, text), AddressEntryResult::Jumped);
+  EXPECT_EQ(state.PageStart, 0x304);
+
+  std::string empty;
+  EXPECT_EQ(EnterAddress(state, empty), AddressEntryResult::Ignored);
+  std::string junk = "12G4";
+  EXPECT_EQ(EnterAddress(state, junk), AddressEntryResult::Unparsed);
+  EXPECT_EQ(junk, "12G4");
+  EXPECT_EQ(state.PageStart, 0x304);
+}
+
+} // namespace
+} // namespace karvel::core
