@@ -1,0 +1,105 @@
+#include "core/CanvasDrawing.h"
+
+#include "core/EditorHelpers.h"
+#include "core/GlyphCodec.h"
+
+#include <cstddef>
+
+namespace karvel::core {
+namespace {
+
+std::uint8_t PixelAt(const EditorState& state, int column, int row) {
+  return state.CharImage[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+}
+
+// The width row has 8 cells, one per bit of the width byte.
+constexpr int kWidthRowCells = 8;
+
+} // namespace
+
+WidthTexts WidthPanelTexts(const EditorState& state) {
+  return {"Read:    " + std::to_string(state.ImageBuf.ByteAt(state.CurOffset)),
+          "Current: " + std::to_string(ComputedWidth(state))};
+}
+
+void DrawGridLines(Raster& canvas, const EditorState& state, int cols, int rows, Color pen) {
+  const int s = state.CellSize;
+  const int t = (pen != kButtonShadow && state.CharWidth <= 32) ? 1 : 0;
+  for (int r = 0; r <= rows; ++r) {
+    const int endX = (r == 0 && t == 1) ? kWidthRowCells * s : cols * s;
+    for (int k = 0; k <= t && endX > 0; ++k) {
+      canvas.HLine(0, endX - 1, r * s + k, pen);
+    }
+  }
+  for (int c = 0; c <= cols; ++c) {
+    const int startY = c > kWidthRowCells ? t * s : 0;
+    for (int k = 0; k <= t && rows * s > startY; ++k) {
+      canvas.VLine(c * s - k, startY, rows * s - 1, pen);
+    }
+  }
+}
+
+void DrawCanvasGrid(Raster& canvas, const EditorState& state) {
+  canvas.Fill(state.PaperColor);
+  DrawGridLines(canvas, state, kMatrixColumns, kMatrixRows - 1, kButtonShadow);
+  DrawGridLines(canvas, state, state.CharWidth, state.CharHeight + 1, kBlack);
+}
+
+void FillCell(Raster& canvas, const EditorState& state, int x, int y, Color color) {
+  const int s = state.CellSize;
+  const int c = CellOf(state, x);
+  const int r = CellOf(state, y);
+  const int e = state.CharWidth > 32 ? 1 : 0;
+  canvas.FillRect(c * s + 2, r * s + 3 - e, (c + 1) * s - 1 + e, (r + 1) * s, color);
+}
+
+void DrawCharCells(Raster& canvas, const EditorState& state) {
+  const int s = state.CellSize;
+  const int startRow = state.StartRow();
+  if (startRow == 1) {
+    for (int c = kWidthRowCells - 1; c >= 0; --c) {
+      FillCell(canvas, state, c * s, 0, PixelColor(state, PixelAt(state, c, 0)));
+    }
+  }
+  const int columns = GlyphColumns(state);
+  const int rows = GlyphRows(state);
+  for (int c = 0; c < columns; ++c) {
+    for (int r = startRow; r <= rows; ++r) {
+      FillCell(canvas, state, c * s, r * s, PixelColor(state, PixelAt(state, c, r)));
+    }
+  }
+}
+
+void DrawReel(Raster& reel, const EditorState& state) {
+  reel.Fill(state.ReelColor);
+  reel.FrameRect(0, 0, reel.Width(), reel.Height(), state.InkColor);
+  const int x0 = state.CharWidth > 38 ? 1 : 19 - state.CharWidth / 2;
+  const int y0 = state.CharHeight > 38 ? 1 : 19 - (state.CharHeight + 1) / 2;
+  const int columns = GlyphColumns(state);
+  const int rows = GlyphRows(state);
+  for (int c = 0; c < columns && x0 + c < kReelSize - 1; ++c) {
+    for (int r = state.StartRow(); r <= rows; ++r) {
+      reel.SetPixel(x0 + c, y0 + r, PixelAt(state, c, r) == 1 ? state.InkColor : state.ReelColor);
+    }
+  }
+}
+
+WidthTexts ShowWidthPanel(Raster& canvas, EditorState& state) {
+  const int a = ApplyAutoWidth(state);
+  if (state.Flags.AcwCalculation) {
+    const int s = state.CellSize;
+    for (int k = 0; k < kWidthRowCells; ++k) {
+      const bool bit = ((a >> (7 - k)) & 1) == 1;
+      FillCell(canvas, state, k * s, 0, bit ? kWidthBitSet : kWidthBitClear);
+    }
+  }
+  return WidthPanelTexts(state);
+}
+
+WidthTexts DrawCanvas(Raster& canvas, EditorState& state) {
+  DrawCanvasGrid(canvas, state);
+  DrawCharCells(canvas, state);
+  return ShowWidthPanel(canvas, state);
+}
+
+} // namespace karvel::core

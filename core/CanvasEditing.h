@@ -1,0 +1,38 @@
+#pragma once
+// Pixel editing with the mouse on the canvas: the pen follows the button pressed (left
+// sets, right clears, middle inverts) and paints each cell the pointer enters once.
+
+#include "core/EditorState.h"
+
+namespace karvel::core {
+
+enum class MouseButton { Left, Right, Middle, Other };
+
+// The buttons held during a mouse move.
+struct HeldButtons {
+  bool Left = false;
+  bool Middle = false;
+  bool Right = false;
+};
+
+struct PaintOutcome {
+  bool Painted = false; // a cell of CharImage took the pen's value
+  bool Written = false; // AutoWrite stored the character in the image
+  int Column = 0;       // the cell painted
+  int Row = 0;
+};
+
+// Sets the cell under the canvas point (x, y) to the pen (inverting it first decides the
+// pen), applies the automatic width and, with AutoWrite, writes the character. Points
+// outside the format, the width row under "ACW calculation", the cells of the width row
+// beyond its 8 bits and points outside the canvas (negative ones included) paint nothing.
+PaintOutcome PaintCell(EditorState& state, int x, int y);
+
+// Chooses the pen from the button and paints the cell under the pointer.
+PaintOutcome ImgMouseDown(EditorState& state, MouseButton button, int x, int y);
+// Paints when the pointer enters another cell with a button held; when several are held
+// the right button wins over the middle one, and that over the left one.
+PaintOutcome ImgMouseMove(EditorState& state, HeldButtons held, int x, int y);
+void ImgMouseUp(EditorState& state);
+
+} // namespace karvel::core

@@ -1,0 +1,144 @@
+#include "core/CanvasEditing.h"
+
+#include "core/EditorHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel::core {
+namespace {
+
+EditorState StateWithFormat(int width, int height, bool acw) {
+  EditorState state;
+  state.ImageBuf = Image(2112);
+  state.CharWidth = static_cast<std::uint8_t>(width);
+  state.CharHeight = static_cast<std::uint8_t>(height);
+  state.Flags.AcwCalculation = acw;
+  UpdateCellSize(state);
+  return state;
+}
+
+std::uint8_t& Pixel(EditorState& state, int c, int r) {
+  return state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+}
+
+// The centre of a 16-pixel cell.
+int At(int cell) {
+  return cell * 16 + 8;
+}
+
+TEST(CanvasEditingTest, ButtonsSetClearAndInvertTheCellUnderThePointer) {
+  struct Case {
+    MouseButton button;
+    std::uint8_t before;
+    std::uint8_t after;
+  };
+  const Case cases[] = {
+      {MouseButton::Left, 0, 1},   {MouseButton::Left, 1, 1},   {MouseButton::Right, 1, 0},
+      {MouseButton::Middle, 0, 1}, {MouseButton::Middle, 1, 0}, {MouseButton::Other, 1, 1},
+  };
+  for (const Case& test : cases) {
+    EditorState state = StateWithFormat(8, 12, true);
+    Pixel(state, 3, 5) = test.before;
+    const PaintOutcome outcome = ImgMouseDown(state, test.button, At(3), At(5));
+    EXPECT_EQ(Pixel(state, 3, 5), test.after) << static_cast<int>(test.button);
+    EXPECT_EQ(outcome.Painted, test.button != MouseButton::Other);
+    EXPECT_FALSE(outcome.Written);
+    ImgMouseUp(state);
+    EXPECT_EQ(state.Pen, PenMode::Idle);
+  }
+}
+
+TEST(CanvasEditingTest, PointsOutsideTheEditableCellsPaintNothing) {
+  struct Case {
+    int width, height;
+    bool acw;
+    int x, y;
+  };
+  const Case cases[] = {
+      {8, 12, true, At(2), At(0)},       // width row under "ACW calculation"
+      {16, 16, false, At(8), At(0)},     // width row has only 8 cells
+      {16, 16, false, At(15), At(0)},    //
+      {8, 12, false, At(8), At(4)},      // right of the format
+      {8, 12, false, At(2), At(13)},     // below the format
+      {8, 12, false, -1, At(4)},         // left of the canvas
+      {8, 12, false, At(2), -3},         // above it
+      {8, 12, false, -65536 + 5, At(4)}, // would wrap onto column 0 in 16 bits
+      {8, 12, false, At(2), 65536 + 20}, // would wrap onto row 1
+  };
+  for (const Case& test : cases) {
+    EditorState state = StateWithFormat(test.width, test.height, test.acw);
+    const CharMatrix before = state.CharImage;
+    EXPECT_FALSE(ImgMouseDown(state, MouseButton::Left, test.x, test.y).Painted) << test.x << "," << test.y;
+    EXPECT_EQ(state.CharImage, before);
+  }
+  // Without "ACW calculation" the 8 cells of the width row are drawn like glyph pixels.
+  EditorState state = StateWithFormat(16, 16, false);
+  EXPECT_TRUE(ImgMouseDown(state, MouseButton::Left, At(7), At(0)).Painted);
+  EXPECT_EQ(Pixel(state, 7, 0), 1);
+}
+
+TEST(CanvasEditingTest, AutoWidthFollowsEachEditAndAutoWriteStoresIt) {
+  EditorState state = StateWithFormat(16, 16, true);
+  state.CurOffset = 33;
+  ImgMouseDown(state, MouseButton::Left, At(9), At(1));
+  const std::uint8_t expected[] = {0, 0, 0, 0, 1, 0, 1, 0}; // 10
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(Pixel(state, k, 0), expected[k]);
+  }
+  EXPECT_EQ(state.ImageBuf.ByteAt(33), 0); // nothing written without AutoWrite
+
+  state.Options.AutoWrite = true;
+  const PaintOutcome outcome = ImgMouseDown(state, MouseButton::Left, At(0), At(2));
+  EXPECT_TRUE(outcome.Written);
+  EXPECT_EQ(outcome.Column, 0);
+  EXPECT_EQ(outcome.Row, 2);
+  EXPECT_EQ(state.ImageBuf.ByteAt(33), 10);
+  EXPECT_EQ(state.ImageBuf.ByteAt(34), 0x00); // row 1: column 9
+  EXPECT_EQ(state.ImageBuf.ByteAt(35), 0x40);
+  EXPECT_EQ(state.ImageBuf.ByteAt(36), 0x80); // row 2: column 0
+}
+
+TEST(CanvasEditingTest, DragPaintsEachCellEnteredOnce) {
+  EditorState state = StateWithFormat(8, 12, true);
+  Pixel(state, 1, 3) = 1;
+  // The pointer reaches the first cell before the middle button goes down on it.
+  ImgMouseMove(state, {}, At(1), At(3));
+  ImgMouseDown(state, MouseButton::Middle, At(1), At(3));
+  const HeldButtons middle{false, true, false};
+  for (int dx = -5; dx <= 5; ++dx) {
+    EXPECT_FALSE(ImgMouseMove(state, middle, At(1) + dx, At(3)).Painted);
+  }
+  ImgMouseMove(state, middle, At(2), At(3));
+  ImgMouseMove(state, middle, At(2) + 3, At(3) + 3);
+  ImgMouseUp(state);
+  EXPECT_EQ(Pixel(state, 1, 3), 0);
+  EXPECT_EQ(Pixel(state, 2, 3), 1);
+
+  // Moving without a button changes nothing; right wins over the other buttons.
+  ImgMouseMove(state, {}, At(1), At(3));
+  EXPECT_EQ(Pixel(state, 1, 3), 0);
+  ImgMouseMove(state, {true, true, true}, At(2), At(3));
+  EXPECT_EQ(Pixel(state, 2, 3), 0);
+  ImgMouseMove(state, {true, true, false}, At(1), At(3));
+  EXPECT_EQ(Pixel(state, 1, 3), 1);
+}
+
+TEST(CanvasEditingTest, DragOffTheCanvasPaintsNothingAndComingBackPaintsAgain) {
+  EditorState state = StateWithFormat(32, 20, true);
+  ASSERT_EQ(state.CellSize, 8);
+  const HeldButtons left{true, false, false};
+  ImgMouseDown(state, MouseButton::Left, 12 * 8 + 1, 8 + 1);
+  Pixel(state, 12, 1) = 0; // undo, to see whether coming back paints it again
+  for (const int outside : {-1, -200, -1950}) {
+    EXPECT_FALSE(ImgMouseMove(state, left, outside, 8 + 1).Painted);
+    EXPECT_FALSE(ImgMouseMove(state, left, 12 * 8 + 1, outside).Painted);
+  }
+  EXPECT_EQ(state.CharImage, CharMatrix{});
+  // -1950 lands on a cell whose low 8 bits are those of column 12.
+  ImgMouseMove(state, left, -1950, 8 + 1);
+  EXPECT_TRUE(ImgMouseMove(state, left, 12 * 8 + 1, 8 + 1).Painted);
+  EXPECT_EQ(Pixel(state, 12, 1), 1);
+}
+
+} // namespace
+} // namespace karvel::core
