@@ -1,0 +1,179 @@
+#include "firmware/ImageFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace karvel::firmware {
+namespace {
+
+std::string SystemError(const std::string& path, int err) {
+  return "Cannot read \"" + path + "\": " + std::strerror(err);
+}
+
+// Closes the descriptor on every path out of the read.
+class FileHandle {
+public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int Get() const { return fd_; }
+
+private:
+  int fd_;
+};
+
+// Reads exactly length bytes; 0 on success, else an errno value (EIO when the file ended early).
+int ReadFully(int fd, std::uint8_t* into, std::size_t length) {
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::read(fd, into + done, length - done);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return errno;
+    }
+    if (n == 0) {
+      return EIO;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A 1- or 2-character field of the name as a decimal number, or -1.
+int DecimalField(const std::string& field) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') {
+    ++i;
+  }
+  if (i == field.size()) {
+    return -1;
+  }
+  int value = 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') {
+      return -1;
+    }
+    value = value * 10 + (field[i] - '0');
+  }
+  return value;
+}
+
+} // namespace
+
+ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const ProgressReport& report) {
+  auto show = [&] {
+    if (report) {
+      report(bar);
+    }
+  };
+  ImageReadResult result;
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    result.error = SystemError(path, errno);
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    result.error = SystemError(path, errno);
+    return result;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    result.error = SystemError(path, EISDIR);
+    return result;
+  }
+  // The image size is a 32-bit quantity throughout the editor.
+  if (info.st_size < 0 || info.st_size >= std::numeric_limits<std::int32_t>::max()) {
+    result.error = SystemError(path, EFBIG);
+    return result;
+  }
+  const auto size = static_cast<std::size_t>(info.st_size);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.assign(size, 0);
+  } catch (const std::bad_alloc&) {
+    result.error = SystemError(path, ENOMEM);
+    return result;
+  }
+
+  bar.Position = 0;
+  show();
+  if (static_cast<std::int64_t>(size) <= kWholeReadLimit) {
+    if (const int err = ReadFully(file.Get(), bytes.data(), size); err != 0) {
+      result.error = SystemError(path, err);
+      return result;
+    }
+  } else {
+    bar.Visible = true;
+    bar.Maximum = static_cast<std::int64_t>(size);
+    bar.Step = kReadChunk;
+    show();
+    for (std::size_t at = 0; at < size; at += kReadChunk) {
+      const std::size_t length = std::min<std::size_t>(kReadChunk, size - at);
+      if (const int err = ReadFully(file.Get(), bytes.data() + at, length); err != 0) {
+        result.error = SystemError(path, err);
+        return result;
+      }
+      bar.Position = std::min(bar.Position + bar.Step, bar.Maximum);
+      show();
+    }
+    bar.Position = bar.Maximum;
+    show();
+  }
+  result.ok = true;
+  result.image = core::Image(std::move(bytes));
+  return result;
+}
+
+SaveDialogPreset PrepareSaveDialog(const std::string& path) {
+  SaveDialogPreset preset;
+  const auto slash = path.find_last_of('/');
+  preset.InitialDir = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  preset.FileName = BaseName(path);
+  const auto dot = preset.FileName.find_last_of('.');
+  const bool flash = dot != std::string::npos && preset.FileName.substr(dot) == ".fls";
+  preset.FilterIndex = flash ? 2 : 1;
+  return preset;
+}
+
+NameFormat FormatFromFileName(const std::string& pathOrName) {
+  NameFormat format;
+  const std::string name = BaseName(pathOrName);
+  if (name.size() < 3 || name[2] != 'x') {
+    return format;
+  }
+  const std::string widthText = name.substr(0, 2);
+  const std::string heightText = name.substr(3, 2);
+  const int width = DecimalField(widthText);
+  const int height = DecimalField(heightText);
+  if (width < 0 || height < 0) {
+    const std::string& bad = width < 0 ? widthText : heightText;
+    format.error = "The file name \"" + name + "\" names no character format: '" + bad +
+                   "' is not a valid integer value";
+    return format;
+  }
+  format.Applies = true;
+  format.Width = static_cast<std::uint8_t>(width);
+  format.Height = static_cast<std::uint8_t>(height);
+  return format;
+}
+
+} // namespace karvel::firmware
