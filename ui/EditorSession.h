@@ -25,12 +25,18 @@ public:
   void ShowCurrentChar();
   // After any change of the pixel matrix or of the block markers.
   void RedrawAll() { emit redrawAll(); }
+  // After a mouse edit of one pixel: the canvas has painted the cell; the preview and the
+  // width panel redraw, and when the edit was written at once (AutoWrite) the map redraws
+  // the thumbnail of its highlighted cell.
+  void CharEdited(bool written) { emit charEdited(written); }
 
 signals:
   // The current offset, page or format changed: address fields and row addresses.
   void currentCharShown();
   // Canvas, preview, width panel and map redraw from the state.
   void redrawAll();
+  // One pixel of CharImage was edited with the mouse; written: it is already in the image.
+  void charEdited(bool written);
 
 private:
   core::EditorState state_;
