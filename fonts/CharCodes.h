@@ -1,0 +1,31 @@
+#pragma once
+// The code labels of the current character: its position from the block start, its code in
+// the phone's lead-byte encoding and its Unicode value, read from the selected character set.
+
+#include "fonts/FontContext.h"
+#include "fonts/FontTables.h"
+
+#include <cstdint>
+
+namespace karvel::fonts {
+
+// What the labels of one character depend on.
+struct CodeInput {
+  int k = 0;                     // index of the character within its set's glyph data
+  std::int32_t SetFirstCode = 0; // code point of the set's first character
+  CharSetRecord Set;             // the selected set
+  std::int64_t CurOffset = 0;
+  std::int64_t BlockStart = 0;
+  int CharSize = 13;
+};
+
+// Blank labels.
+CodeLabels ClearCodes();
+// The labels of character k of the set. The reader resolves a sparse set's presence map;
+// without one (or without a code-map table) a sparse set shows its map index as low value.
+CodeLabels ComputeCodes(const CodeInput& in, const RangeReader* reader);
+// The labels of the current character, blank unless it lies within the selected set's
+// first 128 glyphs and not after the block end.
+CodeLabels ShowCodes(const FontContext& ctx);
+
+} // namespace karvel::fonts

@@ -1,0 +1,27 @@
+#pragma once
+// What the font and character-set tables work on: the editor (image, format, markers, font
+// buttons), the discovered font area, the tables themselves, the platform family and the
+// window's format operation.
+
+#include "core/EditorState.h"
+#include "firmware/AnalysisContext.h"
+#include "firmware/FontArea.h"
+#include "fonts/FontTables.h"
+#include "fonts/RangeReader.h"
+
+#include <string>
+
+namespace karvel::fonts {
+
+struct FontContext {
+  core::EditorState& editor;
+  firmware::FontArea& area;
+  FontTables& tables;
+  std::string platformFamily;
+  // The window's SetCharFormat; without one only the editor's fields change.
+  firmware::AnalysisContext analysis{};
+
+  RangeReader Reader() const { return RangeReader(editor.ImageBuf, area); }
+};
+
+} // namespace karvel::fonts

@@ -1,0 +1,84 @@
+#include "fonts/TableSelection.h"
+
+#include "fonts/CharSetTable.h"
+
+#include <algorithm>
+
+namespace karvel::fonts {
+namespace {
+
+// A table click shows the selected font button's caption plain; the button stays selected.
+void PlainFontStep(core::EditorState& editor) {
+  if (editor.FontSlot != 255) {
+    editor.FontSlotPlain = true;
+  }
+}
+
+bool ValidRow(const GridState& grid, int row) {
+  return row >= 1 && row <= grid.DataRows();
+}
+
+} // namespace
+
+void sgFTClick(FontContext& ctx) {
+  PlainFontStep(ctx.editor);
+  FillCharSetTable(ctx);
+}
+
+void sgFTDblClick(FontContext& ctx) {
+  sgFTClick(ctx);
+  GoToCharSet(ctx);
+}
+
+void sgFSsblclick(FontContext& ctx) {
+  PlainFontStep(ctx.editor);
+  GoToCharSet(ctx);
+}
+
+bool ClickFontRow(FontContext& ctx, int row) {
+  if (!ValidRow(ctx.tables.sgFT, row)) {
+    return false;
+  }
+  ctx.tables.sgFT.Selected = row;
+  sgFTClick(ctx);
+  return true;
+}
+
+bool ClickSetRow(FontContext& ctx, int row) {
+  if (!ValidRow(ctx.tables.sgFS, row)) {
+    return false;
+  }
+  ctx.tables.sgFS.Selected = row;
+  sgFSsblclick(ctx);
+  return true;
+}
+
+bool SelectFontRow(FontContext& ctx, int row) {
+  if (!ValidRow(ctx.tables.sgFT, row) || row == ctx.tables.sgFT.Selected) {
+    return false;
+  }
+  ctx.tables.sgFT.Selected = row;
+  sgFTClick(ctx);
+  return true;
+}
+
+bool SelectSetRow(FontContext& ctx, int row) {
+  if (!ValidRow(ctx.tables.sgFS, row) || row == ctx.tables.sgFS.Selected) {
+    return false;
+  }
+  ctx.tables.sgFS.Selected = row;
+  sgFSsblclick(ctx);
+  return true;
+}
+
+void SelectDefaultFont(FontContext& ctx) {
+  int row = 2;
+  if (ctx.platformFamily == "x65") {
+    row = 3;
+  } else if (const int h = ctx.area.Font(1).Height; h == 29 || h == 8) {
+    row = 3;
+  }
+  SelectFontRow(ctx, std::min(row, std::max(1, ctx.tables.sgFT.DataRows())));
+}
+
+} // namespace karvel::fonts
