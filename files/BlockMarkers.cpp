@@ -35,7 +35,7 @@ std::int32_t ToInt32(std::int64_t value) {
 
 } // namespace
 
-CharCountLabel UpdateCharCount(const core::EditorState& state) {
+CharCountLabel CharCount(const core::EditorState& state) {
   const std::int64_t bytes = static_cast<std::int64_t>(state.BlockEnd) + 1 - state.BlockStart;
   const std::int64_t count = bytes == state.FileSize() ? -1 : bytes / state.CharSize();
   CharCountLabel label;
@@ -45,6 +45,12 @@ CharCountLabel UpdateCharCount(const core::EditorState& state) {
   label.Text += std::to_string(count) + "  (" + core::Hex2(static_cast<std::uint8_t>(count)) + ")";
   label.Visible = true;
   return label;
+}
+
+void UpdateCharCount(core::EditorState& state) {
+  CharCountLabel label = CharCount(state);
+  state.CharLabel = std::move(label.Text);
+  state.CharLabelVisible = label.Visible;
 }
 
 MarkerEntryResult BStartEnter(core::EditorState& state, std::string_view text) {
@@ -57,15 +63,18 @@ MarkerEntryResult BEndEnter(core::EditorState& state, std::string_view text) {
 
 void BLStCopy(core::EditorState& state) {
   state.BlockStart = state.CurOffset;
+  UpdateCharCount(state);
 }
 
 void BLEndCopy(core::EditorState& state) {
   state.BlockEnd = ToInt32(static_cast<std::int64_t>(state.CurOffset) + state.CharSize() - 1);
+  UpdateCharCount(state);
 }
 
 void BLDefault(core::EditorState& state) {
   state.BlockStart = 0;
   state.BlockEnd = state.FileSize() - 1;
+  state.CharLabel = kCharLabelBlank;
 }
 
 PasteResult Copyblock1Click(core::EditorState& state) {

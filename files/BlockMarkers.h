@@ -34,19 +34,24 @@ struct CharCountLabel {
 // Queries
 // The text and visibility of the count label: the whole characters the block holds, shown
 // only for 1 to 255 characters and never for a block that is the whole image.
-CharCountLabel UpdateCharCount(const core::EditorState& state);
+CharCountLabel CharCount(const core::EditorState& state);
 
 // Changes
+// Stores CharCount into the state's CharLabel and CharLabelVisible.
+void UpdateCharCount(core::EditorState& state);
 // Enter in the start or end field (the keys they take are those of core::MaskKeyAllowed).
 // After a number, set or not, the map is reset to the first character of its page.
 MarkerEntryResult BStartEnter(core::EditorState& state, std::string_view text);
 MarkerEntryResult BEndEnter(core::EditorState& state, std::string_view text);
+// The buttons below also update the count label; the window then clears the code labels and
+// redraws.
 // "<": the block starts at the current character.
 void BLStCopy(core::EditorState& state);
 // ">": the block ends at the last byte of the current character. On the last character of an
 // image whose size is no multiple of the character size this lies past the image end.
 void BLEndCopy(core::EditorState& state);
-// "Reset": the block is the whole image again.
+// "Reset": the block is the whole image again; the label loses its count but keeps its
+// visibility.
 void BLDefault(core::EditorState& state);
 
 struct PasteResult {

@@ -43,7 +43,7 @@ TEST(BlockMarkersTest, CountLabelCases) {
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     SCOPED_TRACE(c.text);
-    const CharCountLabel label = UpdateCharCount(state);
+    const CharCountLabel label = CharCount(state);
     EXPECT_EQ(label.Text, c.text);
     EXPECT_EQ(label.Visible, c.visible);
   }
@@ -53,13 +53,17 @@ TEST(BlockMarkersTest, StartAndEndButtonsMarkOneCharacter) {
   core::EditorState state = MakeState();
   state.CurOffset = 26;
   BLStCopy(state);
+  EXPECT_EQ(state.CharLabel, " Chars : 160  (A0)"); // 2086 bytes: 160 whole characters
   BLEndCopy(state);
   EXPECT_EQ(state.BlockStart, 26);
   EXPECT_EQ(state.BlockEnd, 38);
-  EXPECT_EQ(UpdateCharCount(state).Text, " Chars : 1  (01)");
+  EXPECT_EQ(state.CharLabel, " Chars : 1  (01)");
+  EXPECT_TRUE(state.CharLabelVisible);
   BLDefault(state);
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 2111);
+  EXPECT_EQ(state.CharLabel, " Chars : ");
+  EXPECT_TRUE(state.CharLabelVisible);
 }
 
 TEST(BlockMarkersTest, HexEntrySetsMarkersInsideTheImageOnly) {

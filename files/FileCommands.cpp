@@ -1,0 +1,96 @@
+#include "files/FileCommands.h"
+
+#include "core/AtomicFile.h"
+#include "core/Navigation.h"
+#include "core/NumberText.h"
+#include "files/ReadWholeFile.h"
+
+#include <filesystem>
+
+namespace karvel::files {
+namespace {
+
+CommandResult WriteOrExplain(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const core::WriteResult written = core::WriteFileAtomic(path, bytes);
+  if (!written.ok) {
+    return {false, "Cannot save " + path + ": " + written.error};
+  }
+  return {};
+}
+
+std::string TooBig(std::uintmax_t size) {
+  return "Filesize " + std::to_string(size) + " too big to merge ! ";
+}
+
+} // namespace
+
+std::string ShowFileCaption(const std::string& name, std::int32_t size) {
+  return "KARVEL  [" + name + "]  " + core::Hex8(static_cast<std::uint32_t>(size));
+}
+
+std::string ProposedBlockName(const core::EditorState& state) {
+  std::string name;
+  if (state.Options.AddrPrefix) {
+    name = "block_" + core::Hex8(static_cast<std::uint32_t>(state.BlockStart)) + "-" +
+           core::Hex8(static_cast<std::uint32_t>(state.BlockEnd));
+    if (state.Options.SizePrefix) {
+      name += "_";
+    }
+  }
+  if (state.Options.SizePrefix) {
+    name += core::PadDecimal(state.CharWidth, 2) + "x" + core::PadDecimal(state.CharHeight, 2) + "_";
+  }
+  return name + ".bin";
+}
+
+BlockBytes SaveBlockBytes(const core::EditorState& state) {
+  if (state.BlockEnd < state.BlockStart) {
+    return {{}, "The block end lies before the block start: there is no block to save."};
+  }
+  if (state.BlockStart < 0 || state.BlockStart >= state.FileSize()) {
+    return {{}, "The block starts outside the image: there is no block to save."};
+  }
+  const std::int64_t length = static_cast<std::int64_t>(state.BlockEnd) - state.BlockStart + 1;
+  return {state.ImageBuf.Slice(state.BlockStart, length), {}};
+}
+
+CommandResult MergeIn(core::EditorState& state, const std::string& path) {
+  // The size decides before anything is read, so a huge file is refused without reading it.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error == std::errc::no_such_file_or_directory) {
+    return {};
+  }
+  const std::int64_t room = static_cast<std::int64_t>(state.FileSize()) - state.PageStart;
+  if (!error && size > static_cast<std::uintmax_t>(std::max<std::int64_t>(room, 0))) {
+    return {false, TooBig(size)};
+  }
+  const FileBytes file = ReadWholeFile(path);
+  if (!file.ok) {
+    if (file.missing) {
+      return {};
+    }
+    return {false, "Cannot read " + path + ": " + file.error};
+  }
+  // The file may have grown since its size was taken.
+  if (static_cast<std::int64_t>(file.bytes.size()) > room) {
+    return {false, TooBig(file.bytes.size())};
+  }
+  state.ImageBuf.Write(state.PageStart, file.bytes);
+  core::ResetMap(state);
+  return {};
+}
+
+CommandResult SaveImage(const core::EditorState& state, const std::string& path) {
+  return WriteOrExplain(path, state.ImageBuf.Bytes());
+}
+
+CommandResult SaveBlock(const core::EditorState& state, const std::string& path) {
+  const BlockBytes block = SaveBlockBytes(state);
+  if (!block.Problem.empty()) {
+    return {false, block.Problem};
+  }
+  return WriteOrExplain(path, block.Bytes);
+}
+
+} // namespace karvel::files

@@ -1,0 +1,26 @@
+#include "files/NewFile.h"
+
+#include "core/SessionReset.h"
+#include "firmware/FirmwareRecord.h"
+
+namespace karvel::files {
+
+void NewFile(core::EditorState& state, firmware::Analysis& analysis, const core::Settings& settings) {
+  analysis.Db.DbMatched = false;
+  analysis.Id.PhoneModel.clear();
+
+  core::ResetEditorState(state, settings);
+  analysis.Db.ImageDelta = 0;
+  analysis.Db.RecordImageSize = 0;
+  analysis.Id.BaseShift = 0;
+  analysis.Id.PlatformFamily.clear();
+  analysis.Area = firmware::FontArea{};
+  state.CharLabelVisible = false;
+
+  state.BlockStart = 0;
+  state.BlockEnd = state.FileSize() - 1;
+  // With no model the script buttons hide again.
+  firmware::UpdateScriptButtons(analysis);
+}
+
+} // namespace karvel::files
