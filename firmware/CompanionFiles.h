@@ -1,0 +1,46 @@
+#pragma once
+// Where the program's companion files lie below its start-up folder: the firmware database
+// of a language, the help documents and the history. Each rule takes the test for a file's
+// existence, so that it can be tried without a disk.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace karvel::firmware {
+
+using FileExists = std::function<bool(const std::string&)>;
+// The real test: a regular file (or a link to one) at path.
+bool RegularFileExists(const std::string& path);
+
+std::string DatabasePath(const std::string& appDir, const std::string& langCode);
+std::string PluginsFolder(const std::string& appDir);
+
+// The database identification reads: the one of langCode, else the "rus" one (LangCode then
+// becomes "rus"), else none.
+struct DatabaseChoice {
+  std::optional<std::string> Path;
+  std::string LangCode;
+};
+DatabaseChoice ChooseDatabase(const std::string& appDir, const std::string& langCode,
+                              const FileExists& exists = RegularFileExists);
+
+// What the language label shows at start-up: langCode when its database exists, else "rus".
+std::string StartupLanguageLabel(const std::string& appDir, const std::string& langCode,
+                                 const FileExists& exists = RegularFileExists);
+
+// LangCode from krv.ini's LFlang: the detected language when empty, "cyr" read as "rus".
+std::string InitialLangCode(const std::string& lfLang, const std::string& uiLanguage);
+
+enum class HelpDocument { Manual, Format };
+
+// help/manual_<lang>.htm or help/format_<lang>.htm, else the English one, else none.
+std::optional<std::string> HelpDocumentPath(const std::string& appDir, HelpDocument document,
+                                            const std::string& uiLanguage,
+                                            const FileExists& exists = RegularFileExists);
+
+// history_<lang>.txt, else history_eng.txt, else none.
+std::optional<std::string> HistoryPath(const std::string& appDir, const std::string& uiLanguage,
+                                       const FileExists& exists = RegularFileExists);
+
+} // namespace karvel::firmware
