@@ -45,7 +45,7 @@ int ReadFontRecords(const Pointers& ptr, FontArea& area, int k) {
 
 } // namespace
 
-void DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
+bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
                       FontArea& area, core::Color& infoBackground) {
   const std::int64_t size = image.Size();
   area.FontsFound = false;
@@ -56,7 +56,7 @@ void DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
   const int d = area.RangeRecordSize;
   std::int64_t r = FindFontMarker(image, platformFamily);
   if (r == size) {
-    return;
+    return false;
   }
   {
     const Pointers probe(image, area.FlashBase);
@@ -72,7 +72,7 @@ void DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
     area.PointerPattern = second.Encode(r + area.FlashBase);
     m = second.FindPointer(r + area.FlashBase);
     if (m == size) {
-      return;
+      return false;
     }
   }
 
@@ -95,10 +95,11 @@ void DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
     area.FontsFound = false;
     area.FontCount = 0;
     infoBackground = core::kButtonFace;
-    return;
+    return true;
   }
   // A descriptor that counts no fonts still leaves the one record read in the table.
   area.FontCount = std::max(1, std::min(taken, k));
+  return true;
 }
 
 } // namespace karvel::firmware

@@ -24,8 +24,9 @@ std::int64_t FindFontMarker(const core::Image& image, std::string_view platformF
 
 // Fills area from the image. infoBackground is the background colour of the info label,
 // changed as the search proceeds: the found colour once the font table is found, the
-// button face again when none of its records is valid.
-void DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
+// button face again when none of its records is valid. Returns true when the search got as
+// far as reading the font table (whether or not a record was valid).
+bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
                       FontArea& area, core::Color& infoBackground);
 
 } // namespace karvel::firmware

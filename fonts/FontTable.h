@@ -22,7 +22,8 @@ std::vector<std::string> FontNames(const std::vector<FontHeightKind>& fonts);
 // Changes
 // Empties both tables and their labels.
 void ResetFontTables(FontTables& tables);
-// The row count discovery gives sgFT: the fonts plus the header, or seven blank rows.
+// The row count discovery gives sgFT once it read the font table: the fonts plus the
+// header, or seven blank rows when no record was valid.
 void SetFontTableRows(const firmware::FontArea& area, FontTables& tables);
 // Fills sgFT, RangeCount and FontKind from the discovered fonts.
 void FillFontTable(FontContext& ctx);

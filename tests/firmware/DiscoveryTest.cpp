@@ -171,7 +171,7 @@ TEST(DiscoveryTest, NoMarkerLeavesEverythingButTheFlag) {
   Discovered d;
   d.area.FontsFound = true;
   d.area.FontTableOffset = 77;
-  DiscoverFontArea(builder.Build(), "x55", 0, d.area, d.info);
+  EXPECT_FALSE(DiscoverFontArea(builder.Build(), "x55", 0, d.area, d.info));
   EXPECT_FALSE(d.area.FontsFound);
   EXPECT_EQ(d.area.FontTableOffset, 77);
   EXPECT_EQ(d.info, 0x123456u);
