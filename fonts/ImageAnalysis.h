@@ -1,0 +1,18 @@
+#pragma once
+// What runs after an image is loaded: the reset of the analysis, identification, and then
+// either the fonts found in the image itself or the firmware database's record.
+
+#include "core/EditorState.h"
+#include "firmware/Analysis.h"
+#include "firmware/AnalysisContext.h"
+#include "firmware/FirmwareRecord.h"
+
+namespace karvel::fonts {
+
+// Resets positions, font state and the info label for the image now in editor.ImageBuf and
+// analyses it. The result carries a database file that did not read (the analysis up to it
+// stays).
+firmware::RecordResult AnalyzeImage(core::EditorState& editor, firmware::Analysis& analysis,
+                                    const firmware::AnalysisContext& context);
+
+} // namespace karvel::fonts

@@ -1,0 +1,45 @@
+#include "fonts/ImageLoad.h"
+
+#include "fonts/ImageAnalysis.h"
+
+namespace karvel::fonts {
+
+LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmware::Analysis& analysis,
+                      const firmware::AnalysisContext& context, firmware::ProgressBar& bar,
+                      const firmware::ProgressReport& report) {
+  LoadOutcome outcome;
+  firmware::ImageReadResult read = firmware::ReadImageFile(path, bar, report);
+  if (!read.ok) {
+    // The old image stays whole; only the bar goes away.
+    bar.Visible = false;
+    if (report) {
+      report(bar);
+    }
+    outcome.error = read.error;
+    return outcome;
+  }
+  outcome.ok = true;
+  editor.OpenedFile = path;
+  editor.ImageBuf = std::move(read.image);
+  outcome.SaveDialog = firmware::PrepareSaveDialog(path);
+
+  const firmware::RecordResult lookup = AnalyzeImage(editor, analysis, context);
+  if (!lookup.ok) {
+    outcome.lookupError = lookup.error;
+  }
+  bar.Visible = false;
+  if (report) {
+    report(bar);
+  }
+  if (editor.Options.SizePrefix) {
+    const firmware::NameFormat format = firmware::FormatFromFileName(path);
+    if (format.Applies) {
+      firmware::ApplyCharFormat(context, editor, format.Width, format.Height);
+    } else {
+      outcome.formatError = format.error;
+    }
+  }
+  return outcome;
+}
+
+} // namespace karvel::fonts

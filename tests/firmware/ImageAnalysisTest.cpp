@@ -1,0 +1,158 @@
+#include "fonts/ImageAnalysis.h"
+#include "fonts/ImageLoad.h"
+#include "tests/support/FirmwareImageBuilder.h"
+#include "tests/support/FirmwareRecordText.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace karvel::fonts {
+namespace {
+
+using firmware::kDatabaseMatchColor;
+using testing::ButtonSpecs;
+using testing::DatabaseRecordText;
+using testing::FirmwareImageBuilder;
+
+constexpr std::size_t MiB = 0x100000;
+
+class ImageAnalysisTest : public ::testing::Test {
+protected:
+  ImageAnalysisTest() {
+    context.AppDir = dir.Path().string();
+    context.SetCharFormat = [this](core::EditorState& e, std::uint8_t w, std::uint8_t h) {
+      e.CharWidth = w;
+      e.CharHeight = h;
+      formats.emplace_back(w, h);
+    };
+    analysis.Db.LangCode = "ger";
+    buttons[0] = {"L", "Large", 0x1000, 16, 16};
+    buttons[1] = {"N", "Normal", 0x2000, 8, 14};
+  }
+  void WriteDatabase(const std::string& lang, std::size_t imageSize) {
+    dir.WriteFile("lang/" + lang + "/siemens.ini",
+                  DatabaseRecordText("C65", "C65", "0", {"80"}, std::to_string(imageSize), buttons));
+  }
+  firmware::RecordResult Analyze(const FirmwareImageBuilder& builder) {
+    editor.ImageBuf = builder.Build();
+    return AnalyzeImage(editor, analysis, context);
+  }
+
+  testing::TempDir dir;
+  core::EditorState editor;
+  firmware::Analysis analysis;
+  firmware::AnalysisContext context;
+  std::vector<std::pair<int, int>> formats;
+  ButtonSpecs buttons;
+};
+
+TEST_F(ImageAnalysisTest, WithoutFontsTheDatabaseAssignsTheButtonsFallingBackToRussian) {
+  WriteDatabase("rus", MiB);
+  FirmwareImageBuilder builder(MiB);
+  builder.Signature(0x7FF80);
+  editor.Flags = {false, false, false};
+  editor.BlockStart = 5;
+  ASSERT_TRUE(Analyze(builder).ok);
+  EXPECT_EQ(analysis.Db.LangCode, "rus");
+  EXPECT_EQ(analysis.Db.LFlabel.Text, "rus");
+  EXPECT_TRUE(analysis.Db.LFlabel.Visible);
+  EXPECT_TRUE(analysis.Db.DbMatched);
+  EXPECT_EQ(analysis.Db.DatabasePath, (dir / "lang/rus/siemens.ini").string());
+  EXPECT_EQ(analysis.Id.LbNfo.Background, kDatabaseMatchColor);
+  EXPECT_EQ(analysis.Id.LbNfo.Lines.size(), 3u);
+  EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_FALSE(analysis.Db.FontSaveEnabled);
+  EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.HideWidthBytes && editor.Flags.AcwCalculation);
+  EXPECT_EQ(editor.FontButtons[2].Caption, "N");
+  EXPECT_EQ(editor.FontSlot, 1);
+  EXPECT_EQ(editor.PageStart, 0x1000);
+  EXPECT_EQ(editor.BlockStart, 0);
+  EXPECT_EQ(editor.BlockEnd, static_cast<std::int32_t>(MiB - 1));
+  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}}));
+}
+
+TEST_F(ImageAnalysisTest, NoMatchingRecordGives16x16AndEmptyButtons) {
+  WriteDatabase("ger", 2 * MiB);
+  FirmwareImageBuilder builder(MiB);
+  builder.Signature(0x7FF80);
+  editor.FontButtons[3].Caption = "X";
+  ASSERT_TRUE(Analyze(builder).ok);
+  EXPECT_EQ(analysis.Db.LangCode, "ger");
+  EXPECT_FALSE(analysis.Db.DbMatched);
+  EXPECT_EQ(editor.FontButtons[3].Caption, "-");
+  EXPECT_EQ(editor.FontSlot, 255);
+  EXPECT_EQ(editor.PageStart, 0);
+  EXPECT_EQ(analysis.Id.LbNfo.Background, core::kButtonFace);
+  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}}));
+}
+
+TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
+  // No signature: buttons cleared, flags unchecked, script buttons hidden.
+  editor.FontButtons[1].Caption = "X";
+  analysis.Db.ScriptButtonsVisible = true;
+  editor.Flags = {true, true, true};
+  ASSERT_TRUE(Analyze(FirmwareImageBuilder(MiB)).ok);
+  EXPECT_EQ(editor.FontButtons[1].Caption, "-");
+  EXPECT_FALSE(editor.Flags.TrueCharImage || editor.Flags.HideWidthBytes || editor.Flags.AcwCalculation);
+  EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_TRUE(analysis.Id.LbNfo.Lines.empty());
+
+  // Under 512 KiB: buttons cleared, flags and script buttons as they were.
+  editor.FontButtons[1].Caption = "X";
+  analysis.Db.ScriptButtonsVisible = true;
+  editor.Flags = {true, true, true};
+  FirmwareImageBuilder small(0x7FFFF);
+  ASSERT_TRUE(Analyze(small).ok);
+  EXPECT_EQ(editor.FontButtons[1].Caption, "-");
+  EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.AcwCalculation);
+  EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_TRUE(formats.empty());
+}
+
+TEST_F(ImageAnalysisTest, LoadKeepsTheOldImageWhenTheFileDoesNotRead) {
+  editor.ImageBuf = core::Image(std::vector<std::uint8_t>{1, 2, 3});
+  editor.OpenedFile = "/old.bin";
+  firmware::ProgressBar bar;
+  const auto outcome = LoadImage((dir / "missing.bin").string(), editor, analysis, context, bar);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.error.find("missing.bin"), std::string::npos);
+  EXPECT_EQ(editor.ImageBuf.Size(), 3);
+  EXPECT_EQ(editor.OpenedFile, "/old.bin");
+  EXPECT_FALSE(bar.Visible);
+}
+
+TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
+  WriteDatabase("ger", 7 * MiB);
+  FirmwareImageBuilder builder(7 * MiB);
+  builder.Signature(0x7FF80);
+  const auto path = dir.WriteFile("12x16 c65.fls", builder.Data()).string();
+  firmware::ProgressBar bar;
+  std::vector<bool> shown;
+  const auto outcome = LoadImage(path, editor, analysis, context, bar,
+                                 [&](const firmware::ProgressBar& b) { shown.push_back(b.Visible); });
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_TRUE(outcome.lookupError.empty());
+  EXPECT_EQ(editor.OpenedFile, path);
+  EXPECT_EQ(editor.FileSize(), static_cast<std::int32_t>(7 * MiB));
+  EXPECT_EQ(outcome.SaveDialog.FilterIndex, 2);
+  EXPECT_TRUE(analysis.Db.DbMatched);
+  EXPECT_EQ(editor.PageStart, 0x1000);
+  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}, {12, 16}}));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(shown[1]);
+  EXPECT_FALSE(shown.back());
+
+  // A bad database file is reported; the image stays loaded.
+  dir.WriteFile("lang/ger/siemens.ini", "title\r\nC65\r\nzero\r\n");
+  editor.Options.SizePrefix = false;
+  const auto bad = LoadImage(path, editor, analysis, context, bar);
+  EXPECT_TRUE(bad.ok);
+  EXPECT_NE(bad.lookupError.find("siemens.ini, line 3"), std::string::npos) << bad.lookupError;
+  EXPECT_EQ(formats.size(), 2u);
+}
+
+} // namespace
+} // namespace karvel::fonts
