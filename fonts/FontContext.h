@@ -5,6 +5,7 @@
 
 #include "core/EditorState.h"
 #include "firmware/AnalysisContext.h"
+#include "firmware/DatabaseState.h"
 #include "firmware/FontArea.h"
 #include "fonts/FontTables.h"
 #include "fonts/RangeReader.h"
@@ -17,9 +18,14 @@ struct FontContext {
   core::EditorState& editor;
   firmware::FontArea& area;
   FontTables& tables;
-  std::string platformFamily;
+  std::string platformFamily{};
   // The window's SetCharFormat; without one only the editor's fields change.
   firmware::AnalysisContext analysis{};
+  // What the script buttons need beyond the tables: the phone model (an "SLI" model keeps
+  // its first font off the buttons) and the labels over the two button columns, which are
+  // left alone when db is null.
+  std::string phoneModel{};
+  firmware::DatabaseState* db = nullptr;
 
   RangeReader Reader() const { return RangeReader(editor.ImageBuf, area); }
 };

@@ -1,0 +1,162 @@
+#include "fonts/ScriptCommands.h"
+
+#include "core/Navigation.h"
+#include "firmware/CompanionFiles.h"
+#include "fonts/CharSetTable.h"
+#include "fonts/ScriptButtons.h"
+#include "fonts/TableSelection.h"
+
+#include <string>
+
+namespace karvel::fonts {
+namespace {
+
+using firmware::Analysis;
+using firmware::RecordResult;
+
+constexpr std::int32_t kGreekBase = 0x380;
+constexpr std::int32_t kCyrillicBase = 0x400;
+constexpr std::int32_t kIconBase = 0xE400;
+constexpr int kNumbersFontHeight = 8;
+
+// The context the buttons fill: the labels and the phone model of this analysis.
+FontContext WithAnalysis(const FontContext& ctx, Analysis& analysis) {
+  FontContext c = ctx;
+  c.db = &analysis.Db;
+  c.phoneModel = analysis.Id.PhoneModel;
+  return c;
+}
+
+void SelectSetWithBase(FontContext& ctx, std::int32_t base) {
+  const auto& sets = ctx.tables.CharSetList;
+  for (int r = 1; r < static_cast<int>(sets.size()) && r <= ctx.tables.sgFS.DataRows(); ++r) {
+    if (sets[static_cast<std::size_t>(r)].Base == base) {
+      SelectSetRow(ctx, r);
+      return;
+    }
+  }
+}
+
+void ShowScriptFonts(FontContext& ctx, std::int32_t base) {
+  SelectDefaultFont(ctx);
+  SelectSetWithBase(ctx, base);
+  GoToCharSet(ctx);
+  AssignScriptFonts(ctx, base);
+}
+
+// Cyrillic and Greek open their pack whether or not it exists, so that a missing one is
+// reported; Icons and Numbers pass over a missing pack in silence.
+RecordResult SwitchPack(FontContext& ctx, Analysis& analysis, const std::string& code, bool onlyIfPresent) {
+  firmware::DatabaseState& db = analysis.Db;
+  if (db.LangCode == code && db.EnglishMark == " ") {
+    return {};
+  }
+  db.LangCode = code;
+  db.EnglishMark = " ";
+  if (onlyIfPresent && !firmware::RegularFileExists(firmware::DatabasePath(ctx.analysis.AppDir, code))) {
+    return {};
+  }
+  return LoadLanguagePack(ctx.editor, analysis, ctx.analysis);
+}
+
+} // namespace
+
+RecordResult LoadLanguagePack(core::EditorState& editor, Analysis& analysis,
+                              const firmware::AnalysisContext& context) {
+  firmware::DatabaseState& db = analysis.Db;
+  const std::string path = firmware::DatabasePath(context.AppDir, db.LangCode);
+  db.LFlabel.Text = db.LangCode;
+  db.LFlabel.Visible = true;
+  RecordResult result =
+      firmware::LoadFirmwareRecord(path, firmware::RecordMode::Database, editor, analysis, context);
+  if (!result.ok) {
+    return result;
+  }
+  firmware::FinishDatabaseLookup(editor, analysis, context);
+  firmware::UpdateScriptButtons(analysis);
+  core::ResetMap(editor);
+  return result;
+}
+
+RecordResult btCyrillic(FontContext& ctx, Analysis& analysis) {
+  if (!ctx.area.FontsFound) {
+    return SwitchPack(ctx, analysis, "rus", false);
+  }
+  FontContext c = WithAnalysis(ctx, analysis);
+  ShowScriptFonts(c, kCyrillicBase);
+  return {};
+}
+
+RecordResult btGreek(FontContext& ctx, Analysis& analysis) {
+  if (!ctx.area.FontsFound) {
+    return SwitchPack(ctx, analysis, "gre", false);
+  }
+  FontContext c = WithAnalysis(ctx, analysis);
+  ShowScriptFonts(c, kGreekBase);
+  return {};
+}
+
+RecordResult btIcons(FontContext& ctx, Analysis& analysis) {
+  if (!ctx.area.FontsFound) {
+    return SwitchPack(ctx, analysis, "ico", true);
+  }
+  FontContext c = WithAnalysis(ctx, analysis);
+  ShowScriptFonts(c, kIconBase);
+  return {};
+}
+
+RecordResult btNumb(FontContext& ctx, Analysis& analysis) {
+  if (!ctx.area.FontsFound) {
+    return SwitchPack(ctx, analysis, "num", true);
+  }
+  FontContext c = WithAnalysis(ctx, analysis);
+  for (int k = 1; k <= c.tables.sgFT.DataRows(); ++k) {
+    if (c.tables.Kind(k) == 'N' && c.area.Font(k).Height == kNumbersFontHeight) {
+      SelectFontRow(c, k);
+      break;
+    }
+  }
+  SelectSetRow(c, 1);
+  GoToCharSet(c);
+  AssignNumberFonts(c, 0);
+  return {};
+}
+
+RecordResult btEnglish(FontContext& ctx, Analysis& analysis) {
+  if (ctx.area.FontsFound) {
+    FontContext c = WithAnalysis(ctx, analysis);
+    SelectDefaultFont(c);
+    SelectSetRow(c, 1);
+    GoToCharSet(c);
+    AssignScriptFonts(c, 0x80);
+    AssignScriptFonts(c, 0);
+    return {};
+  }
+  firmware::DatabaseState& db = analysis.Db;
+  if (db.EnglishMark == "eng") {
+    return {};
+  }
+  if (!db.DbMatched) {
+    db.LangCode = "gre";
+    if (!firmware::RegularFileExists(firmware::DatabasePath(ctx.analysis.AppDir, db.LangCode))) {
+      return {};
+    }
+    RecordResult result = LoadLanguagePack(ctx.editor, analysis, ctx.analysis);
+    if (!result.ok || !db.DbMatched) {
+      return result;
+    }
+  }
+  db.EnglishMark = "eng";
+  firmware::UpdateScriptButtons(analysis);
+  core::EditorState& editor = ctx.editor;
+  // The previously selected button goes plain and bt7 becomes the bold one.
+  editor.FontSlot = 7;
+  editor.FontSlotPlain = false;
+  db.Ucode.Visible = false;
+  const core::FontButton& font = editor.FontButtons[7];
+  editor.PageStart = font.FontOffset;
+  firmware::ApplyCharFormat(ctx.analysis, editor, font.FormatWidth, font.FormatHeight);
+  return {};
+}
+
+} // namespace karvel::fonts
