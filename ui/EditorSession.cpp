@@ -1,10 +1,14 @@
 #include "ui/EditorSession.h"
 
+#include "core/GlyphCodec.h"
+
 namespace karvel::ui {
 
 void EditorSession::ShowCurrentChar() {
-  // Decoding the character comes with the glyph codec; the regions then redraw from it.
+  // Address fields and row addresses first, then the character they name is decoded and
+  // every region redraws from it.
   emit currentCharShown();
+  core::ReadCharImage(state_);
   RedrawAll();
 }
 

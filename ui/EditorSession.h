@@ -19,6 +19,9 @@ public:
   core::EditorState& State() { return state_; }
   firmware::Analysis& Analysis() { return analysis_; }
   core::Settings& Settings() { return settings_; }
+  const core::EditorState& State() const { return state_; }
+  const firmware::Analysis& Analysis() const { return analysis_; }
+  const core::Settings& Settings() const { return settings_; }
 
   // After any change of offset, page or format: decodes the character at CurOffset into
   // CharImage, lets the regions show the addresses, then redraws everything.

@@ -1,10 +1,18 @@
+#include "ui/MainWindow.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Karvel");
-  QLabel placeholder("Karvel");
-  placeholder.show();
+  QApplication::setFont(QFont("DejaVu Sans", 8));
+
+  karvel::ui::StartupOptions options;
+  options.AppDir = QDir::currentPath();
+  options.Arguments = QApplication::arguments().mid(1);
+  options.ProgramVersion = KARVEL_PROGRAM_VERSION;
+  karvel::ui::MainWindow window(options);
+  window.show();
   return QApplication::exec();
 }

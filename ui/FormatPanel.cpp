@@ -1,0 +1,206 @@
+#include "ui/FormatPanel.h"
+
+#include "core/EditorHelpers.h"
+#include "ui/EditorSession.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace karvel::ui {
+
+namespace {
+
+struct PresetSpec {
+  const char* name;
+  const char* caption;
+  const char* hint; // width in the first two digits, height in the last two
+};
+constexpr std::array<PresetSpec, 6> kPresets{{{"btMini", "8x10", "0810"},
+                                              {"BtSub", "8x12", "0812"},
+                                              {"BtSm", "16x10", "1610"},
+                                              {"BtNm", "16x12", "1612"},
+                                              {"BtWd", "16x16", "1616"},
+                                              {"BtBig", "16x15", "1615"}}};
+
+constexpr int kButtonsTop = 172; // first row of presets and font buttons
+constexpr int kRowStep = 24;
+
+// The map page starts over at its first character, highlighted in cell (0, 0).
+void ResetMap(core::EditorState& state) {
+  state.CurOffset = state.PageStart;
+  state.MapCellX = 0;
+  state.MapCellY = 0;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, const char* hint, int low, int high, int step) {
+  auto* spin = new QSpinBox(parent);
+  spin->setObjectName(name);
+  spin->setToolTip(hint);
+  spin->setRange(low, high);
+  spin->setSingleStep(step);
+  // Arrows only: the text cannot be typed into.
+  spin->findChild<QLineEdit*>()->setReadOnly(true);
+  return spin;
+}
+
+} // namespace
+
+FormatPanel::FormatPanel(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+  setFixedSize(kSize);
+  BuildFormatGroup();
+  BuildButtons();
+  connect(&session_, &EditorSession::redrawAll, this, &FormatPanel::ShowState);
+}
+
+void FormatPanel::BuildFormatGroup() {
+  auto* group = new QGroupBox("Char format", this);
+  group->setGeometry(0, 0, 137, 153);
+  auto* widthLabel = new QLabel("Width:", group);
+  widthLabel->setGeometry(8, 22, 44, 16);
+  spWidth_ = MakeSpin(group, "spWidth", "Character width", 8, 56, 8);
+  spWidth_->setGeometry(60, 19, 68, 22);
+  spWidth_->setValue(8);
+  auto* heightLabel = new QLabel("Height:", group);
+  heightLabel->setGeometry(8, 50, 44, 16);
+  spHeight_ = MakeSpin(group, "spHeight", "Character height", 2, 35, 1);
+  spHeight_->setGeometry(60, 47, 68, 22);
+  spHeight_->setValue(12);
+  connect(spWidth_, &QSpinBox::valueChanged, this, &FormatPanel::SpChange);
+  connect(spHeight_, &QSpinBox::valueChanged, this, &FormatPanel::SpChange);
+
+  clb_ = new QListWidget(group);
+  clb_->setObjectName("CLB");
+  clb_->setToolTip("Flags");
+  clb_->setGeometry(8, 78, 121, 66);
+  for (const char* caption : {"True Char Image", "Hide width bytes", "ACW calculation"}) {
+    auto* item = new QListWidgetItem(caption, clb_);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  connect(clb_, &QListWidget::itemChanged, this, &FormatPanel::CkClick);
+}
+
+void FormatPanel::BuildButtons() {
+  for (std::size_t i = 0; i < kPresets.size(); ++i) {
+    auto* preset = new QPushButton(kPresets[i].caption, this);
+    preset->setObjectName(kPresets[i].name);
+    preset->setProperty("hint", QString::fromLatin1(kPresets[i].hint));
+    preset->setGeometry(1, kButtonsTop + kRowStep * static_cast<int>(i), 57, 25);
+    connect(preset, &QPushButton::clicked, this, [this, preset] { PrCh(preset); });
+    presets_[i] = preset;
+  }
+  for (int k = 1; k <= core::kFontButtonCount; ++k) {
+    auto* button = new QPushButton("-", this);
+    button->setObjectName(QString("bt%1").arg(k));
+    button->setProperty("tag", k);
+    const int column = (k - 1) / 6;
+    const int row = (k - 1) % 6;
+    button->setGeometry(85 + 25 * column, kButtonsTop + kRowStep * row, 25, 25);
+    connect(button, &QPushButton::clicked, this, [this, k] { Bt1Click(k); });
+    fontButtons_[static_cast<std::size_t>(k)] = button;
+  }
+  lfLabel_ = new QLabel(this);
+  lfLabel_->setObjectName("LFlabel");
+  lfLabel_->setGeometry(88, 154, 24, 16);
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  label1_->setGeometry(112, 154, 24, 16);
+  Reset();
+}
+
+void FormatPanel::Reset() {
+  lfLabel_->hide();
+  label1_->hide();
+}
+
+void FormatPanel::SetCharFormat(int width, int height) {
+  core::EditorState& state = session_.State();
+  const int w = std::clamp(width / 8 * 8, 8, core::kMatrixColumns);
+  const int h = std::clamp(height, 2, core::kMatrixRows - 1);
+  state.FormatLock = true;
+  state.CharWidth = static_cast<std::uint8_t>(w);
+  state.CharHeight = static_cast<std::uint8_t>(h);
+  spHeight_->setValue(h);
+  spWidth_->setValue(w);
+  state.FormatLock = false;
+  core::UpdateCellSize(state);
+  ResetMap(state);
+  session_.ShowCurrentChar();
+}
+
+void FormatPanel::SelectFontPage(std::int32_t offset, int width, int height) {
+  session_.State().PageStart = offset;
+  SetCharFormat(width, height);
+}
+
+void FormatPanel::SpChange() {
+  if (session_.State().FormatLock) {
+    return;
+  }
+  SetCharFormat(spWidth_->value(), spHeight_->value());
+}
+
+void FormatPanel::PrCh(QPushButton* preset) {
+  const QString hint = preset->property("hint").toString();
+  SetCharFormat(hint.left(2).toInt(), hint.mid(2, 2).toInt());
+}
+
+void FormatPanel::Bt1Click(int tag) {
+  core::EditorState& state = session_.State();
+  const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(tag)];
+  if (font.Caption == "-") {
+    return;
+  }
+  state.FontSlot = static_cast<std::uint8_t>(tag);
+  SelectFontPage(font.FontOffset, font.FormatWidth, font.FormatHeight);
+  emit fontSelected();
+}
+
+void FormatPanel::CkClick(QListWidgetItem* item) {
+  core::EditorState& state = session_.State();
+  const bool on = item->checkState() == Qt::Checked;
+  switch (clb_->row(item)) {
+  case 0:
+    state.Flags.TrueCharImage = on;
+    break;
+  case 1:
+    state.Flags.HideWidthBytes = on;
+    break;
+  default:
+    state.Flags.AcwCalculation = on;
+    break;
+  }
+  const std::int32_t pageSize = state.PageSize();
+  if (pageSize < state.FileSize() && state.PageStart + pageSize > state.FileSize()) {
+    state.PageStart = std::max(state.FileSize() - pageSize, 0);
+    ResetMap(state);
+  }
+  session_.ShowCurrentChar();
+}
+
+void FormatPanel::ShowState() {
+  const core::EditorState& state = session_.State();
+  for (int k = 1; k <= core::kFontButtonCount; ++k) {
+    const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(k)];
+    QPushButton* button = fontButtons_[static_cast<std::size_t>(k)];
+    button->setText(QString::fromStdString(font.Caption));
+    button->setToolTip(QString::fromStdString(font.Hint));
+    QFont face = button->font();
+    face.setBold(k == state.FontSlot);
+    button->setFont(face);
+  }
+  const QSignalBlocker quiet(clb_);
+  const std::array<bool, 3> flags{state.Flags.TrueCharImage, state.Flags.HideWidthBytes,
+                                  state.Flags.AcwCalculation};
+  for (int i = 0; i < 3; ++i) {
+    clb_->item(i)->setCheckState(flags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+} // namespace karvel::ui

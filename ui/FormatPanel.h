@@ -1,0 +1,68 @@
+#pragma once
+// The character format controls right of the map: the group "Char format" with the two spin
+// edits and the flags list, the six preset buttons and the twelve font buttons. Every change
+// of the format goes through SetCharFormat, which ends in one redraw.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSpinBox;
+
+namespace karvel::ui {
+
+class EditorSession;
+
+class FormatPanel : public QWidget {
+  Q_OBJECT
+public:
+  // The group, the presets and the font buttons below it, from the group's top-left corner.
+  static constexpr QSize kSize{137, 317};
+
+  FormatPanel(EditorSession& session, QWidget* parent);
+
+  // Sets the format, shows it in the spin edits and redraws everything once. Widths are
+  // brought down to a multiple of 8 within 8..56 and heights into 2..48, the formats the
+  // pixel matrix can hold.
+  void SetCharFormat(int width, int height);
+  void SelectFontPage(std::int32_t offset, int width, int height);
+  // The window side of a session reset: the script-code labels hidden.
+  void Reset();
+
+  QSpinBox* WidthSpin() const { return spWidth_; }
+  QSpinBox* HeightSpin() const { return spHeight_; }
+  QListWidget* Flags() const { return clb_; }
+  QPushButton* Preset(int index) const { return presets_[static_cast<std::size_t>(index)]; }
+  // Font button 1..12.
+  QPushButton* FontButton(int number) const { return fontButtons_[static_cast<std::size_t>(number)]; }
+
+signals:
+  // A font button chose a font: the code labels follow it.
+  void fontSelected();
+
+private:
+  void BuildFormatGroup();
+  void BuildButtons();
+  void SpChange();
+  void PrCh(QPushButton* preset);
+  void Bt1Click(int tag);
+  void CkClick(QListWidgetItem* item);
+  // Captions, hints and bold marking of the font buttons and the flag ticks, from the state.
+  void ShowState();
+
+  EditorSession& session_;
+  QSpinBox* spWidth_ = nullptr;
+  QSpinBox* spHeight_ = nullptr;
+  QListWidget* clb_ = nullptr;
+  std::array<QPushButton*, 6> presets_{};
+  std::array<QPushButton*, 13> fontButtons_{}; // [0] unused, so that button k sits at [k]
+  QLabel* lfLabel_ = nullptr;
+  QLabel* label1_ = nullptr;
+};
+
+} // namespace karvel::ui

@@ -1,0 +1,38 @@
+#pragma once
+// The info panel between the canvas and the map: the title label, the firmware information
+// label and, below them, the roll group and the width panel of the canvas.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace karvel::ui {
+
+class EditorSession;
+
+class InfoPanel : public QWidget {
+  Q_OBJECT
+public:
+  static constexpr QSize kSize{121, 319};
+  // Where the canvas's groups stand inside the panel.
+  static constexpr QRect kRollGroupRect{0, 160, 121, 106};
+  static constexpr QRect kWidthPanelRect{0, 268, 121, 51};
+
+  InfoPanel(EditorSession& session, QWidget* parent);
+
+  // Takes the roll group and the width panel into the panel at their places.
+  void PlaceGroups(QWidget* rollGroup, QWidget* widthPanel);
+  void SetTitle(const QString& title);
+  // Empties the firmware information label and gives it the button-face colour.
+  void ResetInfoLabel();
+
+  QLabel* Title() const { return label2_; }
+  QLabel* InfoLabel() const { return lbNfo_; }
+
+private:
+  EditorSession& session_;
+  QLabel* label2_;
+  QLabel* lbNfo_;
+};
+
+} // namespace karvel::ui

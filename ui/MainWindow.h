@@ -1,0 +1,70 @@
+#pragma once
+// The main window: the menu bar over a fixed client area of 751 x 492 in which every region
+// stands at its place. It composes the regions, puts their commands into the menus and the
+// tool bar, and runs start-up (FormCreate), the session reset and the exit (FormClose).
+
+#include "ui/EditorSession.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QMenu;
+
+namespace karvel::ui {
+
+class BlockBar;
+class BottomRow;
+class FormatPanel;
+class InfoPanel;
+class MainWindowActions;
+class MainWindowToolBar;
+
+struct StartupOptions {
+  QString AppDir;         // where krv.ini and the companion folders are found
+  QStringList Arguments;  // command-line arguments after the program name
+  QString ProgramVersion; // four numbers, e.g. 1.0.0.001
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  static constexpr QSize kClientSize{751, 492};
+
+  explicit MainWindow(const StartupOptions& options, QWidget* parent = nullptr);
+
+  // Back to a blank image with the settings read anew; start-up and New share it.
+  void ResetSession();
+
+  EditorSession& Session() { return session_; }
+  QWidget* Client() const { return client_; }
+  MainWindowActions& Actions() const { return *actions_; }
+  MainWindowToolBar& ToolBar() const { return *toolBar_; }
+  FormatPanel& Format() const { return *format_; }
+  InfoPanel& Info() const { return *info_; }
+  QMenu* HelpMenu() const { return helpMenu_; }
+
+protected:
+  // FormClose: the options go back to the settings file; a failure does not stop the exit.
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void FormCreate(const StartupOptions& options);
+  void BuildRegions();
+  void BuildCommands();
+  void WireOptions();
+  // The ticks of the Options menu from the state.
+  void ShowOptions();
+  std::string SettingsPath() const;
+
+  EditorSession session_;
+  QWidget* client_;
+  MainWindowActions* actions_;
+  MainWindowToolBar* toolBar_ = nullptr;
+  InfoPanel* info_ = nullptr;
+  FormatPanel* format_ = nullptr;
+  BlockBar* blockBar_ = nullptr;
+  BottomRow* bottomRow_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+};
+
+} // namespace karvel::ui

@@ -1,0 +1,40 @@
+#include "ui/MainWindowMenus.h"
+
+#include "ui/MainWindowActions.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace karvel::ui {
+
+QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const GlyphToolActions& glyph,
+                      const QList<QAction*>& navigation) {
+  QMenu* file = bar.addMenu("File");
+  file->addActions(
+      {actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp, actions.SaveBlock});
+  QMenu* plugins = file->addMenu("Plugins");
+  plugins->addAction(actions.PluginsLoad);
+  file->addSeparator();
+  file->addAction(actions.Exit);
+
+  QMenu* edit = bar.addMenu("Edit");
+  edit->addActions({glyph.Copy, glyph.Paste, glyph.Clear});
+  edit->addSeparator();
+  edit->addActions({glyph.Read, glyph.Write});
+
+  bar.addMenu("Navigation")->addActions(navigation);
+
+  QMenu* block = bar.addMenu("Block");
+  block->addActions({actions.PasteBlock, actions.TrueCharMap});
+  block->addSeparator();
+  block->addAction(actions.ResetMarkers);
+
+  bar.addMenu("Options")->addActions(
+      {actions.AutoWrite, actions.Zoom, actions.SizePrefix, actions.AddrPrefix, actions.TestX});
+
+  QMenu* help = bar.addMenu("Help");
+  help->addActions({actions.History, actions.FileFormat, actions.Help});
+  return help;
+}
+
+} // namespace karvel::ui
