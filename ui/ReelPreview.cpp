@@ -1,0 +1,31 @@
+#include "ui/ReelPreview.h"
+
+#include "core/CanvasDrawing.h"
+#include "ui/EditorSession.h"
+#include "ui/RasterImage.h"
+
+#include <QPainter>
+
+namespace karvel::ui {
+
+ReelPreview::ReelPreview(EditorSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), picture_(kSize.width(), kSize.height()) {
+  setObjectName("ImgReel");
+  setFixedSize(kSize);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&session_, &EditorSession::redrawAll, this, &ReelPreview::Redraw);
+  connect(&session_, &EditorSession::charEdited, this, &ReelPreview::Redraw);
+  Redraw();
+}
+
+void ReelPreview::Redraw() {
+  core::DrawReel(picture_, session_.State());
+  update();
+}
+
+void ReelPreview::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, ToQImage(picture_, palette()));
+}
+
+} // namespace karvel::ui

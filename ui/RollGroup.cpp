@@ -1,0 +1,61 @@
+#include "ui/RollGroup.h"
+
+#include "core/GlyphTransforms.h"
+#include "ui/EditorSession.h"
+#include "ui/ReelPreview.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+namespace karvel::ui {
+namespace {
+
+struct RollButtonSpec {
+  const char* name;
+  const char* hint;
+  Qt::ArrowType arrow;
+  QRect place;
+};
+
+// Left and right of the preview, above and below it; the direction is the index + 1.
+constexpr std::array<RollButtonSpec, 4> kButtons{{
+    {"btR1", "Left", Qt::LeftArrow, QRect(20, 43, 20, 20)},
+    {"btR2", "Right", Qt::RightArrow, QRect(81, 43, 20, 20)},
+    {"btR3", "Up", Qt::UpArrow, QRect(50, 15, 20, 18)},
+    {"btR4", "Down", Qt::DownArrow, QRect(50, 73, 20, 18)},
+}};
+
+} // namespace
+
+RollGroup::RollGroup(EditorSession& session, QWidget* parent)
+    : QGroupBox("Roll char image", parent), session_(session), reel_(new ReelPreview(session, this)),
+      ckCmap_(new QCheckBox("CharMap", this)) {
+  setObjectName("RollGroup");
+  setFixedSize(kSize);
+  reel_->move(41, 34);
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(kButtons[i].name);
+    button->setToolTip(kButtons[i].hint);
+    button->setArrowType(kButtons[i].arrow);
+    button->setGeometry(kButtons[i].place);
+    const int direction = static_cast<int>(i) + 1;
+    connect(button, &QToolButton::clicked, this, [this, direction] { MR(direction); });
+    buttons_[i] = button;
+  }
+  ckCmap_->setObjectName("ckCmap");
+  ckCmap_->setGeometry(8, 90, 105, 15);
+  ckCmap_->setChecked(session_.State().Options.CharMap);
+  connect(ckCmap_, &QCheckBox::toggled, this, [this](bool on) { session_.State().Options.CharMap = on; });
+}
+
+QToolButton* RollGroup::RollButton(int direction) const {
+  return direction >= 1 && direction <= 4 ? buttons_[static_cast<std::size_t>(direction - 1)] : nullptr;
+}
+
+void RollGroup::MR(int direction) {
+  core::RollCommand(session_.State(), static_cast<std::uint8_t>(direction));
+  session_.RedrawAll();
+}
+
+} // namespace karvel::ui

@@ -1,0 +1,29 @@
+#include "ui/WidthPanel.h"
+
+#include "core/CanvasDrawing.h"
+#include "ui/EditorSession.h"
+
+#include <QLabel>
+
+namespace karvel::ui {
+
+WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
+    : QGroupBox("Char width:", parent), session_(session), rcw_(new QLabel("Read:", this)),
+      ccw_(new QLabel("Current:", this)) {
+  setObjectName("WidthPanel");
+  setFixedSize(kSize);
+  rcw_->setObjectName("RCW");
+  rcw_->setGeometry(8, 16, 105, 15);
+  ccw_->setObjectName("CCW");
+  ccw_->setGeometry(8, 31, 105, 15);
+  connect(&session_, &EditorSession::redrawAll, this, &WidthPanel::Redraw);
+  connect(&session_, &EditorSession::charEdited, this, &WidthPanel::Redraw);
+}
+
+void WidthPanel::Redraw() {
+  const core::WidthTexts texts = core::WidthPanelTexts(session_.State());
+  rcw_->setText(QString::fromStdString(texts.Read));
+  ccw_->setText(QString::fromStdString(texts.Current));
+}
+
+} // namespace karvel::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The group "Char width:": the width byte stored at the current offset ("Read:") and the
+// width computed from the pixels ("Current:").
+
+#include <QGroupBox>
+
+class QLabel;
+
+namespace karvel::ui {
+
+class EditorSession;
+
+class WidthPanel : public QGroupBox {
+  Q_OBJECT
+public:
+  static constexpr QSize kSize{121, 51};
+
+  WidthPanel(EditorSession& session, QWidget* parent);
+
+  QLabel* ReadLabel() const { return rcw_; }
+  QLabel* CurrentLabel() const { return ccw_; }
+  void Redraw();
+
+private:
+  EditorSession& session_;
+  QLabel* rcw_;
+  QLabel* ccw_;
+};
+
+} // namespace karvel::ui
