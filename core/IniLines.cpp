@@ -31,16 +31,17 @@ bool SameName(std::string_view a, std::string_view b) {
 IniLines::IniLines(std::string_view text) {
   bool endingChosen = false;
   while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
+    // A line ends at "\r\n", "\n" or a lone "\r", as the reader sees it.
+    const std::size_t end = text.find_first_of("\r\n");
     Line line;
-    if (newline == std::string_view::npos) {
+    if (end == std::string_view::npos) {
       line.body = std::string(text);
       text = {};
     } else {
-      const bool crlf = newline > 0 && text[newline - 1] == '\r';
-      line.body = std::string(text.substr(0, crlf ? newline - 1 : newline));
-      line.ending = crlf ? "\r\n" : "\n";
-      text.remove_prefix(newline + 1);
+      const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+      line.body = std::string(text.substr(0, end));
+      line.ending = crlf ? "\r\n" : std::string(1, text[end]);
+      text.remove_prefix(end + line.ending.size());
       // New lines follow the file's own line ends.
       if (!endingChosen) {
         newline_ = line.ending;

@@ -24,7 +24,7 @@ public:
 private:
   struct Line {
     std::string body;
-    std::string ending; // "\r\n", "\n" or empty for a last line without one
+    std::string ending; // "\r\n", "\n", "\r", or empty for a last line without one
   };
   enum class Kind { Other, Section, Key };
   struct Parsed {

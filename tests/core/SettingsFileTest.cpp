@@ -187,6 +187,28 @@ TEST(SettingsFileTest, ASecondSectionOfTheSameNameIsUsedOnlyForKeysItHolds) {
   EXPECT_EQ(LoadSettings(path.string()), Changed());
 }
 
+TEST(SettingsFileTest, OldMacLineEndsAndAByteOrderMarkAreKept) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[Options]\rTest=0\r[Vkp]\rAlign=8",
+       "[Options]\rTest=1\rAutoWrite=1\rZoomx2=0\rSizePrefix=0\rAddrPrefix=1\rF16=0\r"
+       "[Vkp]\rAlign=32\rSmartMode=0\rSafeMode=1\r"},
+      {"\xEF\xBB\xBF[Options]\r\nTest=0\r\n", "\xEF\xBB\xBF[Options]\r\nTest=1\r\nAutoWrite=1\r\nZoomx2="
+                                              "0\r\nSizePrefix=0\r\nAddrPrefix=1\r\nF16=0\r\n"
+                                              "\r\n[Vkp]\r\nSmartMode=0\r\nSafeMode=1\r\nAlign=32\r\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto path = dir.WriteFile("krv.ini", std::string_view(c.before));
+    ASSERT_TRUE(SaveSettings(path.string(), Changed()).ok);
+    EXPECT_EQ(Slurp(path), c.after);
+    EXPECT_EQ(LoadSettings(path.string()), Changed());
+  }
+}
+
 TEST(SettingsFileTest, AnUnwritableFileFailsWithoutChangingIt) {
   TempDir dir;
   const std::string before = "[Defaults]\r\ndefX=16\r\n";
