@@ -1,0 +1,156 @@
+// The glyph commands around the canvas: Clear, Copy, Paste, Read and Write from the Edit
+// menu and the tool bar, and the roll buttons with "CharMap".
+
+#include "core/EditorHelpers.h"
+#include "ui/EditCommands.h"
+#include "ui/EditorSession.h"
+#include "ui/GlyphCanvas.h"
+#include "ui/ReelPreview.h"
+#include "ui/RollGroup.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTest>
+#include <QToolButton>
+
+using karvel::ui::EditorSession;
+
+namespace {
+
+const QColor kInk(0, 0, 0);
+const QColor kPaper(0xC0, 0xC0, 0xC0);
+
+QPoint Cell(int c, int r) {
+  return {c * 16 + 8, r * 16 + 8};
+}
+
+struct Editor {
+  Editor() {
+    karvel::core::EditorState& state = session.State();
+    state.ImageBuf = karvel::core::Image(2112);
+    karvel::core::UpdateCellSize(state);
+    session.RedrawAll();
+  }
+  std::uint8_t& Pixel(int c, int r) {
+    return session.State().CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+  }
+  QColor Shown(int c, int r) { return canvas.grab().toImage().pixelColor(Cell(c, r)); }
+
+  EditorSession session;
+  karvel::ui::GlyphCanvas canvas{session, nullptr};
+  karvel::ui::EditCommands commands{session, nullptr};
+  karvel::ui::RollGroup roll{session, nullptr};
+};
+
+} // namespace
+
+class CanvasCommandsTest : public QObject {
+  Q_OBJECT
+private slots:
+  void PasteIsDisabledUntilTheFirstCopy();
+  void ClearWithAutoWriteStoresTheFullWidth();
+  void WriteStoresAndReadRestoresTheCharacter();
+  void RollButtonsRollTheGlyph_data();
+  void RollButtonsRollTheGlyph();
+  void CharMapRollsTheWholePageInTheImage();
+};
+
+void CanvasCommandsTest::PasteIsDisabledUntilTheFirstCopy() {
+  Editor editor;
+  QVERIFY(!editor.commands.Paste->isEnabled());
+  editor.commands.Paste->trigger();
+
+  editor.Pixel(2, 4) = 1;
+  editor.commands.Copy->trigger();
+  QVERIFY(editor.commands.Paste->isEnabled());
+  editor.commands.Clear->trigger();
+  QCOMPARE(editor.Pixel(2, 4), 0);
+  QCOMPARE(editor.Shown(2, 4), kPaper);
+
+  editor.commands.Paste->trigger();
+  QCOMPARE(editor.Pixel(2, 4), 1);
+  QCOMPARE(editor.Shown(2, 4), kInk);
+  QCOMPARE(editor.roll.Reel()->grab().toImage().pixelColor(15 + 2, 13 + 4), kInk);
+}
+
+void CanvasCommandsTest::ClearWithAutoWriteStoresTheFullWidth() {
+  Editor editor;
+  karvel::core::EditorState& state = editor.session.State();
+  state.ImageBuf.Write(0, std::vector<std::uint8_t>(13, 0xFF));
+  state.Options.AutoWrite = true;
+  editor.commands.Clear->trigger();
+  QCOMPARE(state.ImageBuf.ByteAt(0), 8);
+  for (int i = 1; i < 13; ++i) {
+    QCOMPARE(state.ImageBuf.ByteAt(i), 0);
+  }
+  QCOMPARE(state.ImageBuf.ByteAt(13), 0);
+}
+
+void CanvasCommandsTest::WriteStoresAndReadRestoresTheCharacter() {
+  Editor editor;
+  karvel::core::EditorState& state = editor.session.State();
+  state.CurOffset = 26;
+  QTest::mouseClick(&editor.canvas, Qt::LeftButton, {}, Cell(0, 1));
+  QCOMPARE(state.ImageBuf.ByteAt(27), 0);
+  editor.commands.Write->trigger();
+  QCOMPARE(state.ImageBuf.ByteAt(26), 1);
+  QCOMPARE(state.ImageBuf.ByteAt(27), 0x80);
+
+  QTest::mouseClick(&editor.canvas, Qt::LeftButton, {}, Cell(7, 12));
+  editor.commands.Read->trigger(); // the unwritten edit is dropped
+  QCOMPARE(editor.Pixel(7, 12), 0);
+  QCOMPARE(editor.Shown(7, 12), kPaper);
+  QCOMPARE(editor.Pixel(0, 1), 1);
+}
+
+void CanvasCommandsTest::RollButtonsRollTheGlyph_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("arrow");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<QPoint>("to");
+  // A pixel at column 0, row 1 of an 8x12 glyph, and where one roll takes it.
+  QTest::newRow("btR1") << 1 << int(Qt::LeftArrow) << "Left" << QPoint(7, 1);
+  QTest::newRow("btR2") << 2 << int(Qt::RightArrow) << "Right" << QPoint(1, 1);
+  QTest::newRow("btR3") << 3 << int(Qt::UpArrow) << "Up" << QPoint(0, 12);
+  QTest::newRow("btR4") << 4 << int(Qt::DownArrow) << "Down" << QPoint(0, 2);
+}
+
+void CanvasCommandsTest::RollButtonsRollTheGlyph() {
+  QFETCH(int, direction);
+  QFETCH(int, arrow);
+  QFETCH(QString, hint);
+  QFETCH(QPoint, to);
+  Editor editor;
+  QToolButton* button = editor.roll.RollButton(direction);
+  QCOMPARE(int(button->arrowType()), arrow);
+  QCOMPARE(button->toolTip(), hint);
+
+  editor.Pixel(0, 1) = 1;
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(editor.Pixel(to.x(), to.y()), 1);
+  QCOMPARE(editor.Pixel(0, 1), 0);
+  QCOMPARE(editor.Shown(to.x(), to.y()), kInk);
+  QCOMPARE(editor.session.State().RollDir, 0);
+  QCOMPARE(editor.session.State().ImageBuf.ByteAt(0), 0); // nothing written without AutoWrite
+}
+
+void CanvasCommandsTest::CharMapRollsTheWholePageInTheImage() {
+  Editor editor;
+  karvel::core::EditorState& state = editor.session.State();
+  for (int k = 0; k < 32; ++k) {
+    state.ImageBuf.WriteByte(k * 13 + 1, 0x80); // column 0 of row 1 in every character
+  }
+  state.CurOffset = 13 * 5;
+  QTest::mouseClick(editor.roll.CharMapBox(), Qt::LeftButton);
+  QVERIFY(state.Options.CharMap);
+  QTest::mouseClick(editor.roll.RollButton(2), Qt::LeftButton);
+  for (int k = 0; k < 32; ++k) {
+    QCOMPARE(state.ImageBuf.ByteAt(k * 13 + 1), 0x40);
+  }
+  QCOMPARE(state.CurOffset, 13 * 5);
+  QCOMPARE(editor.Pixel(1, 1), 1); // the canvas shows the current character as now stored
+  QCOMPARE(editor.Shown(1, 1), kInk);
+}
+
+QTEST_MAIN(CanvasCommandsTest)
+#include "CanvasCommandsTest.moc"
