@@ -129,11 +129,12 @@ TEST(CanvasEditingTest, DragOffTheCanvasPaintsNothingAndComingBackPaintsAgain) {
   const HeldButtons left{true, false, false};
   ImgMouseDown(state, MouseButton::Left, 12 * 8 + 1, 8 + 1);
   Pixel(state, 12, 1) = 0; // undo, to see whether coming back paints it again
+  const CharMatrix before = state.CharImage;
   for (const int outside : {-1, -200, -1950}) {
     EXPECT_FALSE(ImgMouseMove(state, left, outside, 8 + 1).Painted);
     EXPECT_FALSE(ImgMouseMove(state, left, 12 * 8 + 1, outside).Painted);
   }
-  EXPECT_EQ(state.CharImage, CharMatrix{});
+  EXPECT_EQ(state.CharImage, before);
   // -1950 lands on a cell whose low 8 bits are those of column 12.
   ImgMouseMove(state, left, -1950, 8 + 1);
   EXPECT_TRUE(ImgMouseMove(state, left, 12 * 8 + 1, 8 + 1).Painted);
