@@ -4,20 +4,16 @@
 #include "fonts/CharSetTable.h"
 #include "fonts/FontAreaSummary.h"
 #include "fonts/FontTable.h"
+#include "fonts/ScriptButtons.h"
 #include "fonts/TableSelection.h"
 
 namespace karvel::fonts {
-namespace {
-
-// The script buttons fill one column of font buttons with the fonts holding a block here;
-// until they exist the columns keep what they hold.
-void AssignScriptFontsSpot(FontContext& /*ctx*/, std::int32_t /*base*/) {}
-
-} // namespace
 
 bool DiscoverFonts(FontContext& ctx, std::int32_t baseShift, core::Color& infoBackground) {
-  firmware::DiscoverFontArea(ctx.editor.ImageBuf, ctx.platformFamily, baseShift, ctx.area, infoBackground);
-  SetFontTableRows(ctx.area, ctx.tables);
+  if (firmware::DiscoverFontArea(ctx.editor.ImageBuf, ctx.platformFamily, baseShift, ctx.area,
+                                 infoBackground)) {
+    SetFontTableRows(ctx.area, ctx.tables);
+  }
   return ctx.area.FontsFound;
 }
 
@@ -55,9 +51,9 @@ void RefreshFontViews(FontContext& ctx, std::string_view langCode) {
       }
     }
   }
-  AssignScriptFontsSpot(ctx, 0);
+  AssignScriptFonts(ctx, 0);
   GoToCharSet(ctx);
-  AssignScriptFontsSpot(ctx, base != 0 ? base : 0x80);
+  AssignScriptFonts(ctx, base != 0 ? base : 0x80);
   ShowFontAreaSummary(ctx);
 }
 

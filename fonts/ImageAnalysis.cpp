@@ -3,6 +3,9 @@
 #include "firmware/CompanionFiles.h"
 #include "firmware/IdentifyFirmware.h"
 #include "firmware/InfoLabel.h"
+#include "fonts/CharCodes.h"
+#include "fonts/FontTable.h"
+#include "fonts/FontViews.h"
 
 namespace karvel::fonts {
 namespace {
@@ -23,17 +26,26 @@ void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
   firmware::ResetInfoLabel(analysis.Id.LbNfo);
 }
 
-// Font area discovery of the identified image; true when it found the font table.
-// Discovery itself is not wired in yet, so every image goes on to the database.
-bool DiscoverFonts(core::EditorState& /*editor*/, Analysis& /*analysis*/) {
-  return false;
+FontContext FontsOf(core::EditorState& editor, Analysis& analysis, FontTables& tables,
+                    const AnalysisContext& context) {
+  return FontContext{editor,  analysis.Area,          tables,      analysis.Id.PlatformFamily,
+                     context, analysis.Id.PhoneModel, &analysis.Db};
 }
 
-// The buttons make way for the discovered fonts.
-void ShowDiscoveredFonts(core::EditorState& editor, Analysis& analysis) {
+// Font area discovery of the identified image; true when it found the font table.
+bool FindFonts(core::EditorState& editor, Analysis& analysis, FontTables& tables, const AnalysisContext& context) {
+  FontContext ctx = FontsOf(editor, analysis, tables, context);
+  return DiscoverFonts(ctx, analysis.Id.BaseShift, analysis.Id.LbNfo.Background);
+}
+
+// The buttons make way for the discovered fonts, which the tables then list.
+void ShowDiscoveredFonts(core::EditorState& editor, Analysis& analysis, FontTables& tables,
+                         const AnalysisContext& context) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     editor.FontButtons[static_cast<std::size_t>(k)].Caption = "-";
   }
+  FontContext ctx = FontsOf(editor, analysis, tables, context);
+  RefreshFontViews(ctx, analysis.Db.LangCode);
   firmware::UpdateScriptButtons(analysis);
 }
 
@@ -63,7 +75,12 @@ RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const
 
 } // namespace
 
-RecordResult AnalyzeImage(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context) {
+RecordResult AnalyzeImage(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context,
+                          FontTables* tablesOrNull) {
+  FontTables scratch;
+  FontTables& tables = tablesOrNull != nullptr ? *tablesOrNull : scratch;
+  ResetFontTables(tables);
+  tables.Codes = ClearCodes();
   ResetForNewImage(editor, analysis);
   firmware::IdentifyFirmware(editor.ImageBuf, analysis.Id);
   if (editor.FileSize() < firmware::kSmallestIdentifiedSize) {
@@ -72,16 +89,16 @@ RecordResult AnalyzeImage(core::EditorState& editor, Analysis& analysis, const A
   }
   switch (analysis.Id.Layout) {
   case firmware::SignatureLayout::Standard:
-    if (DiscoverFonts(editor, analysis)) {
+    if (FindFonts(editor, analysis, tables, context)) {
       analysis.Db.FontSaveEnabled = true;
-      ShowDiscoveredFonts(editor, analysis);
+      ShowDiscoveredFonts(editor, analysis, tables, context);
       return {};
     }
     return LookUpDatabase(editor, analysis, context);
   case firmware::SignatureLayout::Alternative:
     // These images have no database records: without discovered fonts nothing more happens.
-    if (DiscoverFonts(editor, analysis)) {
-      ShowDiscoveredFonts(editor, analysis);
+    if (FindFonts(editor, analysis, tables, context)) {
+      ShowDiscoveredFonts(editor, analysis, tables, context);
     }
     return {};
   case firmware::SignatureLayout::None:

@@ -6,13 +6,15 @@
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/FirmwareRecord.h"
+#include "fonts/FontTables.h"
 
 namespace karvel::fonts {
 
 // Resets positions, font state and the info label for the image now in editor.ImageBuf and
 // analyses it. The result carries a database file that did not read (the analysis up to it
-// stays).
+// stays). tables (when given) are reset and, when the image's own font table is found,
+// filled with its fonts and character sets.
 firmware::RecordResult AnalyzeImage(core::EditorState& editor, firmware::Analysis& analysis,
-                                    const firmware::AnalysisContext& context);
+                                    const firmware::AnalysisContext& context, FontTables* tables = nullptr);
 
 } // namespace karvel::fonts

@@ -6,7 +6,7 @@ namespace karvel::fonts {
 
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmware::Analysis& analysis,
                       const firmware::AnalysisContext& context, firmware::ProgressBar& bar,
-                      const firmware::ProgressReport& report) {
+                      const firmware::ProgressReport& report, FontTables* tables) {
   LoadOutcome outcome;
   firmware::ImageReadResult read = firmware::ReadImageFile(path, bar, report);
   if (!read.ok) {
@@ -23,7 +23,7 @@ LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmwa
   editor.ImageBuf = std::move(read.image);
   outcome.SaveDialog = firmware::PrepareSaveDialog(path);
 
-  const firmware::RecordResult lookup = AnalyzeImage(editor, analysis, context);
+  const firmware::RecordResult lookup = AnalyzeImage(editor, analysis, context, tables);
   if (!lookup.ok) {
     outcome.lookupError = lookup.error;
   }

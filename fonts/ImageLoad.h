@@ -7,6 +7,7 @@
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/ImageFile.h"
+#include "fonts/FontTables.h"
 
 #include <string>
 
@@ -23,6 +24,6 @@ struct LoadOutcome {
 // bar is the window's progress bar; report (if set) sees each change, the last one hiding it.
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmware::Analysis& analysis,
                       const firmware::AnalysisContext& context, firmware::ProgressBar& bar,
-                      const firmware::ProgressReport& report = {});
+                      const firmware::ProgressReport& report = {}, FontTables* tables = nullptr);
 
 } // namespace karvel::fonts

@@ -23,10 +23,10 @@ struct FontFixture {
     return fonts::FontContext{.editor = editor, .area = area, .tables = tables, .platformFamily = family};
   }
   // Loads the image and runs discovery; true when fonts were found.
-  bool Load(const FontImageBuilder& builder) {
+  bool Load(const FontImageBuilder& builder, std::int32_t baseShift = 0) {
     editor.ImageBuf = builder.Build();
     auto ctx = Ctx();
-    return fonts::DiscoverFonts(ctx, 0, info);
+    return fonts::DiscoverFonts(ctx, baseShift, info);
   }
 };
 

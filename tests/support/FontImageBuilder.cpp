@@ -117,6 +117,7 @@ FontLayout FontImageBuilder::Layout(std::int64_t areaOffset, const std::vector<F
     }
   }
   out.GlyphEnd = at;
+  at += 16; // no glyph pointer of an empty range may point at the font table
   out.TableOffset = at;
   for (std::size_t f = 0; f < fonts.size(); ++f) {
     FontRecord(at, fonts[f].Height, out.RangesOffset[f], out.SetsOffset[f]);
@@ -137,7 +138,7 @@ std::vector<FontSpec> SampleFonts() {
   const SetSpec cyrillic{0x0400, 0x00, 0x5F, 2};
   return {
       {16, {ascii, latin1, cyrillic, {0x2000, 0x10, 0x2F, 2}}},
-      {13, {ascii, latin1, cyrillic, {0x0380, 0x00, 0x7F, 2}}},
+      {13, {ascii, latin1, {0x0380, 0x00, 0x7F, 2}, cyrillic}},
       {12, {ascii, latin1, cyrillic, {0xE400, 0x00, 0x1F, 2}}},
       {8, {{0x0000, 0x30, 0x3A, 1}}},
   };

@@ -22,7 +22,7 @@ struct SetSpec {
 
 struct FontSpec {
   int Height = 12;
-  std::vector<SetSpec> Sets;
+  std::vector<SetSpec> Sets; // in increasing Base order, as the set map names them
 };
 
 // Where Layout put things (image offsets).

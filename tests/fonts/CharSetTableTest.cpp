@@ -1,0 +1,223 @@
+#include "fonts/CharSetTable.h"
+
+#include "fonts/CharSetNames.h"
+#include "fonts/FontTable.h"
+#include "fonts/TableSelection.h"
+#include "tests/fonts/FontFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel::fonts {
+namespace {
+
+using testing::FontFixture;
+using testing::FontImageBuilder;
+using testing::FontLayout;
+using testing::FontSpec;
+using testing::LayoutOptions;
+using testing::SetSpec;
+
+// One font with the given sets (plus a second font, so that the first has a neighbour),
+// loaded, discovered and with its table filled and font 1 selected.
+struct OneFont {
+  FontFixture f;
+  FontLayout layout;
+
+  explicit OneFont(const FontSpec& font, const LayoutOptions& options = {}) {
+    FontImageBuilder builder(0x800000);
+    std::vector<FontSpec> fonts{font};
+    if (font.Sets.empty() || font.Sets[0].First != 0x20 || font.Sets[0].Last != 0x7E ||
+        font.Sets[0].WidthBytes != 2) {
+      fonts.insert(fonts.begin(), FontSpec{16, {{0, 0x20, 0x7E, 2}}}); // the font discovery starts at
+    }
+    layout = builder.Layout(0x100000, fonts, options);
+    EXPECT_TRUE(f.Load(builder));
+    auto ctx = f.Ctx();
+    FillFontTable(ctx);
+    ClickFontRow(ctx, static_cast<int>(fonts.size()));
+  }
+  FontContext Ctx() { return f.Ctx(); }
+  std::int64_t Glyphs(std::size_t set) const { return layout.GlyphOffset.back()[set]; }
+};
+
+std::vector<SetSpec> SetsAt(const std::vector<int>& bases) {
+  std::vector<SetSpec> sets;
+  for (int b : bases) {
+    sets.push_back({b, 0, 0x7F, 1});
+  }
+  return sets;
+}
+
+TEST(CharSetNamesTest, NamesByBlock) {
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {0x0000, "English - Latin"}, {0x0400, "Cyrillic"},
+      {0x0500, "Unknown"},         {0x4E00, "CJK Ideograph"},
+      {0x5000, "CJK Ideograph"},   {0x9F80, "CJK Ideograph"},
+      {0xA000, "Unknown"},         {0x1E80, "Latin ext. Additional"},
+      {0xE400, "Icon fonts"},      {0xFF80, "special symb. (fW)"},
+      {0x3380, "Latin abrev."},
+  };
+  for (const auto& [base, name] : cases) {
+    EXPECT_EQ(CharSetName(base), name) << std::hex << base;
+  }
+}
+
+TEST(CharSetTableTest, ListsTheSetsOfTheSelectedFont) {
+  OneFont one({12, SetsAt({0, 0x80, 0x400, 0xE400})});
+  const FontTables& t = one.f.tables;
+  ASSERT_EQ(t.sgFS.RowCount(), 5);
+  using Row = std::array<std::string, 3>;
+  EXPECT_EQ(t.sgFS.Rows[0], (Row{"08", "English - Latin", "0000"}));
+  EXPECT_EQ(t.sgFS.Rows[1], (Row{"08", "Latin 1 supplem", "0080"}));
+  EXPECT_EQ(t.sgFS.Rows[2], (Row{"08", "Cyrillic", "0400"}));
+  EXPECT_EQ(t.sgFS.Rows[3], (Row{"08", "Icon fonts", "E400"}));
+  EXPECT_EQ(t.sgFS.Width, 199);
+  EXPECT_EQ(t.sgFS.RowHeight, 16);
+  EXPECT_EQ(t.labFsR.Caption, "   ");
+  EXPECT_EQ(t.CharSetList[3].GlyphOffset, one.Glyphs(2));
+  EXPECT_EQ(t.CharSetList[3].First, 0);
+  EXPECT_EQ(t.CharSetList[3].Last, 0x7F);
+  EXPECT_EQ(one.f.editor.CharLabel, " Chars : ");
+}
+
+TEST(CharSetTableTest, LayoutAndLabelsFollowTheSetCount) {
+  struct Case {
+    int sets;
+    int width;
+    int rowHeight;
+    const char* labFsR;
+    const char* labTop;
+  };
+  const Case cases[] = {
+      {3, 183, 20, "   ", "   "},
+      {5, 199, 16, "5  char. sets", "   "},
+      {22, 199, 16, "22  char. sets", "   "},
+      {23, 199, 16, "23  char. sets", "  1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sets);
+    std::vector<int> bases;
+    for (int i = 0; i < c.sets; ++i) {
+      bases.push_back(0x100 + 0x80 * i);
+    }
+    OneFont one({12, SetsAt(bases)});
+    const FontTables& t = one.f.tables;
+    EXPECT_EQ(t.sgFS.RowCount(), c.sets + 1);
+    EXPECT_EQ(t.sgFS.Width, c.width);
+    EXPECT_EQ(t.sgFS.RowHeight, c.rowHeight);
+    EXPECT_EQ(t.labFsR.Caption, c.labFsR);
+    EXPECT_EQ(t.labTop.Caption, c.labTop);
+  }
+}
+
+TEST(CharSetTableTest, TopRowLabel) {
+  std::vector<int> bases;
+  for (int i = 0; i < 23; ++i) {
+    bases.push_back(0x80 * i);
+  }
+  OneFont many({12, SetsAt(bases)});
+  auto ctx = many.Ctx();
+  myTopCh(ctx, 4);
+  EXPECT_EQ(many.f.tables.labTop.Caption, ">");
+  EXPECT_EQ(many.f.tables.labTop.Hint, "4 row");
+  bases.pop_back();
+  OneFont fewer({12, SetsAt(bases)});
+  auto ctx2 = fewer.Ctx();
+  myTopCh(ctx2, 1);
+  EXPECT_EQ(fewer.f.tables.labTop.Caption, "  ");
+}
+
+TEST(CharSetTableTest, WidthByteAboveSevenEndsTheList) {
+  OneFont one({12, {{0, 0, 0x7F, 1}, {0x80, 0, 0x7F, 2}, {0x100, 0, 0x7F, 8}, {0x180, 0, 0x7F, 1}}});
+  EXPECT_EQ(one.f.tables.sgFS.RowCount(), 3);
+  EXPECT_EQ(one.f.tables.sgFS.Cell(0, 2), "16");
+  EXPECT_EQ(one.f.tables.CharSetList.size(), 3u);
+}
+
+TEST(GoToCharSetTest, GoesToTheSetWithItsFormatAndBlock) {
+  OneFont one({12, {{0, 0x20, 0x7E, 1}, {0x400, 0x20, 0x7F, 1}}});
+  auto ctx = one.Ctx();
+  core::EditorState& ed = one.f.editor;
+  ed.Flags = {false, false, false};
+  ed.CharWidth = 24;
+  ed.CharHeight = 20;
+  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  EXPECT_EQ(ed.PageStart, one.Glyphs(1));
+  EXPECT_EQ(ed.CurOffset, ed.PageStart);
+  EXPECT_EQ(ed.CharWidth, 8);
+  EXPECT_EQ(ed.CharHeight, 12);
+  EXPECT_TRUE(ed.Flags.TrueCharImage && ed.Flags.HideWidthBytes && ed.Flags.AcwCalculation);
+  EXPECT_EQ(one.f.tables.SetFirstCode, 0x420);
+  EXPECT_EQ(ed.BlockStart, ed.PageStart);
+  EXPECT_EQ(ed.BlockEnd, ed.PageStart + 1247);
+  EXPECT_EQ(ed.CharLabel, " Chars : 96  (60)");
+  EXPECT_TRUE(ed.CharLabelVisible);
+  EXPECT_EQ(one.f.tables.Codes.Ucodechar, "04 20"); // the first character of the set
+}
+
+TEST(GoToCharSetTest, FormatIsClampedToTheControls) {
+  OneFont one({1, {{0, 0x20, 0x7E, 0}}});
+  auto ctx = one.Ctx();
+  GoToCharSet(ctx);
+  EXPECT_EQ(one.f.editor.CharWidth, 8);
+  EXPECT_EQ(one.f.editor.CharHeight, 2);
+}
+
+TEST(GoToCharSetTest, SparseSetCountsItsPresenceMap) {
+  LayoutOptions options;
+  options.PresenceMaps = {{0xFF, 0}, {0, 1, 0xFF, 2}};
+  OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}}, options);
+  auto ctx = one.Ctx();
+  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  const core::EditorState& ed = one.f.editor;
+  EXPECT_EQ(ed.PageStart, one.Glyphs(1));
+  EXPECT_EQ(ed.CharWidth, 16);
+  EXPECT_EQ(one.f.tables.SetFirstCode, 0xE400);
+  EXPECT_EQ(ed.BlockEnd, ed.PageStart + 3 * 25 - 1);
+  EXPECT_EQ(ed.CharLabel, " Chars : 3  (03)");
+}
+
+TEST(GoToCharSetTest, SparseSetWithoutCodeMapHidesTheCount) {
+  OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}});
+  auto ctx = one.Ctx();
+  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  EXPECT_LT(one.f.editor.BlockEnd, one.f.editor.BlockStart);
+  EXPECT_FALSE(one.f.editor.CharLabelVisible);
+}
+
+TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
+  OneFont one({12, SetsAt({0, 0x80, 0x400})});
+  auto ctx = one.Ctx();
+  core::EditorState& ed = one.f.editor;
+  ed.FontSlot = 4;
+  ed.PageStart = 5;
+  EXPECT_FALSE(SelectSetRow(ctx, 1)); // already selected: nothing runs
+  EXPECT_EQ(ed.PageStart, 5);
+  EXPECT_FALSE(ed.FontSlotPlain);
+  EXPECT_TRUE(SelectSetRow(ctx, 3));
+  EXPECT_EQ(ed.PageStart, one.Glyphs(2));
+  EXPECT_TRUE(ed.FontSlotPlain);
+  EXPECT_EQ(ed.FontSlot, 4);
+  EXPECT_FALSE(SelectSetRow(ctx, 4)); // no such row
+  EXPECT_FALSE(ClickSetRow(ctx, 0));
+
+  // Another font lists its own sets.
+  EXPECT_TRUE(SelectFontRow(ctx, 1));
+  EXPECT_EQ(one.f.tables.sgFS.RowCount(), 2);
+  EXPECT_EQ(one.f.tables.sgFS.Cell(1, 1), "English - Latin");
+}
+
+TEST(TableSelectionTest, NothingHappensWithoutFonts) {
+  FontFixture f;
+  auto ctx = f.Ctx();
+  f.editor.PageStart = 7;
+  f.editor.FontSlot = 2;
+  EXPECT_TRUE(ClickSetRow(ctx, 1));
+  EXPECT_TRUE(ClickFontRow(ctx, 2));
+  EXPECT_EQ(f.editor.PageStart, 7);
+  EXPECT_EQ(f.tables.sgFS.RowCount(), 21);
+  EXPECT_TRUE(f.editor.FontSlotPlain); // only the plain-font step
+}
+
+} // namespace
+} // namespace karvel::fonts

@@ -1,0 +1,64 @@
+#include "fonts/ImageAnalysis.h"
+
+#include "tests/support/FontImageBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel::fonts {
+namespace {
+
+using testing::FontImageBuilder;
+using testing::FontLayout;
+using testing::SampleFonts;
+
+// An identified 8 MiB image of family "x55" with the signature in block 0.
+FontImageBuilder SignedImage() {
+  FontImageBuilder builder(0x800000);
+  builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "ab55");
+  return builder;
+}
+
+TEST(DiscoveredFontsAnalysisTest, FoundFontsFillTheTablesInsteadOfTheDatabase) {
+  FontImageBuilder builder = SignedImage();
+  const FontLayout layout = builder.Layout(0x600000, SampleFonts());
+  core::EditorState editor;
+  editor.ImageBuf = builder.Build();
+  editor.FontButtons[3].Caption = "X";
+  firmware::Analysis analysis;
+  analysis.Db.LangCode = "rus";
+  FontTables tables;
+  AnalyzeImage(editor, analysis, firmware::AnalysisContext{}, &tables);
+
+  EXPECT_EQ(analysis.Id.PlatformFamily, "x55");
+  ASSERT_TRUE(analysis.Area.FontsFound);
+  EXPECT_EQ(analysis.Id.LbNfo.Background, firmware::kFontsFoundColor);
+  EXPECT_TRUE(analysis.Db.FontSaveEnabled);
+  EXPECT_TRUE(analysis.Db.DatabasePath.empty());
+  EXPECT_NE(editor.FontButtons[3].Caption, "X");
+  EXPECT_EQ(tables.sgFT.RowCount(), 5);
+  EXPECT_EQ(tables.sgFT.Cell(1, 2), "Normal");
+  EXPECT_EQ(tables.SelectedSet().Base, 0x400);
+  EXPECT_EQ(editor.PageStart, layout.GlyphOffset[1][3]);
+  EXPECT_EQ(tables.fontrow, "4  Fonts   ( 3 char. )");
+}
+
+TEST(DiscoveredFontsAnalysisTest, NewImageResetsTheTables) {
+  FontImageBuilder builder = SignedImage();
+  builder.Layout(0x600000, SampleFonts());
+  core::EditorState editor;
+  editor.ImageBuf = builder.Build();
+  firmware::Analysis analysis;
+  FontTables tables;
+  AnalyzeImage(editor, analysis, firmware::AnalysisContext{}, &tables);
+  ASSERT_EQ(tables.sgFT.RowCount(), 5);
+
+  editor.ImageBuf = SignedImage().Build(); // no fonts in this one
+  AnalyzeImage(editor, analysis, firmware::AnalysisContext{}, &tables);
+  EXPECT_FALSE(analysis.Area.FontsFound);
+  EXPECT_EQ(tables.sgFT.RowCount(), 16);
+  EXPECT_EQ(tables.sgFT.Cell(1, 1), " ");
+  EXPECT_EQ(tables.sgFS.RowCount(), 21);
+}
+
+} // namespace
+} // namespace karvel::fonts
