@@ -6,6 +6,7 @@
 #include "core/EditorState.h"
 #include "core/Settings.h"
 #include "firmware/Analysis.h"
+#include "fonts/FontTables.h"
 
 #include <QObject>
 
@@ -19,6 +20,8 @@ public:
   core::EditorState& State() { return state_; }
   firmware::Analysis& Analysis() { return analysis_; }
   core::Settings& Settings() { return settings_; }
+  // The font and character-set tables with the code labels they drive.
+  fonts::FontTables& Tables() { return tables_; }
   const core::EditorState& State() const { return state_; }
   const firmware::Analysis& Analysis() const { return analysis_; }
   const core::Settings& Settings() const { return settings_; }
@@ -45,6 +48,7 @@ private:
   core::EditorState state_;
   firmware::Analysis analysis_;
   core::Settings settings_;
+  fonts::FontTables tables_;
 };
 
 } // namespace karvel::ui

@@ -1,0 +1,40 @@
+#pragma once
+// The group "Codes": position, lead-byte code and Unicode value of the current character,
+// as the selected character set gives them. The labels show what the session's tables hold;
+// the step commands, map clicks and font buttons refresh them, other moves leave them.
+
+#include <QGroupBox>
+
+class QLabel;
+
+namespace karvel::ui {
+
+class EditorSession;
+
+class CodesGroup : public QGroupBox {
+  Q_OBJECT
+public:
+  static constexpr QSize kSize{121, 93};
+
+  CodesGroup(EditorSession& session, QWidget* parent);
+
+  // Queries: the value labels as shown.
+  QString CharNO() const;
+  QString Lgp() const;
+  QString Ucodechar() const;
+
+  // Changes of the code labels; the group shows them at the next redraw.
+  static void ClearCodes(EditorSession& session);
+  static void ShowCodes(EditorSession& session);
+
+private:
+  void Redraw();
+
+  EditorSession& session_;
+  QLabel* charNo_;
+  QLabel* lgchar1_;
+  QLabel* lgchar2_;
+  QLabel* ucodechar_;
+};
+
+} // namespace karvel::ui

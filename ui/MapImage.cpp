@@ -1,0 +1,49 @@
+#include "ui/MapImage.h"
+
+#include "core/MapDrawing.h"
+#include "core/Navigation.h"
+#include "ui/CodesGroup.h"
+#include "ui/EditorSession.h"
+#include "ui/RasterImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace karvel::ui {
+
+MapImage::MapImage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+  setObjectName("MapImg");
+  setFixedSize(kSize);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  connect(&session_, &EditorSession::redrawAll, this, &MapImage::Redraw);
+  // An edit written at once changes the highlighted thumbnail.
+  connect(&session_, &EditorSession::charEdited, this, [this](bool written) {
+    if (written) {
+      Redraw();
+    }
+  });
+  Redraw();
+}
+
+void MapImage::Redraw() {
+  picture_ = core::RenderMap(session_.State());
+  update();
+}
+
+void MapImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, ToQImage(picture_, palette()));
+}
+
+void MapImage::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const auto button = event->button() == Qt::RightButton ? core::MapButton::Right : core::MapButton::Left;
+  if (!core::Naviscope(session_.State(), at.x(), at.y(), button)) {
+    return;
+  }
+  CodesGroup::ShowCodes(session_);
+  session_.ShowCurrentChar();
+}
+
+} // namespace karvel::ui

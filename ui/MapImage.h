@@ -1,0 +1,33 @@
+#pragma once
+// The map `MapImg`: shows the 32 thumbnails of the page the core draws from the editor
+// state, and turns mouse presses into map clicks (left selects, right scrolls).
+
+#include "core/Raster.h"
+
+#include <QWidget>
+
+namespace karvel::ui {
+
+class EditorSession;
+
+class MapImage : public QWidget {
+  Q_OBJECT
+public:
+  static constexpr QSize kSize{133, 273};
+
+  MapImage(EditorSession& session, QWidget* parent);
+
+  // What the map shows, pixel by pixel, in 0x00BBGGRR colours.
+  const core::Raster& Picture() const { return picture_; }
+  void Redraw();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  EditorSession& session_;
+  core::Raster picture_;
+};
+
+} // namespace karvel::ui

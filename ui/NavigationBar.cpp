@@ -1,0 +1,73 @@
+#include "ui/NavigationBar.h"
+
+#include "core/Navigation.h"
+#include "ui/EditorSession.h"
+#include "ui/NavigationCommands.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace karvel::ui {
+namespace {
+
+struct StepButton {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  core::NavCommand command;
+};
+
+struct StepPair {
+  const char* label;
+  StepButton minus;
+  StepButton plus;
+};
+
+constexpr int kPairLeft = 60;
+constexpr int kPairWidth = 67;
+constexpr int kButtonWidth = 27;
+constexpr int kButtonHeight = 23;
+
+} // namespace
+
+NavigationBar::NavigationBar(EditorSession& session, QWidget* parent) : QWidget(parent) {
+  using enum core::NavCommand;
+  setObjectName("NavigationBar");
+  setFixedSize(kSize);
+  auto* caption = new QLabel("Hex offset", this);
+  caption->setGeometry(2, 0, kPairLeft - 4, kSize.height());
+
+  const StepPair pairs[] = {
+      {"1",
+       {"bt1bm", "-", "Decrease offset by 1", MinusOne},
+       {"btb1p", "+", "Increase offset by 1", PlusOne}},
+      {"2",
+       {"btb2m", "-", "Decrease offset by 2", MinusTwo},
+       {"btb2p", "+", "Increase offset by 2", PlusTwo}},
+      {"C",
+       {"btb0dm", "-", "Decrease offset by charsize", MinusChar},
+       {"btb0dp", "+", "Increase offset by charsize", PlusChar}},
+      {"P",
+       {"btbpm", "-", "Decrease offset by charsize x 32", MinusPage},
+       {"btbpp", "+", "Increase offset by charsize x 32", PlusPage}},
+  };
+  int left = kPairLeft;
+  for (const StepPair& pair : pairs) {
+    auto* label = new QLabel(pair.label, this);
+    label->setGeometry(left, 0, 10, kSize.height());
+    int buttonLeft = left + 11;
+    for (const StepButton& step : {pair.minus, pair.plus}) {
+      auto* button = new QPushButton(step.caption, this);
+      button->setObjectName(step.name);
+      button->setToolTip(step.hint);
+      button->setGeometry(buttonLeft, 1, kButtonWidth, kButtonHeight);
+      const core::NavCommand command = step.command;
+      connect(button, &QPushButton::clicked, this,
+              [&session, command] { NavigationCommands::Step(session, command); });
+      buttonLeft += kButtonWidth + 1;
+    }
+    left += kPairWidth;
+  }
+}
+
+} // namespace karvel::ui
