@@ -19,10 +19,10 @@ struct RollButtonSpec {
 
 // Left and right of the preview, above and below it; the direction is the index + 1.
 constexpr std::array<RollButtonSpec, 4> kButtons{{
-    {"btR1", "Left", Qt::LeftArrow, QRect(20, 43, 20, 20)},
-    {"btR2", "Right", Qt::RightArrow, QRect(81, 43, 20, 20)},
-    {"btR3", "Up", Qt::UpArrow, QRect(50, 15, 20, 18)},
-    {"btR4", "Down", Qt::DownArrow, QRect(50, 73, 20, 18)},
+    {"btR1", "Left", Qt::LeftArrow, QRect(19, 40, 20, 20)},
+    {"btR2", "Right", Qt::RightArrow, QRect(82, 40, 20, 20)},
+    {"btR3", "Up", Qt::UpArrow, QRect(50, 14, 20, 16)},
+    {"btR4", "Down", Qt::DownArrow, QRect(50, 70, 20, 16)},
 }};
 
 } // namespace
@@ -32,7 +32,7 @@ RollGroup::RollGroup(EditorSession& session, QWidget* parent)
       ckCmap_(new QCheckBox("CharMap", this)) {
   setObjectName("RollGroup");
   setFixedSize(kSize);
-  reel_->move(41, 34);
+  reel_->move(41, 31);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     auto* button = new QToolButton(this);
     button->setObjectName(kButtons[i].name);
@@ -44,7 +44,7 @@ RollGroup::RollGroup(EditorSession& session, QWidget* parent)
     buttons_[i] = button;
   }
   ckCmap_->setObjectName("ckCmap");
-  ckCmap_->setGeometry(8, 90, 105, 15);
+  ckCmap_->setGeometry(8, 88, 105, 16);
   ckCmap_->setChecked(session_.State().Options.CharMap);
   connect(ckCmap_, &QCheckBox::toggled, this, [this](bool on) { session_.State().Options.CharMap = on; });
 }

@@ -13,9 +13,9 @@ WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
   setObjectName("WidthPanel");
   setFixedSize(kSize);
   rcw_->setObjectName("RCW");
-  rcw_->setGeometry(8, 16, 105, 15);
+  rcw_->setGeometry(8, 19, 105, 14);
   ccw_->setObjectName("CCW");
-  ccw_->setGeometry(8, 31, 105, 15);
+  ccw_->setGeometry(8, 33, 105, 14);
   connect(&session_, &EditorSession::redrawAll, this, &WidthPanel::Redraw);
   connect(&session_, &EditorSession::charEdited, this, &WidthPanel::Redraw);
 }
