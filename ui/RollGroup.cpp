@@ -47,6 +47,9 @@ RollGroup::RollGroup(EditorSession& session, QWidget* parent)
   ckCmap_->setGeometry(8, 88, 105, 16);
   ckCmap_->setChecked(session_.State().Options.CharMap);
   connect(ckCmap_, &QCheckBox::toggled, this, [this](bool on) { session_.State().Options.CharMap = on; });
+  // The box mirrors the state, which a reset of the session may change.
+  connect(&session_, &EditorSession::redrawAll, this,
+          [this] { ckCmap_->setChecked(session_.State().Options.CharMap); });
 }
 
 QToolButton* RollGroup::RollButton(int direction) const {
