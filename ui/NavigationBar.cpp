@@ -23,9 +23,10 @@ struct StepPair {
   StepButton plus;
 };
 
-constexpr int kPairLeft = 60;
-constexpr int kPairWidth = 67;
-constexpr int kButtonWidth = 27;
+constexpr int kPairLeft = 63;
+constexpr int kPairWidth = 66;
+constexpr int kLabelWidth = 10;
+constexpr int kButtonWidth = 26;
 constexpr int kButtonHeight = 23;
 
 } // namespace
@@ -54,8 +55,9 @@ NavigationBar::NavigationBar(EditorSession& session, QWidget* parent) : QWidget(
   int left = kPairLeft;
   for (const StepPair& pair : pairs) {
     auto* label = new QLabel(pair.label, this);
-    label->setGeometry(left, 0, 10, kSize.height());
-    int buttonLeft = left + 11;
+    label->setGeometry(left, 0, kLabelWidth, kSize.height());
+    label->setAlignment(Qt::AlignCenter);
+    int buttonLeft = left + kLabelWidth;
     for (const StepButton& step : {pair.minus, pair.plus}) {
       auto* button = new QPushButton(step.caption, this);
       button->setObjectName(step.name);
