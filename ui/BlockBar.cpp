@@ -48,18 +48,17 @@ BlockBar::BlockBar(EditorSession& session, QWidget* parent)
   MakeButton(this, "btDef", "Reset", "Reset block markers")->setGeometry(238, 1, 50, 24);
 
   charLabel_->setObjectName("CharLabel");
-  charLabel_->setText("Chars : ");
   charLabel_->setGeometry(296, 5, 160, 16);
   fileProgress_->setObjectName("FileProgress");
   fileProgress_->setGeometry(kSize.width() - 284 - 1, 1, 284, 24);
   fileProgress_->setTextVisible(false);
 
   connect(&session_, &EditorSession::redrawAll, this, &BlockBar::ShowMarkers);
+  ShowMarkers();
   Reset();
 }
 
 void BlockBar::Reset() {
-  charLabel_->hide();
   fileProgress_->setValue(0);
   fileProgress_->hide();
 }
@@ -68,6 +67,8 @@ void BlockBar::ShowMarkers() {
   const core::EditorState& state = session_.State();
   bStart_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockStart))));
   bEnd_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockEnd))));
+  charLabel_->setText(QString::fromStdString(state.CharLabel));
+  charLabel_->setVisible(state.CharLabelVisible);
 }
 
 } // namespace karvel::ui

@@ -21,7 +21,7 @@ public:
 
   BlockBar(EditorSession& session, QWidget* parent);
 
-  // The window side of a session reset: count label and progress bar hidden.
+  // The window side of a session reset: the progress bar at 0 and hidden.
   void Reset();
 
   QLineEdit* StartField() const { return bStart_; }
@@ -30,7 +30,7 @@ public:
   QProgressBar* Progress() const { return fileProgress_; }
 
 private:
-  // Both marker fields show the markers as 8 hexadecimal digits after every redraw.
+  // The marker fields (8 hexadecimal digits each) and the count label, after every redraw.
   void ShowMarkers();
 
   EditorSession& session_;

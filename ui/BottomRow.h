@@ -1,7 +1,7 @@
 #pragma once
 // The bottom row of the window: the "Font Area" summary, the font table, the "Codes" group,
-// the character-set table and the "Save Fonts" button. The tables are filled by the font
-// analysis; until an image is analysed they stand empty.
+// the character-set table and the "Save Fonts" button, shown as the font tables of the
+// session hold them. Clicks on the tables come with the font tables' commands.
 
 #include <QWidget>
 
@@ -23,8 +23,6 @@ public:
   BottomRow(EditorSession& session, QWidget* parent);
 
   void PlaceCodesGroup(QWidget* codesGroup);
-  // The window side of a session reset: blank summary labels, Save Fonts disabled.
-  void Reset();
 
   QTableWidget* FontTable() const { return sgFT_; }
   QTableWidget* SetTable() const { return sgFS_; }
@@ -33,6 +31,7 @@ public:
 private:
   void BuildFontArea();
   void BuildTables();
+  void ShowTables();
 
   EditorSession& session_;
   QLabel* labFArea_ = nullptr;

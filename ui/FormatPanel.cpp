@@ -1,6 +1,8 @@
 #include "ui/FormatPanel.h"
 
 #include "core/EditorHelpers.h"
+#include "core/Navigation.h"
+#include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 
 #include <QGroupBox>
@@ -30,13 +32,6 @@ constexpr std::array<PresetSpec, 6> kPresets{{{"btMini", "8x10", "0810"},
 
 constexpr int kButtonsTop = 172; // first row of presets and font buttons
 constexpr int kRowStep = 24;
-
-// The map page starts over at its first character, highlighted in cell (0, 0).
-void ResetMap(core::EditorState& state) {
-  state.CurOffset = state.PageStart;
-  state.MapCellX = 0;
-  state.MapCellY = 0;
-}
 
 QSpinBox* MakeSpin(QWidget* parent, const char* name, const char* hint, int low, int high, int step) {
   auto* spin = new QSpinBox(parent);
@@ -105,21 +100,30 @@ void FormatPanel::BuildButtons() {
     connect(button, &QPushButton::clicked, this, [this, k] { Bt1Click(k); });
     fontButtons_[static_cast<std::size_t>(k)] = button;
   }
-  lfLabel_ = new QLabel(this);
-  lfLabel_->setObjectName("LFlabel");
-  lfLabel_->setGeometry(88, 154, 24, 16);
-  label1_ = new QLabel(this);
-  label1_->setObjectName("Label1");
-  label1_->setGeometry(112, 154, 24, 16);
-  Reset();
+  ucode_ = MakeCodeLabel("Ucode", QRect(62, 154, 24, 16));
+  lfLabel_ = MakeCodeLabel("LFlabel", QRect(88, 154, 24, 16));
+  label1_ = MakeCodeLabel("Label1", QRect(112, 154, 24, 16));
 }
 
-void FormatPanel::Reset() {
-  lfLabel_->hide();
-  label1_->hide();
+QLabel* FormatPanel::MakeCodeLabel(const char* name, const QRect& place) {
+  auto* label = new QLabel(this);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->hide();
+  return label;
 }
 
 void FormatPanel::SetCharFormat(int width, int height) {
+  ApplyFormat(width, height);
+  session_.ShowCurrentChar();
+}
+
+void FormatPanel::SelectFontPage(std::int32_t offset, int width, int height) {
+  session_.State().PageStart = offset;
+  SetCharFormat(width, height);
+}
+
+void FormatPanel::ApplyFormat(int width, int height) {
   core::EditorState& state = session_.State();
   const int w = std::clamp(width / 8 * 8, 8, core::kMatrixColumns);
   const int h = std::clamp(height, 2, core::kMatrixRows - 1);
@@ -130,13 +134,7 @@ void FormatPanel::SetCharFormat(int width, int height) {
   spWidth_->setValue(w);
   state.FormatLock = false;
   core::UpdateCellSize(state);
-  ResetMap(state);
-  session_.ShowCurrentChar();
-}
-
-void FormatPanel::SelectFontPage(std::int32_t offset, int width, int height) {
-  session_.State().PageStart = offset;
-  SetCharFormat(width, height);
+  core::ResetMap(state);
 }
 
 void FormatPanel::SpChange() {
@@ -158,8 +156,12 @@ void FormatPanel::Bt1Click(int tag) {
     return;
   }
   state.FontSlot = static_cast<std::uint8_t>(tag);
-  SelectFontPage(font.FontOffset, font.FormatWidth, font.FormatHeight);
-  emit fontSelected();
+  state.FontSlotPlain = false;
+  // SelectFontPage with the code labels brought up to the new character before the one redraw.
+  state.PageStart = font.FontOffset;
+  ApplyFormat(font.FormatWidth, font.FormatHeight);
+  CodesGroup::ShowCodes(session_);
+  session_.ShowCurrentChar();
 }
 
 void FormatPanel::CkClick(QListWidgetItem* item) {
@@ -179,7 +181,7 @@ void FormatPanel::CkClick(QListWidgetItem* item) {
   const std::int32_t pageSize = state.PageSize();
   if (pageSize < state.FileSize() && state.PageStart + pageSize > state.FileSize()) {
     state.PageStart = std::max(state.FileSize() - pageSize, 0);
-    ResetMap(state);
+    core::ResetMap(state);
   }
   session_.ShowCurrentChar();
 }
@@ -192,8 +194,14 @@ void FormatPanel::ShowState() {
     button->setText(QString::fromStdString(font.Caption));
     button->setToolTip(QString::fromStdString(font.Hint));
     QFont face = button->font();
-    face.setBold(k == state.FontSlot);
+    face.setBold(k == state.FontSlot && !state.FontSlotPlain);
     button->setFont(face);
+  }
+  const firmware::DatabaseState& db = session_.Analysis().Db;
+  for (const auto& [label, shown] :
+       {std::pair{ucode_, &db.Ucode}, std::pair{lfLabel_, &db.LFlabel}, std::pair{label1_, &db.Label1}}) {
+    label->setText(QString::fromStdString(shown->Text));
+    label->setVisible(shown->Visible);
   }
   const QSignalBlocker quiet(clb_);
   const std::array<bool, 3> flags{state.Flags.TrueCharImage, state.Flags.HideWidthBytes,

@@ -1,7 +1,8 @@
 #pragma once
 // The character format controls right of the map: the group "Char format" with the two spin
-// edits and the flags list, the six preset buttons and the twelve font buttons. Every change
-// of the format goes through SetCharFormat, which ends in one redraw.
+// edits and the flags list, the six preset buttons and the twelve font buttons with the
+// script-code labels above them. Every change of the format goes through SetCharFormat,
+// which ends in one redraw.
 
 #include <QWidget>
 
@@ -31,8 +32,6 @@ public:
   // pixel matrix can hold.
   void SetCharFormat(int width, int height);
   void SelectFontPage(std::int32_t offset, int width, int height);
-  // The window side of a session reset: the script-code labels hidden.
-  void Reset();
 
   QSpinBox* WidthSpin() const { return spWidth_; }
   QSpinBox* HeightSpin() const { return spHeight_; }
@@ -41,13 +40,12 @@ public:
   // Font button 1..12.
   QPushButton* FontButton(int number) const { return fontButtons_[static_cast<std::size_t>(number)]; }
 
-signals:
-  // A font button chose a font: the code labels follow it.
-  void fontSelected();
-
 private:
   void BuildFormatGroup();
   void BuildButtons();
+  // SetCharFormat without its redraw.
+  void ApplyFormat(int width, int height);
+  QLabel* MakeCodeLabel(const char* name, const QRect& place);
   void SpChange();
   void PrCh(QPushButton* preset);
   void Bt1Click(int tag);
@@ -61,6 +59,7 @@ private:
   QListWidget* clb_ = nullptr;
   std::array<QPushButton*, 6> presets_{};
   std::array<QPushButton*, 13> fontButtons_{}; // [0] unused, so that button k sits at [k]
+  QLabel* ucode_ = nullptr;
   QLabel* lfLabel_ = nullptr;
   QLabel* label1_ = nullptr;
 };

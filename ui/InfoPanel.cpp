@@ -1,6 +1,9 @@
 #include "ui/InfoPanel.h"
 
 #include "ui/EditorSession.h"
+#include "ui/RasterImage.h"
+#include "ui/RollGroup.h"
+#include "ui/WidthPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -8,7 +11,8 @@
 namespace karvel::ui {
 
 InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), label2_(new QLabel(this)), lbNfo_(new QLabel(this)) {
+    : QWidget(parent), session_(session), label2_(new QLabel(this)), lbNfo_(new QLabel(this)),
+      roll_(new RollGroup(session, this)), width_(new WidthPanel(session, this)) {
   setFixedSize(kSize);
 
   label2_->setObjectName("Label2");
@@ -19,8 +23,8 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   label2_->setFont(bold);
   label2_->setAutoFillBackground(true);
   QPalette titleColours = label2_->palette();
-  titleColours.setColor(QPalette::Window, QColor(0x60, 0x70, 0x80)); // 0x807060 as BBGGRR
-  titleColours.setColor(QPalette::WindowText, palette().color(QPalette::Button));
+  titleColours.setColor(QPalette::Window, ToQColor(0x807060, palette()));
+  titleColours.setColor(QPalette::WindowText, ToQColor(core::kButtonFace, palette()));
   label2_->setPalette(titleColours);
 
   lbNfo_->setObjectName("LbNfo");
@@ -31,24 +35,23 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   lbNfo_->setContextMenuPolicy(Qt::ActionsContextMenu);
   // Copying the firmware identification comes with the identification itself.
   lbNfo_->addAction(new QAction("Copy to clipboard", lbNfo_));
-  ResetInfoLabel();
-}
 
-void InfoPanel::PlaceGroups(QWidget* rollGroup, QWidget* widthPanel) {
-  rollGroup->setParent(this);
-  rollGroup->move(kRollGroupRect.topLeft());
-  widthPanel->setParent(this);
-  widthPanel->move(kWidthPanelRect.topLeft());
+  roll_->setGeometry(kRollGroupRect);
+  width_->setGeometry(kWidthPanelRect);
+  connect(&session_, &EditorSession::redrawAll, this, &InfoPanel::ShowInfoLabel);
+  ShowInfoLabel();
 }
 
 void InfoPanel::SetTitle(const QString& title) {
   label2_->setText(title);
 }
 
-void InfoPanel::ResetInfoLabel() {
-  lbNfo_->clear();
+void InfoPanel::ShowInfoLabel() {
+  const firmware::InfoLabel& info = session_.Analysis().Id.LbNfo;
+  // The label's lines end in CR LF; Qt breaks lines at LF alone.
+  lbNfo_->setText(QString::fromStdString(info.Text()).replace("\r\n", "\n"));
   QPalette colours = lbNfo_->palette();
-  colours.setColor(QPalette::Window, palette().color(QPalette::Button));
+  colours.setColor(QPalette::Window, ToQColor(info.Background, palette()));
   lbNfo_->setPalette(colours);
 }
 

@@ -9,6 +9,8 @@ class QLabel;
 namespace karvel::ui {
 
 class EditorSession;
+class RollGroup;
+class WidthPanel;
 
 class InfoPanel : public QWidget {
   Q_OBJECT
@@ -20,19 +22,21 @@ public:
 
   InfoPanel(EditorSession& session, QWidget* parent);
 
-  // Takes the roll group and the width panel into the panel at their places.
-  void PlaceGroups(QWidget* rollGroup, QWidget* widthPanel);
   void SetTitle(const QString& title);
-  // Empties the firmware information label and gives it the button-face colour.
-  void ResetInfoLabel();
+  // The firmware information label as the identification left it: text and background.
+  void ShowInfoLabel();
 
   QLabel* Title() const { return label2_; }
   QLabel* InfoLabel() const { return lbNfo_; }
+  RollGroup* Roll() const { return roll_; }
+  WidthPanel* Width() const { return width_; }
 
 private:
   EditorSession& session_;
   QLabel* label2_;
   QLabel* lbNfo_;
+  RollGroup* roll_;
+  WidthPanel* width_;
 };
 
 } // namespace karvel::ui

@@ -1,39 +1,44 @@
 #include "ui/MainWindow.h"
 
 #include "core/GlyphCodec.h"
+#include "core/Navigation.h"
+#include "core/SessionReset.h"
+#include "core/SettingsFile.h"
+#include "files/FileCommands.h"
+#include "firmware/CompanionFiles.h"
+#include "firmware/InfoLabel.h"
+#include "firmware/ProgramInfo.h"
+#include "firmware/UiLanguage.h"
+#include "fonts/FontTable.h"
+#include "ui/AddressColumn.h"
 #include "ui/BlockBar.h"
 #include "ui/BottomRow.h"
+#include "ui/CodesGroup.h"
+#include "ui/EditCommands.h"
 #include "ui/FormatPanel.h"
+#include "ui/GlyphCanvas.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowMenus.h"
-#include "ui/MainWindowTexts.h"
 #include "ui/MainWindowToolBar.h"
+#include "ui/MapPanel.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
 namespace karvel::ui {
 
-namespace {
-
-// Stands in for a region of a later feature at its place and size.
-QWidget* Placeholder(QWidget* parent, const char* name, const QRect& place) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(name);
-  widget->setGeometry(place);
-  return widget;
-}
-
-} // namespace
-
 MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
-    : QMainWindow(parent), client_(new QWidget(this)), actions_(new MainWindowActions(this)) {
+    : QMainWindow(parent), programVersion_(options.ProgramVersion.toStdString()), client_(new QWidget(this)),
+      actions_(new MainWindowActions(this)) {
   setObjectName("Form1");
   // A fixed single border: the system menu, minimise and close, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -50,36 +55,38 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
 }
 
 void MainWindow::BuildRegions() {
+  (new NavigationBar(session_, client_))->move(2, 40);
+  (new AddressColumn(session_, client_))->move(2, 69);
+  (new GlyphCanvas(session_, client_))->move(74, 68);
   info_ = new InfoPanel(session_, client_);
   info_->move(337, 40);
-  info_->PlaceGroups(new QWidget, new QWidget);
+  (new MapPanel(session_, client_))->move(462, 40);
   format_ = new FormatPanel(session_, client_);
   format_->move(612, 40);
   blockBar_ = new BlockBar(session_, client_);
   blockBar_->move(1, 362);
   bottomRow_ = new BottomRow(session_, client_);
   bottomRow_->move(0, 396);
-  bottomRow_->PlaceCodesGroup(Placeholder(nullptr, "Codes", QRect(0, 0, 121, 93)));
-
-  Placeholder(client_, "NavigationBar", QRect(2, 40, 329, 25));
-  Placeholder(client_, "AddressColumn", QRect(2, 69, 69, 287));
-  Placeholder(client_, "Img", QRect(74, 68, 257, 289));
-  Placeholder(client_, "MapPanel", QRect(462, 40, 145, 320));
+  bottomRow_->PlaceCodesGroup(new CodesGroup(session_, nullptr));
 }
 
 void MainWindow::BuildCommands() {
-  GlyphToolActions glyph{new QAction("Clear", this), new QAction("Copy", this), new QAction("Paste", this),
-                         new QAction("Read", this), new QAction("Write", this)};
-  QList<QAction*> navigation;
-  for (const char* text : {"- 1", "- char", "- page", "+ 1", "+ char", "+ page"}) {
-    navigation << new QAction(text, this);
-  }
+  auto* edit = new EditCommands(session_, this);
+  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read, edit->Write};
+  auto* navigation = new NavigationCommands(session_, this);
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
-  helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation);
+  helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions());
   // The Help menu title answers to F2.
   auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(f2, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(helpMenu_->menuAction()); });
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
+  connect(&session_, &EditorSession::redrawAll, this, [this] {
+    const bool visible = session_.Analysis().Db.ScriptButtonsVisible;
+    for (QAction* script :
+         {actions_->Cyrillic, actions_->Greek, actions_->Icons, actions_->Numbers, actions_->English}) {
+      script->setVisible(visible);
+    }
+  });
 }
 
 void MainWindow::WireOptions() {
@@ -93,10 +100,7 @@ void MainWindow::WireOptions() {
   });
   connect(actions_->Zoom, &QAction::triggered, this, [this, &options](bool on) {
     options.Zoomx2 = on;
-    core::EditorState& state = session_.State();
-    state.CurOffset = state.PageStart;
-    state.MapCellX = 0;
-    state.MapCellY = 0;
+    core::ResetMap(session_.State());
     session_.ShowCurrentChar();
   });
 }
@@ -113,32 +117,53 @@ void MainWindow::ShowOptions() {
 void MainWindow::FormCreate(const StartupOptions& options) {
   core::EditorState& state = session_.State();
   state.AppDir = options.AppDir.toStdString();
-  ApplyProgramVersion(state, options.ProgramVersion.toStdString());
+  state.OpenedFile.clear();
+  state.AppVersion = firmware::AppVersionOf(programVersion_);
+  state.AppTitle = firmware::AppTitleOf(programVersion_);
   ResetSession();
   if (!options.Arguments.isEmpty()) {
     // Opening the named image comes with image loading; the name is kept meanwhile.
     state.FileName = options.Arguments.first().toStdString();
   }
+  firmware::DatabaseState& db = session_.Analysis().Db;
+  db.LFlabel.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
+  session_.RedrawAll();
 }
 
 void MainWindow::ResetSession() {
   core::EditorState& state = session_.State();
+  session_.Settings() = core::LoadSettings(SettingsPath());
+  const core::Settings& settings = session_.Settings();
+
+  // Nothing found yet: no analysis, empty font tables, the language from the settings or
+  // the desktop. The labels and Save Fonts follow from the fresh analysis state.
   session_.Analysis() = {};
-  format_->Reset();
+  fonts::ResetFontTables(session_.Tables());
+  session_.Tables().SetFirstCode = 0;
+  const QString languageName = QLocale::languageToString(QLocale::system().language());
+  session_.Analysis().Db.LangCode =
+      firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(languageName.toStdString()));
   blockBar_->Reset();
-  bottomRow_->Reset();
-  state.PageStart = 0;
-  state.CurOffset = 0;
-  state.ImageBuf = core::Image(static_cast<std::size_t>(session_.Settings().FileSize));
-  state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
+
+  core::ResetEditorState(state, settings);
+  state.CharLabelVisible = false;
+  fonts::FontTables& tables = session_.Tables();
+  tables.labFArea = "   ";
+  tables.fontrow = "    ";
+  tables.lblIndic = " ";
+  CodesGroup::ClearCodes(session_);
+  state.BuildNumber = firmware::BuildNumberOf(programVersion_);
+
   format_->SetCharFormat(state.CharWidth, state.CharHeight);
   core::ClearCharImage(state);
+  firmware::ClearFontButtons(state, session_.Analysis().Id.LbNfo);
+
   info_->SetTitle(QString::fromStdString(state.AppTitle));
-  setWindowTitle(QString::fromStdString(FileCaption(state.FileName, state.FileSize())));
+  setWindowTitle(QString::fromStdString(files::ShowFileCaption(state.FileName, state.FileSize())));
   ShowOptions();
   session_.ShowCurrentChar();
-  info_->ResetInfoLabel();
+  firmware::ResetInfoLabel(session_.Analysis().Id.LbNfo);
+  info_->ShowInfoLabel();
 }
 
 std::string MainWindow::SettingsPath() const {
@@ -146,6 +171,15 @@ std::string MainWindow::SettingsPath() const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  core::Settings& settings = session_.Settings();
+  const core::OptionSwitches& options = session_.State().Options;
+  settings.AutoWrite = options.AutoWrite;
+  settings.Zoomx2 = options.Zoomx2;
+  settings.SizePrefix = options.SizePrefix;
+  settings.AddrPrefix = options.AddrPrefix;
+  settings.Test = options.Test;
+  // A read-only file or folder must not keep the program open.
+  static_cast<void>(core::SaveSettings(SettingsPath(), settings));
   event->accept();
 }
 

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <string>
+
 class QMenu;
 
 namespace karvel::ui {
@@ -22,7 +24,7 @@ class MainWindowToolBar;
 struct StartupOptions {
   QString AppDir;         // where krv.ini and the companion folders are found
   QStringList Arguments;  // command-line arguments after the program name
-  QString ProgramVersion; // four numbers, e.g. 1.0.0.001
+  QString ProgramVersion; // four numbers, e.g. 1.0.0.001; the texts derive from it by position
 };
 
 class MainWindow : public QMainWindow {
@@ -56,6 +58,7 @@ private:
   void ShowOptions();
   std::string SettingsPath() const;
 
+  std::string programVersion_;
   EditorSession session_;
   QWidget* client_;
   MainWindowActions* actions_;

@@ -2,15 +2,22 @@
 // shortcuts, the start-up state and the options written back at exit.
 
 #include "ui/MainWindow.h"
+#include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
+#include "ui/InfoPanel.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowToolBar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <fstream>
+#include <sstream>
 
 using karvel::ui::MainWindow;
 using karvel::ui::StartupOptions;
@@ -21,7 +28,7 @@ StartupOptions OptionsIn(const karvel::testing::TempDir& dir, QStringList argume
   return {QString::fromStdString(dir.Path().string()), std::move(arguments), "5.3.3.225"};
 }
 
-[[maybe_unused]] QMenu* MenuTitled(QMenuBar* bar, const QString& title) {
+QMenu* MenuTitled(QWidget* bar, const QString& title) {
   for (QAction* action : bar->actions()) {
     if (action->text() == title) {
       return action->menu();
@@ -30,12 +37,40 @@ StartupOptions OptionsIn(const karvel::testing::TempDir& dir, QStringList argume
   return nullptr;
 }
 
+// "text shortcut" per item, "|" for a separator and "text>" for a submenu.
+QStringList MenuItems(QMenu* menu) {
+  QStringList items;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      items << "|";
+    } else if (action->menu() != nullptr) {
+      items << action->text() + ">";
+    } else {
+      items << (action->text() + " " + action->shortcut().toString()).trimmed();
+    }
+  }
+  return items;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 private slots:
   void ClientAreaIsFixedAndCannotBeMaximised();
+  void ToolBarButtonsInOrderWithScriptsHidden();
+  void MenusHoldEveryItemAndShortcut();
+  void F2OpensTheHelpMenu();
+  void StartsBlankWithTitleCaptionAndArgument();
+  void OptionsAreReadAtStartAndWrittenAtExit();
+  void ExitGoesOnWhenTheSettingsCannotBeWritten();
   void ScreenshotForReview();
 };
 
@@ -50,7 +85,182 @@ void MainWindowTest::ClientAreaIsFixedAndCannotBeMaximised() {
   QCOMPARE(window.minimumSize(), window.maximumSize());
   QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
   QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The client area lies right below the menu bar.
   QCOMPARE(window.Client()->mapTo(&window, QPoint(0, 0)).y(), window.menuBar()->height());
+
+  // Regions stand at their client positions.
+  QCOMPARE(window.ToolBar().geometry(), QRect(0, 0, 750, 36));
+  QCOMPARE(window.Client()->findChild<QWidget*>("Img")->mapTo(window.Client(), QPoint(0, 0)), QPoint(74, 68));
+  QCOMPARE(window.Client()->findChild<QWidget*>("Img")->size(), QSize(257, 289));
+  QCOMPARE(window.Client()->findChild<QWidget*>("btFontSave")->mapTo(window.Client(), QPoint(0, 0)),
+           QPoint(672, 400));
+  QCOMPARE(window.Client()->findChild<QWidget*>("bt7")->mapTo(window.Client(), QPoint(0, 0)),
+           QPoint(722, 212));
+  QCOMPARE(window.Client()->findChild<QWidget*>("BtBig")->mapTo(window.Client(), QPoint(0, 0)),
+           QPoint(613, 212 + 5 * 24));
+}
+
+void MainWindowTest::ToolBarButtonsInOrderWithScriptsHidden() {
+  karvel::testing::TempDir dir;
+  MainWindow window(OptionsIn(dir));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QStringList all;
+  QStringList visible;
+  for (QAction* action : window.ToolBar().actions()) {
+    QWidget* widget = window.ToolBar().widgetForAction(action);
+    QString item = action->isSeparator() ? "|" : action->toolTip();
+    if (qobject_cast<QToolButton*>(widget) == nullptr && !action->isSeparator()) {
+      item = widget->objectName();
+    }
+    all << item;
+    if (widget != nullptr && widget->isVisible()) {
+      visible << item;
+    }
+    if (qobject_cast<QToolButton*>(widget) != nullptr && widget->isVisible()) {
+      QCOMPARE(widget->size(), QSize(25, 24));
+      QVERIFY(!action->icon().isNull());
+    }
+  }
+  QCOMPARE(all, QStringList({"New",
+                             "Open",
+                             "Merge",
+                             "Save",
+                             "Save vkp",
+                             "|",
+                             "Clear char image",
+                             "Copy char image",
+                             "Paste char image",
+                             "|",
+                             "Read char image from memory",
+                             "Write char image to memory",
+                             "|",
+                             "Cyrillic",
+                             "Greek",
+                             "Icons",
+                             "Numbers ",
+                             "English",
+                             "|",
+                             "",
+                             "mail"}));
+  QCOMPARE(visible, QStringList({"New", "Open", "Merge", "Save", "Save vkp", "|", "Clear char image",
+                                 "Copy char image", "Paste char image", "|", "Read char image from memory",
+                                 "Write char image to memory", "|", "|", "", "mail"}));
+  QVERIFY(!window.Actions().Cyrillic->isVisible());
+
+  auto* mail = window.ToolBar().findChild<QLabel*>("mail");
+  QVERIFY(mail->text().contains(QString(karvel::ui::MainWindowToolBar::kWebAddress)));
+  QVERIFY(mail->openExternalLinks());
+  // Right-aligned: the label ends near the tool bar's right edge.
+  QVERIFY(mail->geometry().right() > 700);
+}
+
+void MainWindowTest::MenusHoldEveryItemAndShortcut() {
+  karvel::testing::TempDir dir;
+  MainWindow window(OptionsIn(dir));
+  QMenuBar* bar = window.menuBar();
+  QStringList titles;
+  for (QAction* action : bar->actions()) {
+    titles << action->text();
+  }
+  QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Block", "Options", "Help"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "File")),
+           QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
+                        "Plugins>", "|", "Exit Alt+F4"}));
+  QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Edit")), QStringList({"Copy", "Paste", "Clear", "|", "Read", "Write"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
+           QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
+           QStringList({"Paste block", "True Char Map", "|", "Reset markers"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Options")),
+           QStringList({"AutoWrite", "Zoom x2", "Size prefix", "Addr prefix", "Test"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Help")), QStringList({"History", "File format", "Help"}));
+  // Paste waits for the first Copy.
+  QVERIFY(!MenuTitled(bar, "Edit")->actions().at(1)->isEnabled());
+}
+
+void MainWindowTest::F2OpensTheHelpMenu() {
+  karvel::testing::TempDir dir;
+  MainWindow window(OptionsIn(dir));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_F2);
+  QTRY_VERIFY(window.HelpMenu()->isVisible());
+  window.HelpMenu()->close();
+}
+
+void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
+  karvel::testing::TempDir dir;
+  {
+    MainWindow window(OptionsIn(dir));
+    const auto& state = window.Session().State();
+    QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
+    QCOMPARE(window.Info().Title()->text(), QString("KARVEL 5.3"));
+    QCOMPARE(state.AppVersion, std::string("5.3.3"));
+    QCOMPARE(state.BuildNumber, std::string("225"));
+    QCOMPARE(state.AppDir, dir.Path().string());
+    QCOMPARE(state.FileSize(), 2112);
+    QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(8, 12));
+    QCOMPARE(state.BlockEnd, 0x83F);
+    QVERIFY(window.Actions().Zoom->isChecked());
+    QVERIFY(window.Actions().SizePrefix->isChecked());
+    QVERIFY(!window.Actions().AutoWrite->isChecked());
+    QVERIFY(!window.Actions().AddrPrefix->isChecked());
+    QVERIFY(!window.Actions().TestX->isChecked());
+    // Reading never creates the settings file.
+    QVERIFY(!std::filesystem::exists(dir / "krv.ini"));
+  }
+  MainWindow window(OptionsIn(dir, {"/nowhere/16x16font.bin", "second"}));
+  // A name that is no file is kept as the file name; the blank image and its caption stay.
+  QCOMPARE(window.Session().State().FileName, std::string("/nowhere/16x16font.bin"));
+  QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
+  QCOMPARE(window.Session().State().FileSize(), 2112);
+}
+
+void MainWindowTest::OptionsAreReadAtStartAndWrittenAtExit() {
+  karvel::testing::TempDir dir;
+  dir.WriteFile("krv.ini", "; kept\r\n[Defaults]\r\ndefX=16\r\ndefY=16\r\n[Options]\r\nTest=1\r\n");
+  MainWindow window(OptionsIn(dir));
+  const auto& state = window.Session().State();
+  QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(16, 16));
+  QVERIFY(window.Actions().TestX->isChecked());
+
+  window.Actions().AutoWrite->trigger();
+  window.Actions().Zoom->trigger();
+  window.Actions().AddrPrefix->trigger();
+  window.Actions().TestX->trigger();
+  QVERIFY(state.Options.AutoWrite);
+  QVERIFY(!state.Options.Zoomx2);
+  window.show();
+  window.Actions().Exit->trigger();
+  QVERIFY(!window.isVisible());
+
+  const std::string ini = ReadText(dir / "krv.ini");
+  for (const char* line : {"; kept", "defX=16", "AutoWrite=1", "Zoomx2=0", "SizePrefix=1", "AddrPrefix=1",
+                           "Test=0", "F16=1", "SmartMode=1", "SafeMode=1", "Align=16"}) {
+    QVERIFY2(ini.find(line) != std::string::npos, line);
+  }
+}
+
+void MainWindowTest::ExitGoesOnWhenTheSettingsCannotBeWritten() {
+  karvel::testing::TempDir dir;
+  const std::string before = "[Options]\r\nAutoWrite=0\r\n";
+  dir.WriteFile("krv.ini", before);
+  MainWindow window(OptionsIn(dir));
+  window.Actions().AutoWrite->trigger();
+  window.show();
+  {
+    karvel::testing::ReadOnly locked(dir.Path());
+    if (!locked.Available()) {
+      QSKIP("the file system cannot make the folder unwritable");
+    }
+    QVERIFY(window.close());
+  }
+  QVERIFY(!window.isVisible());
+  QCOMPARE(ReadText(dir / "krv.ini"), before);
 }
 
 void MainWindowTest::ScreenshotForReview() {

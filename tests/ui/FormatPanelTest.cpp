@@ -1,0 +1,162 @@
+// The format controls: presets, spin edits, the flags list and the font buttons, driven
+// through their widgets and read back from the editor state and the widgets.
+
+#include "ui/FormatPanel.h"
+#include "ui/EditorSession.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+using karvel::ui::EditorSession;
+using karvel::ui::FormatPanel;
+
+namespace {
+
+// Presses a spin box's up arrow as the user would, by keyboard.
+void StepUp(QSpinBox* spin) {
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_Up);
+}
+
+} // namespace
+
+class FormatPanelTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void PresetSetsFormatSpinsAndCellSizeWithOneRedraw();
+  void SpinArrowsChangeCellSizeAndTypingIsRefused();
+  void OutOfRangeFormatsAreBroughtIntoTheMatrix();
+  void FontButtonsSelectTheirFontAndMoveTheBoldMark();
+  void FlagClickClampsThePageAndRereadsTheCharacter();
+
+private:
+  std::unique_ptr<EditorSession> session_;
+  std::unique_ptr<FormatPanel> panel_;
+};
+
+void FormatPanelTest::init() {
+  session_ = std::make_unique<EditorSession>();
+  session_->State().ImageBuf = karvel::core::Image(2112);
+  panel_ = std::make_unique<FormatPanel>(*session_, nullptr);
+  panel_->SetCharFormat(8, 12);
+}
+
+void FormatPanelTest::cleanup() {
+  panel_.reset();
+  session_.reset();
+}
+
+void FormatPanelTest::PresetSetsFormatSpinsAndCellSizeWithOneRedraw() {
+  QSignalSpy redraws(session_.get(), &EditorSession::redrawAll);
+  QPushButton* big = panel_->Preset(5);
+  QCOMPARE(big->text(), QString("16x15"));
+  QTest::mouseClick(big, Qt::LeftButton);
+  const auto& state = session_->State();
+  QCOMPARE(int(state.CharWidth), 16);
+  QCOMPARE(int(state.CharHeight), 15);
+  QCOMPARE(state.CharSize(), 31);
+  QCOMPARE(int(state.CellSize), 16);
+  QCOMPARE(panel_->WidthSpin()->value(), 16);
+  QCOMPARE(panel_->HeightSpin()->value(), 15);
+  QCOMPARE(redraws.count(), 1);
+  QVERIFY(!state.FormatLock);
+
+  // Every preset reads its format from its hint, not from its caption.
+  const std::array<std::pair<int, int>, 6> formats{
+      {{8, 10}, {8, 12}, {16, 10}, {16, 12}, {16, 16}, {16, 15}}};
+  for (int i = 0; i < 6; ++i) {
+    QTest::mouseClick(panel_->Preset(i), Qt::LeftButton);
+    QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), formats[static_cast<std::size_t>(i)]);
+  }
+}
+
+void FormatPanelTest::SpinArrowsChangeCellSizeAndTypingIsRefused() {
+  auto& state = session_->State();
+  panel_->SetCharFormat(16, 17);
+  QCOMPARE(int(state.CellSize), 16);
+  QSignalSpy redraws(session_.get(), &EditorSession::redrawAll);
+  StepUp(panel_->HeightSpin());
+  QCOMPARE(int(state.CharHeight), 18);
+  QCOMPARE(int(state.CellSize), 8);
+  QCOMPARE(redraws.count(), 1);
+
+  panel_->SetCharFormat(32, 12);
+  QCOMPARE(int(state.CellSize), 8);
+  StepUp(panel_->WidthSpin());
+  QCOMPARE(int(state.CharWidth), 40);
+  QCOMPARE(int(state.CellSize), 6);
+
+  QTest::keyClicks(panel_->WidthSpin(), "16");
+  QCOMPARE(panel_->WidthSpin()->value(), 40);
+  QCOMPARE(int(state.CharWidth), 40);
+}
+
+void FormatPanelTest::OutOfRangeFormatsAreBroughtIntoTheMatrix() {
+  struct Case {
+    int width, height, expectWidth, expectHeight;
+  };
+  const auto& state = session_->State();
+  for (const Case& c : {Case{12, 16, 8, 16}, Case{0, 1, 8, 2}, Case{64, 60, 56, 48}, Case{56, 35, 56, 35}}) {
+    panel_->SetCharFormat(c.width, c.height);
+    QCOMPARE(int(state.CharWidth), c.expectWidth);
+    QCOMPARE(int(state.CharHeight), c.expectHeight);
+  }
+}
+
+void FormatPanelTest::FontButtonsSelectTheirFontAndMoveTheBoldMark() {
+  auto& state = session_->State();
+  state.FontButtons[1] = {"A", "font one", 0x100, 8, 12};
+  state.FontButtons[3] = {"C", "font three", 0x300, 16, 16};
+  session_->RedrawAll();
+  QCOMPARE(panel_->FontButton(1)->text(), QString("A"));
+  QCOMPARE(panel_->FontButton(3)->toolTip(), QString("font three"));
+
+  QSignalSpy redraws(session_.get(), &EditorSession::redrawAll);
+  QTest::mouseClick(panel_->FontButton(1), Qt::LeftButton);
+  QCOMPARE(redraws.count(), 1);
+  QCOMPARE(int(state.FontSlot), 1);
+  QVERIFY(panel_->FontButton(1)->font().bold());
+
+  QTest::mouseClick(panel_->FontButton(3), Qt::LeftButton);
+  QCOMPARE(int(state.FontSlot), 3);
+  QCOMPARE(state.PageStart, 0x300);
+  QCOMPARE(state.CurOffset, 0x300);
+  QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(16, 16));
+  QVERIFY(!panel_->FontButton(1)->font().bold());
+  QVERIFY(panel_->FontButton(3)->font().bold());
+
+  // A button without a font changes nothing, not even the bold mark.
+  redraws.clear();
+  QTest::mouseClick(panel_->FontButton(2), Qt::LeftButton);
+  QCOMPARE(redraws.count(), 0);
+  QCOMPARE(int(state.FontSlot), 3);
+  QVERIFY(panel_->FontButton(3)->font().bold());
+}
+
+void FormatPanelTest::FlagClickClampsThePageAndRereadsTheCharacter() {
+  auto& state = session_->State();
+  // A page start left near the end by a format change is pulled back by a flag click.
+  state.PageStart = 2000;
+  panel_->SetCharFormat(8, 12);
+  QCOMPARE(state.PageStart, 2000);
+  state.ImageBuf.WriteByte(2112 - 416, 0x05);
+
+  QListWidgetItem* trueImage = panel_->Flags()->item(0);
+  QCOMPARE(trueImage->text(), QString("True Char Image"));
+  trueImage->setCheckState(Qt::Checked);
+  QVERIFY(state.Flags.TrueCharImage);
+  QCOMPARE(state.PageStart, 2112 - 416);
+  QCOMPARE(state.CurOffset, 2112 - 416);
+  // The character was read again: its width byte 5 is in row 0.
+  QCOMPARE(int(state.CharImage[5][0]), 1);
+  QCOMPARE(int(state.CharImage[7][0]), 1);
+  QCOMPARE(int(state.CharImage[6][0]), 0);
+}
+
+QTEST_MAIN(FormatPanelTest)
+#include "FormatPanelTest.moc"
