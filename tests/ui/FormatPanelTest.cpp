@@ -3,6 +3,7 @@
 
 #include "ui/FormatPanel.h"
 #include "ui/EditorSession.h"
+#include "ui/GlyphCanvas.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
   void OutOfRangeFormatsAreBroughtIntoTheMatrix();
   void FontButtonsSelectTheirFontAndMoveTheBoldMark();
   void FlagClickClampsThePageAndRereadsTheCharacter();
+  void CheckingAcwShowsTheComputedWidthAtOnce();
 
 private:
   std::unique_ptr<EditorSession> session_;
@@ -156,6 +158,27 @@ void FormatPanelTest::FlagClickClampsThePageAndRereadsTheCharacter() {
   QCOMPARE(int(state.CharImage[5][0]), 1);
   QCOMPARE(int(state.CharImage[7][0]), 1);
   QCOMPARE(int(state.CharImage[6][0]), 0);
+}
+
+void FormatPanelTest::CheckingAcwShowsTheComputedWidthAtOnce() {
+  auto& state = session_->State();
+  karvel::ui::GlyphCanvas canvas(*session_, nullptr);
+  QListWidgetItem* acw = panel_->Flags()->item(2);
+  acw->setCheckState(Qt::Unchecked);
+  QVERIFY(!state.Flags.AcwCalculation);
+  // One pixel in column 9 of glyph row 1 of a 16-wide character at offset 0.
+  state.ImageBuf.WriteByte(2, 0x40);
+  panel_->SetCharFormat(16, 12);
+
+  acw->setCheckState(Qt::Checked);
+  QVERIFY(state.Flags.AcwCalculation);
+  // Row 0 now holds the computed width 10 (00001010): red for the set bits, grey otherwise.
+  constexpr karvel::core::Color kRed = 0x0000FF;
+  constexpr karvel::core::Color kGrey = 0x808080;
+  for (int column = 0; column < 8; ++column) {
+    const bool set = column == 4 || column == 6;
+    QCOMPARE(canvas.Picture().Pixel(column * 16 + 8, 8), set ? kRed : kGrey);
+  }
 }
 
 QTEST_MAIN(FormatPanelTest)
