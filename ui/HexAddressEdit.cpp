@@ -20,8 +20,10 @@ HexAddressEdit::HexAddressEdit(EditorSession& session, QWidget* parent)
 }
 
 void HexAddressEdit::keyPressEvent(QKeyEvent* event) {
+  // Only typed characters are filtered: editing keys such as Delete may carry a non-printing
+  // text of their own and must keep working.
   const QString text = event->text();
-  if (!text.isEmpty() && !core::MaskKeyAllowed(text.front().unicode())) {
+  if (!text.isEmpty() && text.front().isPrint() && !core::MaskKeyAllowed(text.front().unicode())) {
     event->accept();
     return;
   }

@@ -174,6 +174,12 @@ void NavigationBarTest::AddressFieldPadsBlanksAndDropsOtherKeys() {
   edit.clear();
   QTest::keyClicks(&edit, "1g0x");
   QCOMPARE(Shown(), QString("10      "));
+  // Editing keys are no typed characters and keep working, whatever text the platform
+  // gives them (Delete comes with DEL on X11).
+  edit.setCursorPosition(0);
+  QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+  QCOMPARE(Shown().trimmed(), QString("0"));
+  QTest::keyClicks(&edit, "1");
   QTest::keyClick(&edit, Qt::Key_Return);
   QCOMPARE(Shown(), QString("10000000"));
   QCOMPARE(session_->State().PageStart, 0);
