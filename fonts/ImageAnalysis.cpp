@@ -96,9 +96,12 @@ RecordResult AnalyzeImage(core::EditorState& editor, Analysis& analysis, const A
     }
     return LookUpDatabase(editor, analysis, context);
   case firmware::SignatureLayout::Alternative:
-    // These images have no database records: without discovered fonts nothing more happens.
+    // These images have no database records: without discovered fonts only the buttons of
+    // the previous image are cleared.
     if (FindFonts(editor, analysis, tables, context)) {
       ShowDiscoveredFonts(editor, analysis, tables, context);
+    } else {
+      firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
     }
     return {};
   case firmware::SignatureLayout::None:

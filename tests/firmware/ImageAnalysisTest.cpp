@@ -100,6 +100,19 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
   EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
   EXPECT_TRUE(analysis.Id.LbNfo.Lines.empty());
 
+  // A 32 MiB image of the second layout without fonts: no database, the old buttons go.
+  editor.FontButtons[1].Caption = "X";
+  editor.Flags = {true, true, true};
+  WriteDatabase("ger", 32 * MiB);
+  FirmwareImageBuilder alternative(32 * MiB);
+  alternative.AlternativeSignature("CX75", 0x2C);
+  ASSERT_TRUE(Analyze(alternative).ok);
+  EXPECT_EQ(editor.FontButtons[1].Caption, "-");
+  EXPECT_FALSE(analysis.Db.DbMatched);
+  EXPECT_TRUE(analysis.Db.DatabasePath.empty());
+  EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.AcwCalculation);
+  EXPECT_EQ(analysis.Id.LbNfo.Lines.size(), 2u);
+
   // Under 512 KiB: buttons cleared, flags and script buttons as they were.
   editor.FontButtons[1].Caption = "X";
   analysis.Db.ScriptButtonsVisible = true;
