@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +72,7 @@ private slots:
   void StartsBlankWithTitleCaptionAndArgument();
   void OptionsAreReadAtStartAndWrittenAtExit();
   void ExitGoesOnWhenTheSettingsCannotBeWritten();
+  void TestAndZoomRedrawWhenToggled();
   void ScreenshotForReview();
 };
 
@@ -261,6 +263,25 @@ void MainWindowTest::ExitGoesOnWhenTheSettingsCannotBeWritten() {
   }
   QVERIFY(!window.isVisible());
   QCOMPARE(ReadText(dir / "krv.ini"), before);
+}
+
+void MainWindowTest::TestAndZoomRedrawWhenToggled() {
+  karvel::testing::TempDir dir;
+  MainWindow window(OptionsIn(dir));
+  auto& state = window.Session().State();
+  QSignalSpy redraws(&window.Session(), &karvel::ui::EditorSession::redrawAll);
+  window.Actions().TestX->trigger();
+  QVERIFY(state.Options.Test);
+  QCOMPARE(redraws.count(), 1);
+
+  // Zoom x2 starts the map over at the first character of the page.
+  state.CurOffset = state.PageStart + 3 * state.CharSize();
+  state.MapCellY = 3;
+  window.Actions().Zoom->trigger();
+  QVERIFY(!state.Options.Zoomx2);
+  QCOMPARE(state.CurOffset, state.PageStart);
+  QCOMPARE(state.MapCellY, 0);
+  QCOMPARE(redraws.count(), 2);
 }
 
 void MainWindowTest::ScreenshotForReview() {
