@@ -19,7 +19,7 @@ VkpResult BuildVkpExport(std::span<const std::uint8_t> disk, std::span<const std
   used.Align = result.Align;
   result.Status = VkpStatus::Changes;
   result.Text = BuildVkpHeader(header);
-  result.Text += BuildVkpLines(disk, image, runs, used);
+  AppendVkpLines(result.Text, disk, image, runs, used);
   return result;
 }
 

@@ -7,42 +7,53 @@ namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
 
+// Writes the lines straight into text sized beforehand: a dense patch has hundreds of
+// thousands of lines, and growing the string line by line would dominate its cost.
 class LineWriter {
 public:
-  LineWriter(std::string& text, std::span<const std::uint8_t> disk, std::span<const std::uint8_t> image,
-             bool safe)
-      : text_(text), disk_(disk), image_(image), safe_(safe) {}
+  LineWriter(std::span<const std::uint8_t> disk, std::span<const std::uint8_t> image, bool safe)
+      : disk_(disk), image_(image), safe_(safe) {}
+
+  // Characters of lines holding `bytes` bytes in `lines` lines in all.
+  std::size_t Size(std::int64_t lines, std::int64_t bytes) const {
+    const std::int64_t perLine = 8 + 2 + (safe_ ? 1 : 0) + 2;
+    return static_cast<std::size_t>(lines * perLine + bytes * (safe_ ? 4 : 2));
+  }
+  void Start(std::string& text, std::size_t size) {
+    const std::size_t at = text.size();
+    text.resize(at + size);
+    cursor_ = text.data() + at;
+  }
 
   void Line(std::int64_t offset, std::int64_t length) {
-    char address[10];
     for (int i = 0; i < 8; ++i) {
-      address[i] = kDigits[(static_cast<std::uint64_t>(offset) >> (28 - 4 * i)) & 0xF];
+      *cursor_++ = kDigits[(static_cast<std::uint64_t>(offset) >> (28 - 4 * i)) & 0xF];
     }
-    address[8] = ':';
-    address[9] = ' ';
-    text_.append(address, sizeof address);
+    *cursor_++ = ':';
+    *cursor_++ = ' ';
     const auto at = static_cast<std::size_t>(offset);
     const auto count = static_cast<std::size_t>(length);
     if (safe_) {
       Hex(disk_.subspan(at, count));
-      text_.push_back(' ');
+      *cursor_++ = ' ';
     }
     Hex(image_.subspan(at, count));
-    text_.append("\r\n");
+    *cursor_++ = '\r';
+    *cursor_++ = '\n';
   }
 
 private:
   void Hex(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t b : bytes) {
-      const char pair[2] = {kDigits[b >> 4], kDigits[b & 0xF]};
-      text_.append(pair, 2);
+      *cursor_++ = kDigits[b >> 4];
+      *cursor_++ = kDigits[b & 0xF];
     }
   }
 
-  std::string& text_;
   std::span<const std::uint8_t> disk_;
   std::span<const std::uint8_t> image_;
   bool safe_;
+  char* cursor_ = nullptr;
 };
 
 } // namespace
@@ -63,26 +74,27 @@ std::string BuildVkpHeader(const VkpHeader& header) {
   return text;
 }
 
-std::string BuildVkpLines(std::span<const std::uint8_t> disk, std::span<const std::uint8_t> image,
-                          const std::vector<DiffRun>& runs, const VkpOptions& options) {
-  std::string text;
+void AppendVkpLines(std::string& text, std::span<const std::uint8_t> disk,
+                    std::span<const std::uint8_t> image, const std::vector<DiffRun>& runs,
+                    const VkpOptions& options) {
   if (runs.empty()) {
-    return text;
+    return;
   }
   const std::int64_t align = std::max(options.Align, 1);
-  LineWriter writer(text, disk, image, options.Safe);
+  LineWriter writer(disk, image, options.Safe);
   if (options.Smart) {
-    std::int64_t changed = 0;
+    std::int64_t lines = 0;
+    std::int64_t bytes = 0;
     for (const DiffRun& run : runs) {
-      changed += run.Length;
+      lines += (run.Length + align - 1) / align;
+      bytes += run.Length;
     }
-    const std::int64_t lines = changed / align + static_cast<std::int64_t>(runs.size());
-    text.reserve(static_cast<std::size_t>(lines * 12 + changed * (options.Safe ? 4 : 2) + lines * 2));
+    writer.Start(text, writer.Size(lines, bytes));
     for (const DiffRun& run : runs) {
       // Lines are counted from the end of the run: only the first one may be short.
       std::int64_t first = run.Length % align;
       if (first == 0) {
-        first = std::min(align, run.Length);
+        first = std::min<std::int64_t>(align, run.Length);
       }
       writer.Line(run.Offset, first);
       for (std::int64_t at = run.Offset + first; at < run.End(); at += align) {
@@ -92,13 +104,11 @@ std::string BuildVkpLines(std::span<const std::uint8_t> disk, std::span<const st
   } else {
     const std::int64_t begin = runs.front().Offset;
     const std::int64_t end = runs.back().End();
-    const std::int64_t lines = (end - begin + align - 1) / align;
-    text.reserve(static_cast<std::size_t>(lines * 14 + (end - begin) * (options.Safe ? 4 : 2)));
+    writer.Start(text, writer.Size((end - begin + align - 1) / align, end - begin));
     for (std::int64_t at = begin; at < end; at += align) {
       writer.Line(at, std::min(align, end - at));
     }
   }
-  return text;
 }
 
 } // namespace karvel::files

@@ -38,9 +38,10 @@ int ClampAlign(int align);
 // The header lines up to and including the empty line after the optional firmware line.
 std::string BuildVkpHeader(const VkpHeader& header);
 
-// The patch lines for the given runs. Old bytes come from disk, new ones from image; every
-// run must lie inside both. An Align of 1 or less puts each byte on its own line.
-std::string BuildVkpLines(std::span<const std::uint8_t> disk, std::span<const std::uint8_t> image,
-                          const std::vector<DiffRun>& runs, const VkpOptions& options);
+// Appends the patch lines for the given runs to text. Old bytes come from disk, new ones from
+// image; every run must lie inside both. An Align of 1 or less puts each byte on its own line.
+void AppendVkpLines(std::string& text, std::span<const std::uint8_t> disk,
+                    std::span<const std::uint8_t> image, const std::vector<DiffRun>& runs,
+                    const VkpOptions& options);
 
 } // namespace karvel::files
