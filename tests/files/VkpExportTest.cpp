@@ -174,12 +174,12 @@ TEST(VkpDiffTest, MatchesAByteByByteComparison) {
       EXPECT_EQ(FindDifferences(disk, image), expected);
     }
   }
-  // An equal block between differing ones, and runs across chunk and block borders.
-  Bytes disk(3 * 4096, 0), image(3 * 4096, 0);
-  for (std::size_t i : {5u, 4090u, 4091u, 4092u, 4093u, 4094u, 4095u, 8192u + 63u, 8192u + 64u}) {
+  // An equal block after differing ones, and runs across chunk and block borders.
+  Bytes disk(4 * 4096, 0), image(4 * 4096, 0);
+  for (std::size_t i : {5u, 4090u, 4091u, 4092u, 4093u, 4094u, 4095u, 4096u, 12288u + 63u, 12288u + 64u}) {
     image[i] = 1;
   }
-  EXPECT_EQ(FindDifferences(disk, image), (std::vector<DiffRun>{{5, 1}, {4090, 6}, {8255, 2}}));
+  EXPECT_EQ(FindDifferences(disk, image), (std::vector<DiffRun>{{5, 1}, {4090, 7}, {12351, 2}}));
 }
 
 } // namespace
