@@ -3,6 +3,7 @@
 #include "core/Navigation.h"
 #include "firmware/CompanionFiles.h"
 #include "fonts/CharSetTable.h"
+#include "fonts/FontViews.h"
 #include "fonts/ScriptButtons.h"
 #include "fonts/TableSelection.h"
 
@@ -14,9 +15,6 @@ namespace {
 using firmware::Analysis;
 using firmware::RecordResult;
 
-constexpr std::int32_t kGreekBase = 0x380;
-constexpr std::int32_t kCyrillicBase = 0x400;
-constexpr std::int32_t kIconBase = 0xE400;
 constexpr int kNumbersFontHeight = 8;
 
 // The context the buttons fill: the labels and the phone model of this analysis.
@@ -59,6 +57,16 @@ RecordResult SwitchPack(FontContext& ctx, Analysis& analysis, const std::string&
   return LoadLanguagePack(ctx.editor, analysis, ctx.analysis);
 }
 
+// Cyrillic, Greek and Icons: the script's set and fonts, or its language pack.
+RecordResult ScriptButton(FontContext& ctx, Analysis& analysis, const std::string& code, bool onlyIfPresent) {
+  if (!ctx.area.FontsFound) {
+    return SwitchPack(ctx, analysis, code, onlyIfPresent);
+  }
+  FontContext c = WithAnalysis(ctx, analysis);
+  ShowScriptFonts(c, ScriptBase(code));
+  return {};
+}
+
 } // namespace
 
 RecordResult LoadLanguagePack(core::EditorState& editor, Analysis& analysis,
@@ -79,30 +87,15 @@ RecordResult LoadLanguagePack(core::EditorState& editor, Analysis& analysis,
 }
 
 RecordResult btCyrillic(FontContext& ctx, Analysis& analysis) {
-  if (!ctx.area.FontsFound) {
-    return SwitchPack(ctx, analysis, "rus", false);
-  }
-  FontContext c = WithAnalysis(ctx, analysis);
-  ShowScriptFonts(c, kCyrillicBase);
-  return {};
+  return ScriptButton(ctx, analysis, "rus", false);
 }
 
 RecordResult btGreek(FontContext& ctx, Analysis& analysis) {
-  if (!ctx.area.FontsFound) {
-    return SwitchPack(ctx, analysis, "gre", false);
-  }
-  FontContext c = WithAnalysis(ctx, analysis);
-  ShowScriptFonts(c, kGreekBase);
-  return {};
+  return ScriptButton(ctx, analysis, "gre", false);
 }
 
 RecordResult btIcons(FontContext& ctx, Analysis& analysis) {
-  if (!ctx.area.FontsFound) {
-    return SwitchPack(ctx, analysis, "ico", true);
-  }
-  FontContext c = WithAnalysis(ctx, analysis);
-  ShowScriptFonts(c, kIconBase);
-  return {};
+  return ScriptButton(ctx, analysis, "ico", true);
 }
 
 RecordResult btNumb(FontContext& ctx, Analysis& analysis) {

@@ -105,6 +105,20 @@ TEST(ScriptButtonsTest, EnglishShowsBasicLatinAndLatin1) {
   EXPECT_TRUE(f.analysis.Db.Label1.Visible);
 }
 
+TEST(ScriptButtonsTest, ScriptNoFontHoldsLeavesTheColumnEmpty) {
+  ScriptFixture f;
+  ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
+  auto ctx = f.Ctx();
+  const int row = f.tables.sgFS.Selected;
+  ASSERT_TRUE(btIcons(ctx, f.analysis).ok);
+  EXPECT_EQ(f.tables.sgFS.Selected, row); // no icon set: the selection stays
+  EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
+  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "ico");
+  ASSERT_TRUE(btGreek(ctx, f.analysis).ok);
+  EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
+  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "gre");
+}
+
 TEST(ScriptButtonsTest, NumbersPicksTheEightHighNumbersFont) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
