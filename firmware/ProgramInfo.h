@@ -13,4 +13,7 @@ std::string AppVersionOf(const std::string& programVersion);  // characters 1-5
 std::string AppTitleOf(const std::string& programVersion);    // "KARVEL " + characters 1-3
 std::string BuildNumberOf(const std::string& programVersion); // characters 7-9
 
+// The version label of the history window: "Version: 1.0.0 build 001".
+std::string VersionLabelText(const std::string& programVersion);
+
 } // namespace karvel::firmware

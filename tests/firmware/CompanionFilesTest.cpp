@@ -37,6 +37,7 @@ TEST(ProgramInfoTest, DerivedTextsByPosition) {
   EXPECT_EQ(AppVersionOf("5.3.3.225"), "5.3.3");
   EXPECT_EQ(AppTitleOf("5.3.3.225"), "KARVEL 5.3");
   EXPECT_EQ(BuildNumberOf("5.3.3.225"), "225");
+  EXPECT_EQ(VersionLabelText("5.3.3.225"), "Version: 5.3.3 build 225");
   EXPECT_EQ(AppVersionOf(""), "");
   EXPECT_EQ(AppTitleOf(""), "KARVEL ");
   EXPECT_EQ(BuildNumberOf("1.0.0"), "");
