@@ -102,9 +102,12 @@ Runner AddExportFontsCommand(CLI::App& app) {
           [](const std::string& text) {
             return ParseBase(text) ? std::string() : "a hexadecimal base from 0 to FF80 in steps of 80";
           },
-          "HEX"));
+          ""))
+      ->type_name("HEX");
   cmd->add_flag("--numbers", args->numbers, "export from the numbers fonts instead of the character fonts");
-  cmd->add_option("--out", args->out, "the fonts folder to write below")->capture_default_str();
+  cmd->add_option("--out", args->out, "the fonts folder to write below")
+      ->type_name("DIR")
+      ->capture_default_str();
   return [args](Io io) { return Run(*args, io); };
 }
 
