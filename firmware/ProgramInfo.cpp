@@ -30,4 +30,8 @@ std::string BuildNumberOf(const std::string& programVersion) {
   return Characters(programVersion, 7, 3);
 }
 
+std::string VersionLabelText(const std::string& programVersion) {
+  return "Version: " + AppVersionOf(programVersion) + " build " + BuildNumberOf(programVersion);
+}
+
 } // namespace karvel::firmware
