@@ -13,7 +13,7 @@ namespace {
 CommandResult WriteOrExplain(const std::string& path, std::span<const std::uint8_t> bytes) {
   const core::WriteResult written = core::WriteFileAtomic(path, bytes);
   if (!written.ok) {
-    return {false, "Cannot save " + path + ": " + written.error};
+    return {false, "Cannot save \"" + path + "\": " + written.error};
   }
   return {};
 }
@@ -70,7 +70,7 @@ CommandResult MergeIn(core::EditorState& state, const std::string& path) {
     if (file.missing) {
       return {};
     }
-    return {false, "Cannot read " + path + ": " + file.error};
+    return {false, "Cannot read \"" + path + "\": " + file.error};
   }
   // The file may have grown since its size was taken.
   if (static_cast<std::int64_t>(file.bytes.size()) > room) {

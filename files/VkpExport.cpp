@@ -30,7 +30,7 @@ VkpResult VkpExport(const std::string& openedFile, std::span<const std::uint8_t>
     VkpResult result;
     result.Status = VkpStatus::Unreadable;
     result.Align = ClampAlign(options.Align);
-    result.Message = "Cannot read " + openedFile + ": " + disk.error;
+    result.Message = "Cannot read \"" + openedFile + "\": " + disk.error;
     return result;
   }
   return BuildVkpExport(disk.bytes, image, header, options);

@@ -1,15 +1,23 @@
 #include "app/cli/Commands.h"
 
 #include "core/AtomicFile.h"
+#include "core/SettingsFile.h"
 #include "files/ReadWholeFile.h"
 #include "files/VkpExport.h"
+#include "firmware/CompanionFiles.h"
+#include "firmware/ProgramInfo.h"
+#include "firmware/UiLanguage.h"
+#include "fonts/ImageLoad.h"
 
+#include <array>
+#include <cstdlib>
 #include <ctime>
 #include <iomanip>
 #include <locale>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 namespace karvel::cli {
 namespace {
@@ -33,7 +41,7 @@ std::string LocalTime(const char* format) {
   try {
     user = std::locale("");
   } catch (const std::runtime_error&) {
-    // An unknown locale in the environment: fall back to the classic one.
+    // An unknown locale in the environment: the classic one stands in.
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -44,42 +52,86 @@ std::string LocalTime(const char* format) {
   return text.str();
 }
 
-// The four-number version the program reports, e.g. "5.3.3.225"; empty when unknown.
-std::string ProgramVersion() {
-#ifdef KARVEL_PROGRAM_VERSION
-  return KARVEL_PROGRAM_VERSION;
-#else
-  return {};
-#endif
+// The English name of the user's language from the POSIX locale variables; it picks the
+// firmware database folder as in the editor.
+std::string EnglishLanguageName() {
+  std::string locale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNames{{{"ru", "Russian"},
+                                                                                 {"uk", "Ukrainian"},
+                                                                                 {"be", "Belarusian"},
+                                                                                 {"sr", "Serbian"},
+                                                                                 {"bg", "Bulgarian"},
+                                                                                 {"de", "German"},
+                                                                                 {"el", "Greek"}}};
+  const std::string_view code = std::string_view(locale).substr(0, 2);
+  for (const auto& [iso, name] : kNames) {
+    if (code == iso) {
+      return std::string(name);
+    }
+  }
+  return "English";
 }
 
-files::VkpHeader MakeHeader() {
+// Opens the original as the editor does, identification and database lookup included, and
+// gives the header of its vkp export. Empty when the original cannot be read.
+std::optional<files::VkpHeader> HeaderForOriginal(const VkpArgs& args, Io io) {
+  const core::Settings settings = core::LoadSettings(args.appDir + "/krv.ini");
+  core::EditorState editor;
+  firmware::Analysis analysis;
+  analysis.Db.LangCode =
+      firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(EnglishLanguageName()));
+  firmware::AnalysisContext context;
+  context.AppDir = args.appDir;
+  context.Flash16Fix = settings.F16;
+  firmware::ProgressBar bar;
+  const fonts::LoadOutcome outcome = fonts::LoadImage(args.original, editor, analysis, context, bar);
+  if (!outcome.ok) {
+    io.err << outcome.error << "\n";
+    return std::nullopt;
+  }
+  if (!outcome.lookupError.empty()) {
+    io.err << "vkp: " << outcome.lookupError << "\n";
+  }
+  const std::string version = firmware::ProgramVersion();
   files::VkpHeader header;
-  const std::string version = ProgramVersion();
-  header.AppTitle = "KARVEL " + version.substr(0, 3);
-  header.BuildNumber = version.size() > 6 ? version.substr(6, 3) : "";
+  header.AppTitle = firmware::AppTitleOf(version);
+  header.BuildNumber = firmware::BuildNumberOf(version);
   header.Date = LocalTime("%x");
   header.Time = LocalTime("%X");
+  if (analysis.Db.DbMatched || analysis.Area.FontsFound) {
+    header.FirmwareSummary = analysis.Id.FirmwareSummary;
+  }
   return header;
 }
 
 int Run(const VkpArgs& args, Io io) {
-  const files::FileBytes original = files::ReadWholeFile(args.original);
-  if (!original.ok) {
-    io.err << "Cannot read " << args.original << ": " << original.error << "\n";
+  const std::optional<files::VkpHeader> header = HeaderForOriginal(args, io);
+  if (!header) {
     return kFileError;
   }
   const files::FileBytes edited = files::ReadWholeFile(args.edited);
   if (!edited.ok) {
-    io.err << "Cannot read " << args.edited << ": " << edited.error << "\n";
+    io.err << "Cannot read \"" << args.edited << "\": " << edited.error << "\n";
     return kFileError;
   }
-  const files::VkpHeader header = MakeHeader();
   const files::VkpOptions options{!args.noSmart, !args.noSafe, args.align};
-  const files::VkpResult result = files::BuildVkpExport(original.bytes, edited.bytes, header, options);
-  if (result.Status != files::VkpStatus::Changes) {
+  const files::VkpResult result = files::VkpExport(args.original, edited.bytes, *header, options);
+  switch (result.Status) {
+  case files::VkpStatus::Unreadable:
+    io.err << result.Message << "\n";
+    return kFileError;
+  case files::VkpStatus::NoChanges:
     io.err << result.Message << "\n";
     return kNoChanges;
+  case files::VkpStatus::Changes:
+    break;
   }
   if (args.output.empty()) {
     io.out << result.Text;
@@ -87,7 +139,7 @@ int Run(const VkpArgs& args, Io io) {
   }
   const core::WriteResult written = core::WriteFileAtomic(args.output, result.Text);
   if (!written.ok) {
-    io.err << "Cannot write " << args.output << ": " << written.error << "\n";
+    io.err << "Cannot write \"" << args.output << "\": " << written.error << "\n";
     return kFileError;
   }
   return 0;
@@ -107,7 +159,7 @@ Runner AddVkpCommand(CLI::App& app) {
   vkp->add_option("--align", args->align, "bytes per patch line (1..255)")
       ->capture_default_str()
       ->check(CLI::Range(1, 255));
-  vkp->add_option("--app-dir", args->appDir, "folder holding lang/ for the firmware database")
+  vkp->add_option("--app-dir", args->appDir, "folder holding krv.ini and lang/ for the firmware database")
       ->capture_default_str();
   vkp->add_option("-o,--output", args->output, "write the patch to FILE instead of standard output");
   return [args](Io io) { return Run(*args, io); };

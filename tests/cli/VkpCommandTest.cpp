@@ -1,4 +1,8 @@
 #include "app/cli/Commands.h"
+#include "files/VkpText.h"
+#include "firmware/ProgramInfo.h"
+#include "tests/support/FirmwareImageBuilder.h"
+#include "tests/support/FirmwareRecordText.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 
@@ -93,7 +97,7 @@ TEST_F(VkpCommandTest, NoChangesAndMissingFilesGiveTheirStatus) {
                            std::vector<std::string>{"vkp", original_, missing}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Cannot read " + missing + ": No such file or directory\n");
+    EXPECT_EQ(run.err, "Cannot read \"" + missing + "\": No such file or directory\n");
     EXPECT_TRUE(run.out.empty());
   }
 }
@@ -109,8 +113,44 @@ TEST_F(VkpCommandTest, AFailedOutputWriteKeepsTheOldFile) {
     run = RunCommand({"vkp", original_, edited_, "-o", out.string()});
   }
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err.rfind("Cannot write " + out.string() + ": ", 0), 0u);
+  EXPECT_EQ(run.err.rfind("Cannot write \"" + out.string() + "\": ", 0), 0u);
   EXPECT_EQ(ReadAll(out), "old patch");
+}
+
+// The firmware line follows the notice only when the original's firmware is recognised, here
+// through a database record of its model and version.
+TEST(VkpCommandFirmwareTest, FirmwareLineOnlyWhenRecognised) {
+  constexpr std::size_t kMiB = 0x100000;
+  testing::TempDir dir;
+  testing::FirmwareImageBuilder builder(kMiB);
+  builder.Signature(0x7FF80, testing::FirmwareFields{"C65", "v50", "SG65", 0x50});
+  Bytes edited = builder.Data();
+  edited[0x200] = 0xAB;
+  const std::string original = dir.WriteFile("c65.bin", builder.Data()).string();
+  const std::string changed = dir.WriteFile("c65-edited.bin", edited).string();
+  testing::ButtonSpecs buttons;
+  buttons[0] = {"L", "Large", 0x1000, 16, 16};
+  dir.WriteFile("app/krv.ini", "[Defaults]\r\nLFlang=rus\r\n");
+  dir.WriteFile("app/lang/rus/siemens.ini",
+                testing::DatabaseRecordText("C65", "C65", "0", {"80"}, std::to_string(kMiB), buttons));
+  std::filesystem::create_directories(dir / "empty");
+
+  const std::string version = firmware::ProgramVersion();
+  const std::string title =
+      ";" + firmware::AppTitleOf(version) + " build " + firmware::BuildNumberOf(version) + " vkp export, ";
+  const std::string notice = ";" + std::string(files::kVkpNotice) + "\r\n\r\n";
+  const std::string patch = "00000200: 00 AB\r\n";
+
+  const CliRun known = RunCommand({"vkp", original, changed, "--app-dir", (dir / "app").string()});
+  ASSERT_EQ(known.status, 0) << known.err;
+  EXPECT_EQ(known.out.rfind(title, 0), 0u) << known.out;
+  const std::size_t lineEnd = known.out.find("\r\n");
+  EXPECT_NE(known.out.find(" at ", title.size()), std::string::npos);
+  EXPECT_EQ(known.out.substr(lineEnd + 2), notice + ";SIEMENS C65, v50, fw:50\r\n\r\n" + patch);
+
+  const CliRun unknown = RunCommand({"vkp", original, changed, "--app-dir", (dir / "empty").string()});
+  ASSERT_EQ(unknown.status, 0) << unknown.err;
+  EXPECT_EQ(unknown.out.substr(unknown.out.find("\r\n") + 2), notice + patch);
 }
 
 } // namespace

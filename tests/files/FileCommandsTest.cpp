@@ -159,7 +159,7 @@ TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
   }
   for (const CommandResult& r : {save, block}) {
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.Message.rfind("Cannot save " + target.string() + ": ", 0), 0u) << r.Message;
+    EXPECT_EQ(r.Message.rfind("Cannot save \"" + target.string() + "\": ", 0), 0u) << r.Message;
   }
   EXPECT_EQ(ReadAll(target), Bytes({'o', 'l', 'd', ' ', 'i', 'm', 'a', 'g', 'e'}));
 }

@@ -133,7 +133,7 @@ TEST(VkpExportTest, ReadsTheOpenedFileAndReportsWhenItIsGone) {
   const std::string gone = (dir / "moved.bin").string();
   const VkpResult missing = VkpExport(gone, Bytes{0x10}, kHeader, {});
   EXPECT_EQ(missing.Status, VkpStatus::Unreadable);
-  EXPECT_EQ(missing.Message, "Cannot read " + gone + ": No such file or directory");
+  EXPECT_EQ(missing.Message, "Cannot read \"" + gone + "\": No such file or directory");
   EXPECT_TRUE(missing.Text.empty());
   EXPECT_EQ(VkpExport(dir.Path().string(), Bytes{0x10}, kHeader, {}).Status, VkpStatus::Unreadable);
 }
