@@ -2,6 +2,8 @@
 
 #include "fonts/ImageAnalysis.h"
 
+#include <filesystem>
+
 namespace karvel::fonts {
 
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmware::Analysis& analysis,
@@ -19,9 +21,12 @@ LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmwa
     return outcome;
   }
   outcome.ok = true;
-  editor.OpenedFile = path;
+  // The full path: the vkp export reads the file again later, whatever the current folder.
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  editor.OpenedFile = ec ? path : full.string();
   editor.ImageBuf = std::move(read.image);
-  outcome.SaveDialog = firmware::PrepareSaveDialog(path);
+  outcome.SaveDialog = firmware::PrepareSaveDialog(editor.OpenedFile);
 
   const firmware::RecordResult lookup = AnalyzeImage(editor, analysis, context, tables);
   if (!lookup.ok) {

@@ -137,6 +137,18 @@ TEST_F(ImageAnalysisTest, LoadKeepsTheOldImageWhenTheFileDoesNotRead) {
   EXPECT_FALSE(bar.Visible);
 }
 
+TEST_F(ImageAnalysisTest, LoadKeepsTheFullPathOfARelativeName) {
+  dir.WriteFile("rel.bin", std::vector<std::uint8_t>(16, 0));
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  firmware::ProgressBar bar;
+  const auto outcome = LoadImage("rel.bin", editor, analysis, context, bar);
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(editor.OpenedFile, (dir / "rel.bin").string());
+  EXPECT_EQ(outcome.SaveDialog.InitialDir, dir.Path().string());
+}
+
 TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
   WriteDatabase("ger", 7 * MiB);
   FirmwareImageBuilder builder(7 * MiB);
