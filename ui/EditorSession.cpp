@@ -12,4 +12,18 @@ void EditorSession::ShowCurrentChar() {
   RedrawAll();
 }
 
+firmware::AnalysisContext EditorSession::MakeAnalysisContext() const {
+  return firmware::AnalysisContext{state_.AppDir, settings_.F16, formatSetter_};
+}
+
+fonts::FontContext EditorSession::MakeFontContext() {
+  return fonts::FontContext{state_,
+                            analysis_.Area,
+                            tables_,
+                            analysis_.Id.PlatformFamily,
+                            MakeAnalysisContext(),
+                            analysis_.Id.PhoneModel,
+                            &analysis_.Db};
+}
+
 } // namespace karvel::ui

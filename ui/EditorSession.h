@@ -6,6 +6,9 @@
 #include "core/EditorState.h"
 #include "core/Settings.h"
 #include "firmware/Analysis.h"
+#include "firmware/AnalysisContext.h"
+#include "firmware/ImageFile.h"
+#include "fonts/FontContext.h"
 #include "fonts/FontTables.h"
 
 #include <QObject>
@@ -25,6 +28,15 @@ public:
   const core::EditorState& State() const { return state_; }
   const firmware::Analysis& Analysis() const { return analysis_; }
   const core::Settings& Settings() const { return settings_; }
+  // The save dialog SD as the last Open prepared it: folder, file name, filter index.
+  firmware::SaveDialogPreset& SaveDialog() { return saveDialog_; }
+
+  // The window's SetCharFormat (format panel), which the analysis and the font tables call.
+  void SetFormatSetter(firmware::FormatSetter setter) { formatSetter_ = std::move(setter); }
+  // What the analysis needs from the session: program folder, F16 option, SetCharFormat.
+  firmware::AnalysisContext MakeAnalysisContext() const;
+  // The font tables' view of the session; valid while the session lives.
+  fonts::FontContext MakeFontContext();
 
   // After any change of offset, page or format: decodes the character at CurOffset into
   // CharImage, lets the regions show the addresses, then redraws everything.
@@ -49,6 +61,8 @@ private:
   firmware::Analysis analysis_;
   core::Settings settings_;
   fonts::FontTables tables_;
+  firmware::SaveDialogPreset saveDialog_;
+  firmware::FormatSetter formatSetter_;
 };
 
 } // namespace karvel::ui
