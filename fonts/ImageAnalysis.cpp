@@ -33,7 +33,8 @@ FontContext FontsOf(core::EditorState& editor, Analysis& analysis, FontTables& t
 }
 
 // Font area discovery of the identified image; true when it found the font table.
-bool FindFonts(core::EditorState& editor, Analysis& analysis, FontTables& tables, const AnalysisContext& context) {
+bool FindFonts(core::EditorState& editor, Analysis& analysis, FontTables& tables,
+               const AnalysisContext& context) {
   FontContext ctx = FontsOf(editor, analysis, tables, context);
   return DiscoverFonts(ctx, analysis.Id.BaseShift, analysis.Id.LbNfo.Background);
 }
