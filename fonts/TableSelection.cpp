@@ -53,6 +53,15 @@ bool ClickSetRow(FontContext& ctx, int row) {
   return true;
 }
 
+bool DoubleClickFontRow(FontContext& ctx, int row) {
+  if (!ValidRow(ctx.tables.sgFT, row)) {
+    return false;
+  }
+  ctx.tables.sgFT.Selected = row;
+  sgFTDblClick(ctx);
+  return true;
+}
+
 bool SelectFontRow(FontContext& ctx, int row) {
   if (!ValidRow(ctx.tables.sgFT, row) || row == ctx.tables.sgFT.Selected) {
     return false;

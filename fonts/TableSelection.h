@@ -16,6 +16,8 @@ void sgFSsblclick(FontContext& ctx);
 // the handler ran.
 bool ClickFontRow(FontContext& ctx, int row);
 bool ClickSetRow(FontContext& ctx, int row);
+// A double click on data row `row` of sgFT: the click, then the selected set is applied.
+bool DoubleClickFontRow(FontContext& ctx, int row);
 // Selecting row `row` by program or keyboard. Returns true when the handler ran.
 bool SelectFontRow(FontContext& ctx, int row);
 bool SelectSetRow(FontContext& ctx, int row);

@@ -201,10 +201,13 @@ TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
   EXPECT_FALSE(SelectSetRow(ctx, 4)); // no such row
   EXPECT_FALSE(ClickSetRow(ctx, 0));
 
-  // Another font lists its own sets.
+  // Another font lists its own sets; a double click also goes to the selected set.
   EXPECT_TRUE(SelectFontRow(ctx, 1));
   EXPECT_EQ(one.f.tables.sgFS.RowCount(), 2);
   EXPECT_EQ(one.f.tables.sgFS.Cell(1, 1), "English - Latin");
+  EXPECT_EQ(ed.PageStart, one.Glyphs(2));
+  EXPECT_TRUE(DoubleClickFontRow(ctx, 2));
+  EXPECT_EQ(ed.PageStart, one.Glyphs(0));
 }
 
 TEST(TableSelectionTest, NothingHappensWithoutFonts) {
