@@ -147,8 +147,8 @@ void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const fir
     for (std::size_t i = 0; i < f.sets.size(); ++i) {
       const SetRow& s = f.sets[i];
       out << "      " << i + 1 << "  W " << s.set.Width << "  " << Hex(s.set.Base).substr(4) << "  " << s.name
-          << "  glyphs " << Hex(s.set.GlyphOffset) << "  first " << s.set.First << "  last " << s.set.Last
-          << "  " << s.count << " chars\n";
+          << "  glyphs " << Hex(s.set.GlyphOffset) << "  first " << Hex(s.set.First).substr(6) << "  last "
+          << Hex(s.set.Last).substr(s.set.Last > 0xFF ? 4 : 6) << "  " << s.count << " chars\n";
     }
   }
   const fonts::FontTables& t = report.tables;
