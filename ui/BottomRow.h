@@ -1,17 +1,19 @@
 #pragma once
 // The bottom row of the window: the "Font Area" summary, the font table, the "Codes" group,
 // the character-set table and the "Save Fonts" button, shown as the font tables of the
-// session hold them. Clicks on the tables come with the font tables' commands.
+// session hold them.
 
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace karvel::ui {
 
+class CharSetTableView;
 class EditorSession;
+class FontAreaGroup;
+class FontTableView;
 
 class BottomRow : public QWidget {
   Q_OBJECT
@@ -24,24 +26,21 @@ public:
 
   void PlaceCodesGroup(QWidget* codesGroup);
 
-  QTableWidget* FontTable() const { return sgFT_; }
-  QTableWidget* SetTable() const { return sgFS_; }
+  QTableWidget* FontTable() const;
+  QTableWidget* SetTable() const;
+  FontAreaGroup* FontArea() const { return fontArea_; }
+  FontTableView* FontView() const { return fontView_; }
+  // Its setRightClicked signal is the hook of the right click on sgFS.
+  CharSetTableView* SetView() const { return setView_; }
   QPushButton* SaveFonts() const { return btFontSave_; }
 
 private:
-  void BuildFontArea();
-  void BuildTables();
   void ShowTables();
 
   EditorSession& session_;
-  QLabel* labFArea_ = nullptr;
-  QLabel* fontrow_ = nullptr;
-  QLabel* lblIndic_ = nullptr;
-  QTableWidget* sgFT_ = nullptr;
-  QTableWidget* sgFS_ = nullptr;
-  QLabel* labFtR_ = nullptr;
-  QLabel* labTop_ = nullptr;
-  QLabel* labFsR_ = nullptr;
+  FontAreaGroup* fontArea_;
+  FontTableView* fontView_;
+  CharSetTableView* setView_;
   QPushButton* btFontSave_ = nullptr;
 };
 

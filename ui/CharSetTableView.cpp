@@ -1,0 +1,66 @@
+#include "ui/CharSetTableView.h"
+
+#include "fonts/CharSetTable.h"
+#include "fonts/TableSelection.h"
+#include "ui/EditorSession.h"
+#include "ui/TableGrid.h"
+
+#include <QLabel>
+
+namespace karvel::ui {
+
+CharSetTableView::CharSetTableView(EditorSession& session, QWidget* bottomRow)
+    : QObject(bottomRow), session_(session), sgFS_(new TableGrid("sgFS", bottomRow)),
+      labTop_(new QLabel(bottomRow)), labFsR_(new QLabel(bottomRow)) {
+  sgFS_->move(kGridPos);
+  sgFS_->setFixedHeight(kGridHeight);
+  labTop_->setObjectName("labTop");
+  labTop_->setGeometry(kTopLabelRect);
+  labFsR_->setObjectName("labFsR");
+  labFsR_->setGeometry(kCountLabelRect);
+  connect(sgFS_, &TableGrid::rowClicked, this, &CharSetTableView::RowClicked);
+  // A double click runs the same handler as the click.
+  connect(sgFS_, &TableGrid::rowDoubleClicked, this, &CharSetTableView::RowClicked);
+  connect(sgFS_, &TableGrid::rowSelected, this, &CharSetTableView::RowSelected);
+  connect(sgFS_, &TableGrid::rowRightClicked, this, &CharSetTableView::setRightClicked);
+  connect(sgFS_, &TableGrid::topRowChanged, this, &CharSetTableView::TopRowChanged);
+  connect(&session_, &EditorSession::redrawAll, this, &CharSetTableView::Show);
+  Show();
+}
+
+void CharSetTableView::Show() {
+  sgFS_->Show(session_.Tables().sgFS);
+  ShowLabels();
+}
+
+void CharSetTableView::ShowLabels() {
+  const fonts::FontTables& tables = session_.Tables();
+  labTop_->setText(QString::fromStdString(tables.labTop.Caption));
+  labTop_->setToolTip(QString::fromStdString(tables.labTop.Hint));
+  labFsR_->setText(QString::fromStdString(tables.labFsR.Caption));
+  labFsR_->setToolTip(QString::fromStdString(tables.labFsR.Hint));
+}
+
+void CharSetTableView::RowClicked(int row) {
+  fonts::FontContext ctx = session_.MakeFontContext();
+  if (fonts::ClickSetRow(ctx, row)) {
+    session_.ShowCurrentChar();
+  }
+}
+
+void CharSetTableView::RowSelected(int row) {
+  fonts::FontContext ctx = session_.MakeFontContext();
+  if (fonts::SelectSetRow(ctx, row)) {
+    session_.ShowCurrentChar();
+  } else {
+    Show();
+  }
+}
+
+void CharSetTableView::TopRowChanged(int top) {
+  fonts::FontContext ctx = session_.MakeFontContext();
+  fonts::myTopCh(ctx, top);
+  ShowLabels();
+}
+
+} // namespace karvel::ui

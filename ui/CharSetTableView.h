@@ -1,0 +1,50 @@
+#pragma once
+// The character-set table sgFS of the bottom row with labTop (top visible row of a long
+// list) and labFsR (number of sets) at its right. A click or double click on a set moves the
+// editor to the set's first glyph with its format and block.
+
+#include <QObject>
+#include <QRect>
+
+class QLabel;
+
+namespace karvel::ui {
+
+class EditorSession;
+class TableGrid;
+
+class CharSetTableView : public QObject {
+  Q_OBJECT
+public:
+  // Places in the bottom row's coordinates.
+  static constexpr QPoint kGridPos{462, 4};
+  static constexpr int kGridHeight = 89;
+  static constexpr QRect kTopLabelRect{664, 34, 24, 14};
+  static constexpr QRect kCountLabelRect{664, 56, 84, 14};
+
+  // The grid and its labels become children of bottomRow.
+  CharSetTableView(EditorSession& session, QWidget* bottomRow);
+
+  TableGrid* Grid() const { return sgFS_; }
+  QLabel* TopLabel() const { return labTop_; }
+  QLabel* CountLabel() const { return labFsR_; }
+
+signals:
+  // The right button on data row `row`, which reassigns the font buttons; the selection
+  // does not move.
+  void setRightClicked(int row);
+
+private:
+  void Show();
+  void ShowLabels();
+  void RowClicked(int row);
+  void RowSelected(int row);
+  void TopRowChanged(int top);
+
+  EditorSession& session_;
+  TableGrid* sgFS_;
+  QLabel* labTop_;
+  QLabel* labFsR_;
+};
+
+} // namespace karvel::ui

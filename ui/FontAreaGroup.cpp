@@ -1,0 +1,40 @@
+#include "ui/FontAreaGroup.h"
+
+#include "ui/EditorSession.h"
+
+#include <QLabel>
+
+namespace karvel::ui {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+} // namespace
+
+FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
+    : QGroupBox("Font Area", parent), session_(session),
+      labFArea_(MakeLabel(this, "labFArea", {6, 16, 108, 50})),
+      fontrow_(MakeLabel(this, "fontrow", {6, 70, 116, 16})),
+      lblIndic_(MakeLabel(this, "lblIndic", {114, 16, 10, 16})) {
+  setObjectName("FAreaInf");
+  setGeometry(kRect);
+  connect(&session_, &EditorSession::redrawAll, this, &FontAreaGroup::Show);
+  Show();
+}
+
+void FontAreaGroup::Show() {
+  const fonts::FontTables& tables = session_.Tables();
+  // The summary's lines end in CR LF; Qt breaks lines at LF alone.
+  labFArea_->setText(QString::fromStdString(tables.labFArea).replace("\r\n", "\n"));
+  fontrow_->setText(QString::fromStdString(tables.fontrow));
+  lblIndic_->setText(QString::fromStdString(tables.lblIndic));
+}
+
+} // namespace karvel::ui

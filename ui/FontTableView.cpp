@@ -1,0 +1,59 @@
+#include "ui/FontTableView.h"
+
+#include "fonts/TableSelection.h"
+#include "ui/EditorSession.h"
+#include "ui/TableGrid.h"
+
+#include <QLabel>
+
+namespace karvel::ui {
+
+FontTableView::FontTableView(EditorSession& session, QWidget* bottomRow)
+    : QObject(bottomRow), session_(session), sgFT_(new TableGrid("sgFT", bottomRow)),
+      labFtR_(new QLabel(bottomRow)) {
+  sgFT_->setGeometry(kGridRect);
+  labFtR_->setObjectName("labFtR");
+  labFtR_->setGeometry(kLabelRect);
+  connect(sgFT_, &TableGrid::rowClicked, this, &FontTableView::RowClicked);
+  connect(sgFT_, &TableGrid::rowSelected, this, &FontTableView::RowSelected);
+  connect(sgFT_, &TableGrid::rowDoubleClicked, this, &FontTableView::RowDoubleClicked);
+  connect(sgFT_, &TableGrid::topRowChanged, this, [this](int top) { session_.Tables().sgFT.TopRow = top; });
+  connect(&session_, &EditorSession::redrawAll, this, &FontTableView::Show);
+  Show();
+}
+
+void FontTableView::Show() {
+  const fonts::FontTables& tables = session_.Tables();
+  sgFT_->Show(tables.sgFT);
+  labFtR_->setText(QString::fromStdString(tables.labFtR.Caption));
+  labFtR_->setToolTip(QString::fromStdString(tables.labFtR.Hint));
+}
+
+void FontTableView::RowClicked(int row) {
+  fonts::FontContext ctx = session_.MakeFontContext();
+  if (fonts::ClickFontRow(ctx, row)) {
+    session_.RedrawAll();
+  }
+}
+
+void FontTableView::RowSelected(int row) {
+  fonts::FontContext ctx = session_.MakeFontContext();
+  if (fonts::SelectFontRow(ctx, row)) {
+    session_.RedrawAll();
+  } else {
+    Show();
+  }
+}
+
+void FontTableView::RowDoubleClicked(int row) {
+  fonts::FontTables& tables = session_.Tables();
+  if (row < 1 || row > tables.sgFT.DataRows()) {
+    return;
+  }
+  tables.sgFT.Selected = row;
+  fonts::FontContext ctx = session_.MakeFontContext();
+  fonts::sgFTDblClick(ctx);
+  session_.ShowCurrentChar();
+}
+
+} // namespace karvel::ui
