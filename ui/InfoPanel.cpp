@@ -1,6 +1,7 @@
 #include "ui/InfoPanel.h"
 
 #include "ui/EditorSession.h"
+#include "ui/InfoLabelClipboard.h"
 #include "ui/RasterImage.h"
 #include "ui/RollGroup.h"
 #include "ui/WidthPanel.h"
@@ -32,9 +33,7 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   lbNfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbNfo_->setWordWrap(true);
   lbNfo_->setAutoFillBackground(true);
-  lbNfo_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  // Copying the firmware identification comes with the identification itself.
-  lbNfo_->addAction(new QAction("Copy to clipboard", lbNfo_));
+  new InfoLabelClipboard(session_, *lbNfo_);
 
   roll_->setGeometry(kRollGroupRect);
   width_->setGeometry(kWidthPanelRect);

@@ -1,0 +1,36 @@
+#include "ui/InfoLabelClipboard.h"
+
+#include "firmware/IdentifyFirmware.h"
+#include "ui/EditorSession.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace karvel::ui {
+
+InfoLabelClipboard::InfoLabelClipboard(EditorSession& session, QLabel& label)
+    : QObject(&label), session_(session), copytoclipboard1_(new QAction("Copy to clipboard", &label)) {
+  copytoclipboard1_->setObjectName("Copytoclipboard1");
+  label.setContextMenuPolicy(Qt::ActionsContextMenu);
+  label.addAction(copytoclipboard1_);
+  label.installEventFilter(this);
+  connect(copytoclipboard1_, &QAction::triggered, this, &InfoLabelClipboard::Copytoclipboard1Click);
+}
+
+void InfoLabelClipboard::Copytoclipboard1Click() {
+  const std::string text = firmware::ClipboardText(session_.Analysis().Id);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool InfoLabelClipboard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    Copytoclipboard1Click();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+} // namespace karvel::ui
