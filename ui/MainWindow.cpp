@@ -12,9 +12,11 @@
 #include "fonts/FontTable.h"
 #include "ui/AddressColumn.h"
 #include "ui/BlockBar.h"
+#include "ui/BlockBarController.h"
 #include "ui/BottomRow.h"
 #include "ui/CodesGroup.h"
 #include "ui/EditCommands.h"
+#include "ui/FileMenuController.h"
 #include "ui/FormatPanel.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/InfoPanel.h"
@@ -24,6 +26,7 @@
 #include "ui/MapPanel.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationCommands.h"
+#include "ui/UserDialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,8 +40,9 @@
 namespace karvel::ui {
 
 MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
-    : QMainWindow(parent), programVersion_(options.ProgramVersion.toStdString()), client_(new QWidget(this)),
-      actions_(new MainWindowActions(this)) {
+    : QMainWindow(parent), programVersion_(options.ProgramVersion.toStdString()),
+      dialogs_(options.Dialogs ? options.Dialogs : std::make_shared<QtUserDialogs>(this)),
+      client_(new QWidget(this)), actions_(new MainWindowActions(this)) {
   setObjectName("Form1");
   // A fixed single border: the system menu, minimise and close, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -80,6 +84,8 @@ void MainWindow::BuildCommands() {
   auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(f2, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(helpMenu_->menuAction()); });
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
+  new FileMenuController(*this, *dialogs_);
+  new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   connect(&session_, &EditorSession::redrawAll, this, [this] {
     const bool visible = session_.Analysis().Db.ScriptButtonsVisible;
     for (QAction* script :

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 class QMenu;
@@ -20,11 +21,15 @@ class FormatPanel;
 class InfoPanel;
 class MainWindowActions;
 class MainWindowToolBar;
+class UserDialogs;
 
 struct StartupOptions {
   QString AppDir;         // where krv.ini and the companion folders are found
   QStringList Arguments;  // command-line arguments after the program name
   QString ProgramVersion; // four numbers, e.g. 1.0.0.001; the texts derive from it by position
+  // The file dialogs and message boxes of the commands; null gives the real ones. Tests
+  // answer them here.
+  std::shared_ptr<UserDialogs> Dialogs;
 };
 
 class MainWindow : public QMainWindow {
@@ -44,6 +49,7 @@ public:
   FormatPanel& Format() const { return *format_; }
   InfoPanel& Info() const { return *info_; }
   QMenu* HelpMenu() const { return helpMenu_; }
+  UserDialogs& Dialogs() const { return *dialogs_; }
 
 protected:
   // FormClose: the options go back to the settings file; a failure does not stop the exit.
@@ -59,6 +65,7 @@ private:
   std::string SettingsPath() const;
 
   std::string programVersion_;
+  std::shared_ptr<UserDialogs> dialogs_;
   EditorSession session_;
   QWidget* client_;
   MainWindowActions* actions_;

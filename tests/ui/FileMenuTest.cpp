@@ -1,0 +1,225 @@
+// New, Merge, Save and Save block as the window runs them: the dialogs they show, what they
+// write, the caption, and the messages of a refusal or a failed write.
+
+#include "tests/support/ReadOnly.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/FakeDialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowActions.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <numeric>
+
+using karvel::testing::FakeDialogs;
+using karvel::testing::TempDir;
+using karvel::ui::MainWindow;
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> Counting(std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  std::iota(bytes.begin(), bytes.end(), std::uint8_t{1});
+  return bytes;
+}
+
+struct Window {
+  explicit Window(const TempDir& dir)
+      : dialogs(std::make_shared<FakeDialogs>()),
+        window({QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", dialogs}) {}
+
+  // Stands in for an Open of path: its bytes in the image, the save dialog prepared.
+  void Opened(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
+    auto& state = window.Session().State();
+    state.ImageBuf = karvel::core::Image(std::move(bytes));
+    state.FileName = path.string();
+    state.OpenedFile = path.string();
+    state.BlockStart = 0;
+    state.BlockEnd = state.FileSize() - 1;
+    window.Session().SaveDialog() = {path.parent_path().string(), path.filename().string(), 1};
+  }
+
+  std::shared_ptr<FakeDialogs> dialogs;
+  MainWindow window;
+};
+
+} // namespace
+
+class FileMenuTest : public QObject {
+  Q_OBJECT
+private slots:
+  void NewAfterOpenGivesTheBlankImageAndKeepsTheOpenedFile();
+  void SaveWritesTheImageAndShowsTheSavedPath();
+  void SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy();
+  void SaveBlockProposesItsNameAndWritesTheBlockOnly();
+  void SaveBlockWithEndBeforeStartIsRefused();
+  void MergeFillsTheRoomAndRefusesOneByteMore();
+};
+
+void FileMenuTest::NewAfterOpenGivesTheBlankImageAndKeepsTheOpenedFile() {
+  TempDir dir;
+  Window w(dir);
+  const auto opened = dir.WriteFile("fw.bin", Counting(0x4000));
+  w.Opened(opened, Counting(0x4000));
+  auto& analysis = w.window.Session().Analysis();
+  analysis.Db.DbMatched = true;
+  analysis.Id.PhoneModel = "C65";
+  analysis.Db.ScriptButtonsVisible = true;
+  w.window.Session().State().PageStart = 0x200;
+
+  w.window.Actions().New->trigger();
+
+  const auto& state = w.window.Session().State();
+  QCOMPARE(state.FileSize(), 2112);
+  QVERIFY(std::all_of(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end(),
+                      [](auto b) { return b == 0; }));
+  QCOMPARE(state.FileName, std::string("blank.bin"));
+  QCOMPARE(state.OpenedFile, opened.string());
+  QCOMPARE(state.PageStart, 0);
+  QCOMPARE(state.BlockEnd, 2111);
+  QVERIFY(!analysis.Db.DbMatched);
+  QVERIFY(analysis.Id.PhoneModel.empty());
+  QVERIFY(!w.window.Actions().Cyrillic->isVisible());
+  QCOMPARE(w.window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
+  QCOMPARE(w.window.Actions().New->shortcut(), QKeySequence("Ctrl+N"));
+}
+
+void FileMenuTest::SaveWritesTheImageAndShowsTheSavedPath() {
+  TempDir dir;
+  Window w(dir);
+  w.Opened(dir / "fw.fls", Counting(0x300));
+  const QString target = QString::fromStdString((dir / "out.bin").string());
+  w.dialogs->Choose(target);
+
+  w.window.Actions().Save->trigger();
+
+  QCOMPARE(w.dialogs->requests.size(), std::size_t{1});
+  const auto& sd = w.dialogs->requests[0];
+  QCOMPARE(sd.Title, QString("Save binary file"));
+  QCOMPARE(karvel::ui::QtFilter(sd.Filter), QString("binary file (*.bin);;flash file (*.fls)"));
+  QCOMPARE(sd.DefaultSuffix, QString("bin"));
+  QCOMPARE(sd.FileName, QString("fw.fls"));
+  QCOMPARE(sd.Directory, QString::fromStdString(dir.Path().string()));
+  QVERIFY(w.dialogs->errors.isEmpty());
+  QCOMPARE(ReadBytes(dir / "out.bin"), Counting(0x300));
+  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + target + "]  00000300");
+  // The file opened stays the one a vkp export compares against.
+  QCOMPARE(w.window.Session().State().OpenedFile, (dir / "fw.fls").string());
+
+  // The dialog offers the saved name next time; a cancelled dialog writes nothing.
+  w.dialogs->Cancel();
+  w.window.Actions().Save->trigger();
+  QCOMPARE(w.dialogs->requests.back().FileName, QString("out.bin"));
+}
+
+void FileMenuTest::SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy() {
+  TempDir dir;
+  Window w(dir);
+  const auto old = dir.WriteFile("locked/fw.bin", std::string("old contents"));
+  w.Opened(old, Counting(0x100));
+  const QString caption = w.window.windowTitle();
+  karvel::testing::ReadOnly locked(dir / "locked");
+  if (!locked.Available()) {
+    QSKIP("no way to make a folder unwritable here");
+  }
+  w.dialogs->Choose(QString::fromStdString(old.string()));
+
+  w.window.Actions().Save->trigger();
+
+  QCOMPARE(w.dialogs->errors.size(), 1);
+  const QString message = w.dialogs->errors[0];
+  QVERIFY2(message.contains(QString::fromStdString(old.string())), qPrintable(message));
+  QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EPERM))) ||
+               message.contains(QString::fromLocal8Bit(std::strerror(EACCES))),
+           qPrintable(message));
+  QCOMPARE(ReadBytes(old),
+           std::vector<std::uint8_t>({'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'}));
+  QCOMPARE(w.window.windowTitle(), caption);
+}
+
+void FileMenuTest::SaveBlockProposesItsNameAndWritesTheBlockOnly() {
+  TempDir dir;
+  Window w(dir);
+  w.Opened(dir / "fw.bin", Counting(0x400));
+  auto& state = w.window.Session().State();
+  state.BlockStart = 0x100;
+  state.BlockEnd = 0x1FF;
+  w.window.Actions().SizePrefix->trigger(); // on by default: now off, Addr prefix is off too
+  QVERIFY(!state.Options.SizePrefix && !state.Options.AddrPrefix);
+  w.dialogs->Choose(QString::fromStdString((dir / "block.bin").string()));
+
+  w.window.Actions().SaveBlock->trigger();
+
+  QCOMPARE(w.dialogs->requests.back().FileName, QString(".bin"));
+  QCOMPARE(w.dialogs->requests.back().Title, QString("Save binary file"));
+  const auto all = Counting(0x400);
+  QCOMPARE(ReadBytes(dir / "block.bin"), std::vector<std::uint8_t>(all.begin() + 0x100, all.begin() + 0x200));
+
+  // The "Block" label saves too, proposing the size prefix once it is on; the save dialog
+  // keeps its own name.
+  w.window.Actions().SizePrefix->trigger();
+  QTest::mouseClick(w.window.findChild<QWidget*>("lbStart"), Qt::LeftButton);
+  QCOMPARE(w.dialogs->requests.back().FileName, QString("08x12_.bin"));
+  w.window.Actions().Save->trigger();
+  QCOMPARE(w.dialogs->requests.back().FileName, QString("fw.bin"));
+}
+
+void FileMenuTest::SaveBlockWithEndBeforeStartIsRefused() {
+  TempDir dir;
+  Window w(dir);
+  auto& state = w.window.Session().State();
+  state.BlockStart = 0x200;
+  state.BlockEnd = 0x100;
+
+  w.window.Actions().SaveBlock->trigger();
+
+  QVERIFY(w.dialogs->requests.empty());
+  QCOMPARE(w.dialogs->errors.size(), 1);
+}
+
+void FileMenuTest::MergeFillsTheRoomAndRefusesOneByteMore() {
+  TempDir dir;
+  Window w(dir);
+  auto& state = w.window.Session().State();
+  state.PageStart = 0x800;
+  state.CurOffset = 0x80D;
+  const int room = state.FileSize() - 0x800;
+  const auto tooBig = dir.WriteFile("big.bin", Counting(static_cast<std::size_t>(room) + 1));
+  const auto fits = dir.WriteFile("fits.bin", Counting(static_cast<std::size_t>(room)));
+
+  w.dialogs->Choose(QString::fromStdString(tooBig.string()));
+  w.window.Actions().Merge->trigger();
+  QCOMPARE(w.dialogs->requests[0].Title, QString("Merge file"));
+  QCOMPARE(karvel::ui::QtFilter(w.dialogs->requests[0].Filter),
+           QString("binary and flash files (*.bin *.fls);;all files (*.*)"));
+  QCOMPARE(w.dialogs->infos, QStringList({QString("Filesize %1 too big to merge ! ").arg(room + 1)}));
+  QCOMPARE(state.ImageBuf.ByteAt(0x800), std::uint8_t{0});
+  QCOMPARE(state.CurOffset, 0x80D);
+
+  // A name the dialog offers for a file that does not exist is passed over.
+  w.dialogs->Choose(QString::fromStdString((dir / "missing.bin").string()));
+  w.window.Actions().Merge->trigger();
+  QCOMPARE(w.dialogs->infos.size() + w.dialogs->errors.size(), 1);
+
+  w.dialogs->Choose(QString::fromStdString(fits.string()));
+  w.window.Actions().Merge->trigger();
+  const auto merged = state.ImageBuf.Slice(0x800, room);
+  QCOMPARE(std::vector<std::uint8_t>(merged.begin(), merged.end()), Counting(static_cast<std::size_t>(room)));
+  QCOMPARE(state.ImageBuf.ByteAt(0x7FF), std::uint8_t{0});
+  QCOMPARE(state.FileSize(), 2112);
+  QCOMPARE(state.CurOffset, 0x800);
+}
+
+QTEST_MAIN(FileMenuTest)
+#include "FileMenuTest.moc"

@@ -1,0 +1,61 @@
+#include "ui/UserDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace karvel::ui {
+
+QString QtFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    filters << parts[i] + " (" + patterns.replace(';', ' ') + ")";
+  }
+  return filters.join(";;");
+}
+
+std::optional<FileChoice> QtUserDialogs::Run(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(parent_, request.Title, request.Directory);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(request.DefaultSuffix);
+  const QStringList filters = QtFilter(request.Filter).split(";;");
+  dialog.setNameFilters(filters);
+  if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+  }
+  if (!request.FileName.isEmpty()) {
+    dialog.selectFile(request.FileName);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return FileChoice{dialog.selectedFiles().first(),
+                    static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+std::optional<FileChoice> QtUserDialogs::SaveFile(const FileDialogRequest& request) {
+  return Run(request, true);
+}
+
+std::optional<FileChoice> QtUserDialogs::OpenFile(const FileDialogRequest& request) {
+  return Run(request, false);
+}
+
+void QtUserDialogs::Inform(const QString& text) {
+  QMessageBox::information(parent_, QApplication::applicationName(), text);
+}
+
+void QtUserDialogs::Error(const QString& text) {
+  QMessageBox::critical(parent_, QApplication::applicationName(), text);
+}
+
+bool QtUserDialogs::Confirm(const QString& text) {
+  return QMessageBox::question(parent_, QApplication::applicationName(), text,
+                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+} // namespace karvel::ui
