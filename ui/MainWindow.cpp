@@ -10,6 +10,7 @@
 #include "firmware/ProgramInfo.h"
 #include "firmware/UiLanguage.h"
 #include "fonts/FontTable.h"
+#include "ui/AboutBox.h"
 #include "ui/AddressColumn.h"
 #include "ui/BlockBar.h"
 #include "ui/BlockBarController.h"
@@ -19,6 +20,7 @@
 #include "ui/FileMenuController.h"
 #include "ui/FormatPanel.h"
 #include "ui/GlyphCanvas.h"
+#include "ui/HelpCommands.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowMenus.h"
@@ -26,6 +28,8 @@
 #include "ui/MapPanel.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationCommands.h"
+#include "ui/OpenCommands.h"
+#include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
 
 #include <QAction>
@@ -55,18 +59,23 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
   BuildRegions();
   BuildCommands();
   WireOptions();
+  BuildOpenAndHelp();
   FormCreate(options);
 }
 
 void MainWindow::BuildRegions() {
   (new NavigationBar(session_, client_))->move(2, 40);
   (new AddressColumn(session_, client_))->move(2, 69);
-  (new GlyphCanvas(session_, client_))->move(74, 68);
+  canvas_ = new GlyphCanvas(session_, client_);
+  canvas_->move(74, 68);
   info_ = new InfoPanel(session_, client_);
   info_->move(337, 40);
   (new MapPanel(session_, client_))->move(462, 40);
   format_ = new FormatPanel(session_, client_);
   format_->move(612, 40);
+  session_.SetFormatSetter([this](core::EditorState&, std::uint8_t width, std::uint8_t height) {
+    format_->SetCharFormat(width, height);
+  });
   blockBar_ = new BlockBar(session_, client_);
   blockBar_->move(1, 362);
   bottomRow_ = new BottomRow(session_, client_);
@@ -86,6 +95,7 @@ void MainWindow::BuildCommands() {
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
   new FileMenuController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
+  new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_, this);
   connect(&session_, &EditorSession::redrawAll, this, [this] {
     const bool visible = session_.Analysis().Db.ScriptButtonsVisible;
     for (QAction* script :
@@ -111,6 +121,17 @@ void MainWindow::WireOptions() {
   });
 }
 
+void MainWindow::BuildOpenAndHelp() {
+  open_ = new OpenCommands(session_, *dialogs_, {this, canvas_, blockBar_->Progress()}, this);
+  connect(actions_->Open, &QAction::triggered, open_, &OpenCommands::OpenClick);
+  connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenCommands::PLoadClick);
+  about_ = new AboutBox(MainWindowToolBar::kWebAddress, this);
+  help_ = new HelpCommands(session_, *about_, this);
+  connect(actions_->History, &QAction::triggered, help_, &HelpCommands::AboutClick);
+  connect(actions_->FileFormat, &QAction::triggered, help_, &HelpCommands::Fileformat1Click);
+  connect(actions_->Help, &QAction::triggered, help_, &HelpCommands::HelpClick);
+}
+
 void MainWindow::ShowOptions() {
   const core::OptionSwitches& options = session_.State().Options;
   actions_->AutoWrite->setChecked(options.AutoWrite);
@@ -128,12 +149,16 @@ void MainWindow::FormCreate(const StartupOptions& options) {
   state.AppTitle = firmware::AppTitleOf(programVersion_);
   ResetSession();
   if (!options.Arguments.isEmpty()) {
-    // Opening the named image comes with image loading; the name is kept meanwhile.
     state.FileName = options.Arguments.first().toStdString();
   }
   firmware::DatabaseState& db = session_.Analysis().Db;
   db.LFlabel.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
+  about_->SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
   session_.RedrawAll();
+  // The image named on the command line, when it exists; any other name leaves the blank one.
+  if (!options.Arguments.isEmpty() && firmware::RegularFileExists(state.FileName)) {
+    open_->LoadImage(options.Arguments.first());
+  }
 }
 
 void MainWindow::ResetSession() {

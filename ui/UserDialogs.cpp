@@ -7,6 +7,15 @@
 
 namespace karvel::ui {
 
+namespace {
+
+// The commands' texts end lines with CR LF, which a message box would show doubled.
+QString Shown(const QString& text) {
+  return QString(text).replace("\r\n", "\n");
+}
+
+} // namespace
+
 QString QtFilter(const QString& filter) {
   const QStringList parts = filter.split('|');
   QStringList filters;
@@ -46,15 +55,15 @@ std::optional<FileChoice> QtUserDialogs::OpenFile(const FileDialogRequest& reque
 }
 
 void QtUserDialogs::Inform(const QString& text) {
-  QMessageBox::information(parent_, QApplication::applicationName(), text);
+  QMessageBox::information(parent_, QApplication::applicationName(), Shown(text));
 }
 
 void QtUserDialogs::Error(const QString& text) {
-  QMessageBox::critical(parent_, QApplication::applicationName(), text);
+  QMessageBox::critical(parent_, QApplication::applicationName(), Shown(text));
 }
 
 bool QtUserDialogs::Confirm(const QString& text) {
-  return QMessageBox::question(parent_, QApplication::applicationName(), text,
+  return QMessageBox::question(parent_, QApplication::applicationName(), Shown(text),
                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// The five script buttons of the tool bar, the right mouse button on the character-set
+// table and the "Save Fonts" button: each calls its fonts command, shows what went wrong in
+// a message, and redraws the font buttons, labels, tables and the current character.
+
+#include "firmware/FirmwareRecord.h"
+#include "fonts/FontContext.h"
+
+#include <QObject>
+
+class QPushButton;
+
+namespace karvel::ui {
+
+class CharSetTableView;
+class EditorSession;
+class MainWindowActions;
+class UserDialogs;
+
+class ScriptToolButtons : public QObject {
+  Q_OBJECT
+public:
+  using ScriptCommand = firmware::RecordResult (*)(fonts::FontContext&, firmware::Analysis&);
+
+  ScriptToolButtons(EditorSession& session, const MainWindowActions& actions, CharSetTableView& sets,
+                    QPushButton& saveFonts, UserDialogs& dialogs, QObject* parent);
+
+  // One of the tool buttons: fonts::btCyrillic, btGreek, btIcons, btNumb or btEnglish.
+  void Press(ScriptCommand command);
+  // The right mouse button on sgFS: the buttons follow the selected set.
+  void LangUpdat();
+  // "Save Fonts": the message, or the question and then the export.
+  void btSaveFont();
+
+private:
+  EditorSession& session_;
+  UserDialogs& dialogs_;
+};
+
+} // namespace karvel::ui
