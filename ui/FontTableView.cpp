@@ -46,14 +46,10 @@ void FontTableView::RowSelected(int row) {
 }
 
 void FontTableView::RowDoubleClicked(int row) {
-  fonts::FontTables& tables = session_.Tables();
-  if (row < 1 || row > tables.sgFT.DataRows()) {
-    return;
-  }
-  tables.sgFT.Selected = row;
   fonts::FontContext ctx = session_.MakeFontContext();
-  fonts::sgFTDblClick(ctx);
-  session_.ShowCurrentChar();
+  if (fonts::DoubleClickFontRow(ctx, row)) {
+    session_.ShowCurrentChar();
+  }
 }
 
 } // namespace karvel::ui

@@ -15,12 +15,15 @@ class QMenu;
 
 namespace karvel::ui {
 
+class AboutBox;
 class BlockBar;
 class BottomRow;
 class FormatPanel;
+class HelpCommands;
 class InfoPanel;
 class MainWindowActions;
 class MainWindowToolBar;
+class OpenCommands;
 class UserDialogs;
 
 struct StartupOptions {
@@ -49,6 +52,10 @@ public:
   FormatPanel& Format() const { return *format_; }
   InfoPanel& Info() const { return *info_; }
   QMenu* HelpMenu() const { return helpMenu_; }
+  OpenCommands& Opener() const { return *open_; }
+  HelpCommands& Help() const { return *help_; }
+  // The second window (history and vkp export), hidden until one of them shows it.
+  AboutBox& About() const { return *about_; }
   UserDialogs& Dialogs() const { return *dialogs_; }
 
 protected:
@@ -60,6 +67,8 @@ private:
   void BuildRegions();
   void BuildCommands();
   void WireOptions();
+  // Open, Plugins > Load, the Help menu and the second window.
+  void BuildOpenAndHelp();
   // The ticks of the Options menu from the state.
   void ShowOptions();
   std::string SettingsPath() const;
@@ -74,6 +83,10 @@ private:
   FormatPanel* format_ = nullptr;
   BlockBar* blockBar_ = nullptr;
   BottomRow* bottomRow_ = nullptr;
+  QWidget* canvas_ = nullptr;
+  OpenCommands* open_ = nullptr;
+  HelpCommands* help_ = nullptr;
+  AboutBox* about_ = nullptr;
   QMenu* helpMenu_ = nullptr;
 };
 

@@ -1,0 +1,123 @@
+#include "ui/OpenCommands.h"
+
+#include "core/Navigation.h"
+#include "files/FileCommands.h"
+#include "firmware/CompanionFiles.h"
+#include "firmware/FileDialogs.h"
+#include "firmware/FirmwareRecord.h"
+#include "firmware/ImageFile.h"
+#include "fonts/ImageLoad.h"
+#include "ui/EditorSession.h"
+#include "ui/UserDialogs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <limits>
+
+namespace karvel::ui {
+
+namespace {
+
+// Images stay below 2 GiB, so their sizes fit the bar's int.
+int BarValue(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+OpenCommands::OpenCommands(EditorSession& session, UserDialogs& dialogs, const OpenTargets& targets,
+                           QObject* parent)
+    : QObject(parent), session_(session), dialogs_(dialogs), targets_(targets) {}
+
+FileDialogRequest OpenCommands::RequestFor(const firmware::FileDialogSpec& spec, const QString& folder) {
+  FileDialogRequest request;
+  request.Title = QString::fromLatin1(spec.Title);
+  request.Filter = QString::fromLatin1(spec.Filter).replace("*.*", "*");
+  request.DefaultSuffix = QString::fromLatin1(spec.DefaultExtension);
+  request.Directory = folder;
+  return request;
+}
+
+QString OpenCommands::ChooseExisting(const FileDialogRequest& request) {
+  const std::optional<FileChoice> choice = dialogs_.OpenFile(request);
+  if (!choice || !firmware::RegularFileExists(choice->Path.toStdString())) {
+    return {};
+  }
+  return choice->Path;
+}
+
+void OpenCommands::OpenClick() {
+  const QString path = ChooseExisting(RequestFor(firmware::kOpenImageDialog, openFolder_));
+  if (path.isEmpty()) {
+    return;
+  }
+  openFolder_ = QFileInfo(path).absolutePath();
+  firmware::Analysis& analysis = session_.Analysis();
+  analysis.Db.ImageDelta = 0;
+  analysis.Id.BaseShift = 0;
+  // Clicks on the canvas during a long read must not edit the image that comes in.
+  targets_.Canvas->setEnabled(false);
+  LoadImage(path);
+  targets_.Canvas->setEnabled(true);
+}
+
+bool OpenCommands::LoadImage(const QString& path) {
+  core::EditorState& state = session_.State();
+  firmware::ProgressBar bar;
+  const fonts::LoadOutcome outcome = fonts::LoadImage(
+      path.toStdString(), state, session_.Analysis(), session_.MakeAnalysisContext(), bar,
+      [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
+  if (!outcome.ok) {
+    dialogs_.Error(QString::fromStdString(outcome.error));
+    return false;
+  }
+  session_.SaveDialog() = outcome.SaveDialog;
+  targets_.Window->setWindowTitle(
+      QString::fromStdString(files::ShowFileCaption(path.toStdString(), state.FileSize())));
+  // The image is in and analysed whatever follows; the view must show it even after a
+  // database or file-name format that did not read.
+  if (!outcome.lookupError.empty()) {
+    dialogs_.Error(QString::fromStdString(outcome.lookupError));
+  }
+  if (!outcome.formatError.empty()) {
+    dialogs_.Error(QString::fromStdString(outcome.formatError));
+  }
+  core::ResetMap(state);
+  session_.ShowCurrentChar();
+  return true;
+}
+
+void OpenCommands::ShowProgress(const firmware::ProgressBar& bar) {
+  QProgressBar& progress = *targets_.Progress;
+  progress.setRange(0, BarValue(bar.Maximum));
+  progress.setValue(BarValue(bar.Position));
+  progress.setVisible(bar.Visible);
+  if (bar.Visible) {
+    // Paint the bar now; user input waits until the load is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+void OpenCommands::PLoadClick() {
+  const std::string folder = firmware::PluginsFolder(session_.State().AppDir);
+  const QString path = ChooseExisting(RequestFor(firmware::kPluginDialog, QString::fromStdString(folder)));
+  if (path.isEmpty()) {
+    return;
+  }
+  LoadPluginFile(path);
+}
+
+bool OpenCommands::LoadPluginFile(const QString& path) {
+  const firmware::RecordResult result = firmware::LoadPlugin(
+      path.toStdString(), session_.State(), session_.Analysis(), session_.MakeAnalysisContext());
+  if (!result.ok) {
+    dialogs_.Error(QString::fromStdString(result.error));
+  }
+  session_.ShowCurrentChar();
+  return result.ok;
+}
+
+} // namespace karvel::ui

@@ -1,0 +1,61 @@
+#pragma once
+// Opening files from the window: File > Open and the Open tool button, the image load with
+// its progress bar, and Plugins > Load. Dialogs and messages go through UserDialogs, so
+// that the commands also run without a user at the screen.
+
+#include <QObject>
+#include <QString>
+
+class QProgressBar;
+class QWidget;
+
+namespace karvel::firmware {
+struct FileDialogSpec;
+struct ProgressBar;
+} // namespace karvel::firmware
+
+namespace karvel::ui {
+
+class EditorSession;
+class UserDialogs;
+struct FileDialogRequest;
+
+struct OpenTargets {
+  QWidget* Window;        // parent of the dialogs and messages; its caption names the image
+  QWidget* Canvas;        // Img: takes no mouse input while a load runs
+  QProgressBar* Progress; // FileProgress
+};
+
+class OpenCommands : public QObject {
+  Q_OBJECT
+public:
+  OpenCommands(EditorSession& session, UserDialogs& dialogs, const OpenTargets& targets, QObject* parent);
+
+  // File > Open: the dialog OD, then the load of the chosen file with the canvas disabled.
+  void OpenClick();
+  // Reads path into a new image and runs the analysis, then shows the first page. A file
+  // that cannot be read leaves the previous image as it was and shows the reason; returns
+  // whether the image was replaced.
+  bool LoadImage(const QString& path);
+  // Plugins > Load (PLoadClick): the dialog OKRP, then the plug-in read.
+  void PLoadClick();
+  // Reads a plug-in file over the current font buttons; a bad field shows where it is.
+  bool LoadPluginFile(const QString& path);
+
+  // The open dialog of spec in folder; "all files" stands for every name, also one without
+  // an extension.
+  static FileDialogRequest RequestFor(const firmware::FileDialogSpec& spec, const QString& folder);
+
+private:
+  // The chosen file; empty when the user cancelled or named a file that does not exist.
+  QString ChooseExisting(const FileDialogRequest& request);
+  // The bar mirrors the reader's; it is painted at once, as no event is handled meanwhile.
+  void ShowProgress(const firmware::ProgressBar& bar);
+
+  EditorSession& session_;
+  UserDialogs& dialogs_;
+  OpenTargets targets_;
+  QString openFolder_; // where OD opened a file last
+};
+
+} // namespace karvel::ui
