@@ -34,7 +34,10 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 WriteResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Appending piece by piece keeps GCC 12's -Wrestrict false positive on operator+ away.
+  std::string hidden(".");
+  hidden.append(target.filename().string()).append(".XXXXXX");
+  const std::string pattern = (folder / hidden).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
