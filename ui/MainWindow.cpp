@@ -31,6 +31,7 @@
 #include "ui/OpenCommands.h"
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
+#include "ui/VkpExportRole.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,6 +131,7 @@ void MainWindow::BuildOpenAndHelp() {
   connect(actions_->History, &QAction::triggered, help_, &HelpCommands::AboutClick);
   connect(actions_->FileFormat, &QAction::triggered, help_, &HelpCommands::Fileformat1Click);
   connect(actions_->Help, &QAction::triggered, help_, &HelpCommands::HelpClick);
+  new VkpExportRole(session_, *about_, *actions_->SaveVkp, *dialogs_, this);
 }
 
 void MainWindow::ShowOptions() {

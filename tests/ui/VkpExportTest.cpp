@@ -1,0 +1,188 @@
+// The vkp export window: opened only with changes, in its export role, rebuilt by its
+// options, and saved as it stands.
+
+#include "files/VkpText.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/FakeDialogs.h"
+#include "ui/AboutBox.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowActions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using karvel::testing::FakeDialogs;
+using karvel::testing::TempDir;
+using karvel::ui::MainWindow;
+
+namespace {
+
+struct Window {
+  Window()
+      : dialogs(std::make_shared<FakeDialogs>()),
+        window({QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", dialogs}) {
+    // The opened file: 11 22 33 44 55 66 at 0x200; the image as Open read it.
+    std::vector<std::uint8_t> bytes(0x400, 0);
+    const std::uint8_t old[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+    std::copy(std::begin(old), std::end(old), bytes.begin() + 0x200);
+    const auto path = dir.WriteFile("fw.bin", bytes);
+    auto& state = window.Session().State();
+    state.ImageBuf = karvel::core::Image(bytes);
+    state.OpenedFile = path.string();
+    window.Session().SaveDialog() = {dir.Path().string(), "fw.bin", 1};
+  }
+  // The edit of the worked example: A1 A2 A3 44 55 A6.
+  void Edit() {
+    auto& image = window.Session().State().ImageBuf;
+    for (const auto& [offset, value] :
+         {std::pair{0x200, 0xA1}, {0x201, 0xA2}, {0x202, 0xA3}, {0x205, 0xA6}}) {
+      image.WriteByte(offset, static_cast<std::uint8_t>(value));
+    }
+  }
+  karvel::ui::AboutBox& Box() { return window.About(); }
+  template <typename T> T* Find(const char* name) { return Box().findChild<T*>(name); }
+  // The patch lines: what follows the empty line after the header.
+  QStringList PatchLines() {
+    QStringList lines = Box().Memo1()->toPlainText().split('\n');
+    lines = lines.mid(lines.indexOf("") + 1);
+    lines.removeAll("");
+    return lines;
+  }
+
+  TempDir dir;
+  std::shared_ptr<FakeDialogs> dialogs;
+  MainWindow window;
+};
+
+} // namespace
+
+class VkpExportTest : public QObject {
+  Q_OBJECT
+private slots:
+  void IdenticalImageSaysNoChangesOnceAndShowsNoWindow();
+  void ExportRoleShowsThePatch();
+  void OptionsRebuildTheTextAndGoIntoTheSettings();
+  void ReopeningTicksSafeAgain();
+  void SaveWritesTheTextAsItStands();
+  void NothingOpenedDoesNothing();
+};
+
+void VkpExportTest::IdenticalImageSaysNoChangesOnceAndShowsNoWindow() {
+  Window w;
+  w.window.Session().Settings().SafeMode = false; // ticking Safe at the opening compares nothing
+  w.window.Actions().SaveVkp->trigger();
+  QCOMPARE(w.dialogs->infos, QStringList({"No changes found!"}));
+  QVERIFY(!w.Box().isVisible());
+  QVERIFY(w.Box().Memo1()->toPlainText().isEmpty());
+}
+
+void VkpExportTest::ExportRoleShowsThePatch() {
+  Window w;
+  w.Edit();
+  w.window.Actions().SaveVkp->trigger();
+
+  QVERIFY(w.dialogs->infos.isEmpty());
+  QVERIFY(w.Box().isVisible());
+  QCOMPARE(w.Box().width(), 760);
+  QCOMPARE(w.Box().windowTitle(), QString("KARVEL 5.3 vkp export"));
+  QVERIFY(QFontInfo(w.Box().Memo1()->font()).fixedPitch());
+  QVERIFY(!w.Box().Memo1()->isReadOnly());
+  QCOMPARE(w.Box().VersionLabel()->text(), QString("Version: 5.3.3 build 225"));
+  const QStringList lines = w.Box().Memo1()->toPlainText().split('\n');
+  const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+  QVERIFY2(lines[0].startsWith(";KARVEL 5.3 build 225 vkp export, " + date + " at "), qPrintable(lines[0]));
+  QCOMPARE(lines[1],
+           ";" + QString::fromUtf8(karvel::files::kVkpNotice.data(), karvel::files::kVkpNotice.size()));
+  QCOMPARE(lines[2], QString());
+  QCOMPARE(w.PatchLines(), QStringList({"00000200: 112233 A1A2A3", "00000205: 66 A6"}));
+  QCOMPARE(w.Find<QSpinBox>("spAlign")->value(), 16);
+}
+
+void VkpExportTest::OptionsRebuildTheTextAndGoIntoTheSettings() {
+  Window w;
+  w.Edit();
+  w.window.Actions().SaveVkp->trigger();
+  const auto& settings = w.window.Session().Settings();
+
+  w.Find<QSpinBox>("spAlign")->setValue(2);
+  QCOMPARE(settings.Align, 2);
+  QCOMPARE(w.PatchLines(), QStringList({"00000200: 11 A1", "00000201: 2233 A2A3", "00000205: 66 A6"}));
+
+  QTest::mouseClick(w.Find<QCheckBox>("ckSMode"), Qt::LeftButton);
+  QVERIFY(!settings.SmartMode);
+  QCOMPARE(w.PatchLines(),
+           QStringList({"00000200: 1122 A1A2", "00000202: 3344 A344", "00000204: 5566 55A6"}));
+
+  QTest::mouseClick(w.Find<QCheckBox>("ckSMode"), Qt::LeftButton);
+  QTest::mouseClick(w.Find<QCheckBox>("ckSafe"), Qt::LeftButton);
+  QVERIFY(settings.SmartMode);
+  QVERIFY(!settings.SafeMode);
+  QCOMPARE(w.PatchLines(), QStringList({"00000200: A1", "00000201: A2A3", "00000205: A6"}));
+  QVERIFY(w.dialogs->infos.isEmpty());
+}
+
+void VkpExportTest::ReopeningTicksSafeAgain() {
+  Window w;
+  w.Edit();
+  w.window.Actions().SaveVkp->trigger();
+  QTest::mouseClick(w.Find<QCheckBox>("ckSafe"), Qt::LeftButton);
+  QVERIFY(!w.window.Session().Settings().SafeMode);
+  w.Box().close();
+
+  w.window.Actions().SaveVkp->trigger();
+  QVERIFY(w.Find<QCheckBox>("ckSafe")->isChecked());
+  QVERIFY(w.window.Session().Settings().SafeMode);
+  QCOMPARE(w.PatchLines(), QStringList({"00000200: 112233 A1A2A3", "00000205: 66 A6"}));
+}
+
+void VkpExportTest::SaveWritesTheTextAsItStands() {
+  Window w;
+  w.Edit();
+  w.window.Actions().SaveVkp->trigger();
+  QPlainTextEdit* memo = w.Box().Memo1();
+  memo->setPlainText(memo->toPlainText().replace("00000205: 66 A6", "00000205: 66 A7"));
+  const auto target = w.dir / "patch.vkp";
+  w.dialogs->Choose(QString::fromStdString(target.string()));
+
+  QTest::mouseClick(w.Find<QPushButton>("btwvkp"), Qt::LeftButton);
+
+  const auto& request = w.dialogs->requests.back();
+  QCOMPARE(request.FileName, QString("fw.vkp"));
+  QCOMPARE(karvel::ui::QtFilter(request.Filter), QString("v_klay patch (*.vkp)"));
+  QCOMPARE(request.DefaultSuffix, QString("vkp"));
+  std::ifstream in(target, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  QCOMPARE(QString::fromStdString(written), memo->toPlainText().replace("\n", "\r\n"));
+  QVERIFY(written.ends_with("00000205: 66 A7\r\n"));
+  QVERIFY(w.dialogs->errors.isEmpty());
+}
+
+void VkpExportTest::NothingOpenedDoesNothing() {
+  Window w;
+  w.Edit();
+  w.window.Session().State().OpenedFile.clear();
+  w.window.Actions().SaveVkp->trigger();
+  QVERIFY(w.dialogs->infos.isEmpty());
+  QVERIFY(!w.Box().isVisible());
+
+  // The opened file gone: the reason, and no window.
+  w.window.Session().State().OpenedFile = (w.dir / "gone.bin").string();
+  w.window.Actions().SaveVkp->trigger();
+  QCOMPARE(w.dialogs->errors.size(), 1);
+  QVERIFY(!w.Box().isVisible());
+}
+
+QTEST_MAIN(VkpExportTest)
+#include "VkpExportTest.moc"

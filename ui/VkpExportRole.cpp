@@ -1,0 +1,161 @@
+#include "ui/VkpExportRole.h"
+
+#include "core/AtomicFile.h"
+#include "files/VkpExport.h"
+#include "firmware/FileDialogs.h"
+#include "ui/AboutBox.h"
+#include "ui/EditorSession.h"
+#include "ui/UserDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTime>
+
+namespace karvel::ui {
+
+namespace {
+
+constexpr firmware::FileDialogSpec kVkpDialog{"Save vkp", "v_klay patch|*.vkp", "vkp"};
+
+template <typename T> T* Named(T* widget, const char* name, const QRect& place) {
+  widget->setObjectName(name);
+  widget->setGeometry(place);
+  return widget;
+}
+
+} // namespace
+
+VkpExportRole::VkpExportRole(EditorSession& session, AboutBox& box, QAction& saveVkp, UserDialogs& dialogs,
+                             QObject* parent)
+    : QObject(parent), session_(session), box_(box), dialogs_(dialogs),
+      ckSMode_(Named(new QCheckBox("Smart", box.VkpPanel()), "ckSMode", {6, 16, 70, 20})),
+      ckSafe_(Named(new QCheckBox("Safe", box.VkpPanel()), "ckSafe", {6, 40, 70, 20})),
+      spAlign_(Named(new QSpinBox(box.VkpPanel()), "spAlign", {6, 92, 56, 22})),
+      btwvkp_(Named(new QPushButton("Save vkp", box.VkpPanel()), "btwvkp", {6, 128, 68, 25})) {
+  Named(new QLabel("Align:", box.VkpPanel()), "AlignLabel", {6, 72, 60, 16});
+  spAlign_->setToolTip("Align");
+  spAlign_->setRange(files::kMinAlign, files::kMaxAlign); // at most 3 digits
+  spAlign_->setValue(8);
+  connect(&saveVkp, &QAction::triggered, this, &VkpExportRole::Savevkp1Click);
+  connect(ckSMode_, &QCheckBox::toggled, this, &VkpExportRole::ckSModeClick);
+  connect(ckSafe_, &QCheckBox::toggled, this, &VkpExportRole::ckSModeClick);
+  connect(spAlign_, &QSpinBox::valueChanged, this, &VkpExportRole::spAlignChange);
+  connect(btwvkp_, &QPushButton::clicked, this, &VkpExportRole::btwvkpClick);
+}
+
+void VkpExportRole::Savevkp1Click() {
+  const core::EditorState& state = session_.State();
+  if (state.OpenedFile.empty()) {
+    return;
+  }
+  core::Settings& settings = session_.Settings();
+  quiet_ = true;
+  ckSMode_->setChecked(settings.SmartMode);
+  ckSafe_->setChecked(settings.SafeMode);
+  box_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
+  box_.SetVkpRole(QString::fromStdString(state.AppTitle) + kCaptionSuffix);
+  // Every opening starts with the old bytes in the patch, whatever was stored.
+  ckSafe_->setChecked(true);
+  settings.SafeMode = true;
+  quiet_ = false;
+  if (VkpExport()) {
+    ShowWindow();
+  }
+}
+
+bool VkpExportRole::VkpExport() {
+  const core::EditorState& state = session_.State();
+  const firmware::Analysis& analysis = session_.Analysis();
+  core::Settings& settings = session_.Settings();
+  files::VkpHeader header;
+  header.AppTitle = state.AppTitle;
+  header.BuildNumber = state.BuildNumber;
+  const QLocale locale;
+  header.Date = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  header.Time = locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+  if (analysis.Db.DbMatched || analysis.Area.FontsFound) {
+    header.FirmwareSummary = analysis.Id.FirmwareSummary;
+  }
+  const files::VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
+  const files::VkpResult result = files::VkpExport(state.OpenedFile, state.ImageBuf.Bytes(), header, options);
+
+  settings.Align = result.Align;
+  quiet_ = true;
+  spAlign_->setValue(result.Align);
+  quiet_ = false;
+  if (result.Status != files::VkpStatus::Changes) {
+    box_.Memo1()->clear();
+    const QString message = QString::fromStdString(result.Message);
+    if (result.Status == files::VkpStatus::NoChanges) {
+      dialogs_.Inform(message);
+    } else {
+      dialogs_.Error(message);
+    }
+    return false;
+  }
+  // The text area keeps lines apart by "\n"; CR LF comes back when the text is saved.
+  box_.Memo1()->setPlainText(QString::fromStdString(result.Text).replace("\r\n", "\n"));
+  return true;
+}
+
+void VkpExportRole::ckSModeClick() {
+  if (quiet_ || box_.IsHistoryRole()) {
+    return;
+  }
+  core::Settings& settings = session_.Settings();
+  settings.SmartMode = ckSMode_->isChecked();
+  settings.SafeMode = ckSafe_->isChecked();
+  VkpExport();
+}
+
+void VkpExportRole::spAlignChange() {
+  if (quiet_ || box_.IsHistoryRole()) {
+    return;
+  }
+  session_.Settings().Align = spAlign_->value();
+  VkpExport();
+}
+
+void VkpExportRole::btwvkpClick() {
+  // The folder and name of the image save dialog, which the last Open prepared.
+  const firmware::SaveDialogPreset& sd = session_.SaveDialog();
+  FileDialogRequest request;
+  request.Title = kVkpDialog.Title;
+  request.Filter = kVkpDialog.Filter;
+  request.DefaultSuffix = kVkpDialog.DefaultExtension;
+  request.Directory = QString::fromStdString(sd.InitialDir);
+  request.FileName =
+      QString::fromStdString(files::VkpFileName(sd.FileName.empty() ? "blank.bin" : sd.FileName));
+  const std::optional<FileChoice> choice = dialogs_.SaveFile(request);
+  if (!choice) {
+    return;
+  }
+  QString text = box_.Memo1()->toPlainText().replace("\n", "\r\n");
+  if (!text.isEmpty() && !text.endsWith("\r\n")) {
+    text += "\r\n";
+  }
+  const QByteArray bytes = text.toLocal8Bit();
+  const core::WriteResult written =
+      core::WriteFileAtomic(choice->Path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (!written.ok) {
+    dialogs_.Error("Cannot save \"" + choice->Path + "\": " + QString::fromStdString(written.error));
+  }
+}
+
+void VkpExportRole::ShowWindow() {
+  // Non-modal, on top of the main window, centred on the screen.
+  if (const QScreen* screen = box_.screen(); screen != nullptr) {
+    box_.move(screen->availableGeometry().center() - box_.rect().center());
+  }
+  box_.show();
+  box_.raise();
+}
+
+} // namespace karvel::ui
