@@ -1,0 +1,191 @@
+// The font table and the character-set table of the bottom row: their layout, the labels
+// beside them, and what clicks, double clicks, keys, the right button and scrolling do.
+
+#include "tests/support/FontImageBuilder.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/FakeDialogs.h"
+#include "ui/BottomRow.h"
+#include "ui/CharSetTableView.h"
+#include "ui/MainWindow.h"
+#include "ui/OpenCommands.h"
+#include "ui/TableGrid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using karvel::testing::FakeDialogs;
+using karvel::testing::FontImageBuilder;
+using karvel::testing::FontSpec;
+using karvel::testing::SetSpec;
+using karvel::testing::TempDir;
+using karvel::ui::MainWindow;
+using karvel::ui::TableGrid;
+
+namespace {
+
+// An identified 8 MiB image whose second font (the one shown first) has setsOfSecond sets.
+std::vector<std::uint8_t> ImageWithSets(int setsOfSecond) {
+  FontImageBuilder builder(0x800000);
+  builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "ab55");
+  std::vector<SetSpec> many;
+  for (int i = 0; i < setsOfSecond; ++i) {
+    many.push_back({i * 0x80, 0x00, 0x7F, 1});
+  }
+  const std::vector<FontSpec> fonts{
+      {16, {{0x0000, 0x20, 0x7E, 2}}}, {12, many}, {8, {{0x0000, 0x30, 0x3A, 1}}}};
+  builder.Layout(0x600000, fonts);
+  return builder.Raw().Data();
+}
+
+struct Window {
+  explicit Window(const TempDir& dir)
+      : dir_(dir),
+        window(
+            {QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", std::make_shared<FakeDialogs>()}) {
+  }
+
+  void Open(int setsOfSecond) {
+    const auto path = dir_.WriteFile("phone.bin", ImageWithSets(setsOfSecond));
+    QVERIFY(window.Opener().LoadImage(QString::fromStdString(path.string())));
+  }
+  TableGrid* Grid(const char* name) const { return window.findChild<TableGrid*>(name); }
+  QLabel* Label(const char* name) const { return window.findChild<QLabel*>(name); }
+  karvel::core::EditorState& State() { return window.Session().State(); }
+  const karvel::fonts::FontTables& Tables() { return window.Session().Tables(); }
+  // Moves the editor away, so that a handler that runs shows by moving it back.
+  void MoveAway() {
+    State().PageStart = 0;
+    window.Session().ShowCurrentChar();
+  }
+
+  const TempDir& dir_;
+  MainWindow window;
+};
+
+QPoint RowCentre(TableGrid* grid, int row) {
+  return grid->visualRect(grid->model()->index(row - 1, 1)).center();
+}
+
+QStringList Headers(TableGrid* grid) {
+  QStringList headers;
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    headers << grid->horizontalHeaderItem(column)->text();
+  }
+  return headers;
+}
+
+} // namespace
+
+class FontTablesTest : public QObject {
+  Q_OBJECT
+private slots:
+  void BlankTablesHaveTheirColumnsAndPlaces();
+  void KeysSelectOnlyWhenTheRowChanges();
+  void DoubleClickOnAFontGoesToItsSet();
+  void RightClickReportsTheRowWithoutSelecting();
+  void LongSetListReportsItsTopRow();
+};
+
+void FontTablesTest::BlankTablesHaveTheirColumnsAndPlaces() {
+  TempDir dir;
+  Window w(dir);
+  TableGrid* sgFT = w.Grid("sgFT");
+  TableGrid* sgFS = w.Grid("sgFS");
+  QWidget* client = w.window.Client();
+  QCOMPARE(sgFT->mapTo(client, QPoint(0, 0)), QPoint(142, 400));
+  QCOMPARE(sgFT->size(), QSize(189, 89));
+  QCOMPARE(sgFS->mapTo(client, QPoint(0, 0)), QPoint(462, 400));
+  QCOMPARE(sgFS->size(), QSize(199, 89));
+
+  QCOMPARE(Headers(sgFT), QStringList({" H.", " Font size/style", "T"}));
+  QCOMPARE(Headers(sgFS), QStringList({" W.", " Char. set", "base"}));
+  QCOMPARE(sgFT->rowCount(), 15);
+  QCOMPARE(sgFS->rowCount(), 20);
+  for (const auto& [grid, widths] :
+       {std::pair{sgFT, std::array{26, 122, 18}}, {sgFS, std::array{26, 120, 30}}}) {
+    for (int column = 0; column < 3; ++column) {
+      QCOMPARE(grid->columnWidth(column), widths[static_cast<std::size_t>(column)]);
+    }
+    QCOMPARE(grid->rowHeight(0), 16);
+    QCOMPARE(grid->horizontalHeader()->height(), 16);
+    QCOMPARE(grid->item(0, 1)->text(), QString(" "));
+    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+  }
+}
+
+void FontTablesTest::KeysSelectOnlyWhenTheRowChanges() {
+  TempDir dir;
+  Window w(dir);
+  w.Open(4);
+  TableGrid* sgFS = w.Grid("sgFS");
+  QTest::mouseClick(sgFS->viewport(), Qt::LeftButton, {}, RowCentre(sgFS, 1));
+  QCOMPARE(w.Tables().sgFS.Selected, 1);
+
+  // Up on the first row leaves the selection where it is: nothing runs.
+  w.MoveAway();
+  QTest::keyClick(sgFS, Qt::Key_Up);
+  QCOMPARE(w.State().PageStart, 0);
+
+  QTest::keyClick(sgFS, Qt::Key_Down);
+  QCOMPARE(w.Tables().sgFS.Selected, 2);
+  QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Tables().CharSetList[2].GlyphOffset));
+  QCOMPARE(sgFS->currentRow(), 1);
+}
+
+void FontTablesTest::DoubleClickOnAFontGoesToItsSet() {
+  TempDir dir;
+  Window w(dir);
+  w.Open(4);
+  w.MoveAway();
+  TableGrid* sgFT = w.Grid("sgFT");
+  QTest::mouseDClick(sgFT->viewport(), Qt::LeftButton, {}, RowCentre(sgFT, 3));
+  QCOMPARE(w.Tables().sgFT.Selected, 3);
+  QCOMPARE(w.Grid("sgFS")->rowCount(), 1);
+  QCOMPARE(w.Grid("sgFS")->item(0, 0)->text(), QString("08"));
+  QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Tables().CharSetList[1].GlyphOffset));
+  QCOMPARE(int{w.State().CharHeight}, 8);
+}
+
+void FontTablesTest::RightClickReportsTheRowWithoutSelecting() {
+  TempDir dir;
+  Window w(dir);
+  w.Open(4);
+  TableGrid* sgFS = w.Grid("sgFS");
+  QTest::mouseClick(sgFS->viewport(), Qt::LeftButton, {}, RowCentre(sgFS, 1));
+  auto* bottom = w.window.findChild<karvel::ui::BottomRow*>();
+  QSignalSpy rightClicks(bottom->SetView(), &karvel::ui::CharSetTableView::setRightClicked);
+  QTest::mouseClick(sgFS->viewport(), Qt::RightButton, {}, RowCentre(sgFS, 3));
+  QCOMPARE(rightClicks.size(), 1);
+  QCOMPARE(rightClicks[0][0].toInt(), 3);
+  QCOMPARE(w.Tables().sgFS.Selected, 1);
+  QCOMPARE(sgFS->currentRow(), 0);
+}
+
+void FontTablesTest::LongSetListReportsItsTopRow() {
+  TempDir dir;
+  Window w(dir);
+  w.Open(25);
+  TableGrid* sgFS = w.Grid("sgFS");
+  QCOMPARE(sgFS->rowCount(), 25);
+  QCOMPARE(w.Label("labFsR")->text(), QString("25  char. sets"));
+
+  sgFS->verticalScrollBar()->setValue(0);
+  sgFS->verticalScrollBar()->setValue(2);
+  QCOMPARE(w.Label("labTop")->text(), QString(">"));
+  QCOMPARE(w.Label("labTop")->toolTip(), QString("3 row"));
+  // A redraw keeps the list where the user scrolled it.
+  w.window.Session().RedrawAll();
+  QCOMPARE(sgFS->verticalScrollBar()->value(), 2);
+
+  w.Open(22);
+  QCOMPARE(w.Label("labTop")->text(), QString("   "));
+  QCOMPARE(w.Label("labFsR")->text(), QString("22  char. sets"));
+}
+
+QTEST_MAIN(FontTablesTest)
+#include "FontTablesTest.moc"
