@@ -1,0 +1,224 @@
+// Writes the seed corpora of the fuzz targets into <folder>/<target>/: small inputs in each
+// target's layout, built from the fixture builders' texts and the layouts the targets
+// document. Run: karvel_seed_corpora fuzz/corpus
+#include "fuzz/AnalysisInput.h"
+#include "fuzz/FuzzInput.h"
+
+#include "tests/support/FirmwareRecordText.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace karvel::fuzzing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CorpusWriter {
+public:
+  explicit CorpusWriter(fs::path root) : root_(std::move(root)) {}
+
+  void Write(const std::string& target, const std::string& name, const FuzzOutput& out) {
+    const fs::path folder = root_ / target;
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(out.Data().data()),
+               static_cast<std::streamsize>(out.Data().size()));
+  }
+
+private:
+  fs::path root_;
+};
+
+// The first pick byte that selects base image index.
+std::uint8_t PickOf(int index) {
+  for (std::size_t b = 0; b < kBasePick.size(); ++b) {
+    if (kBasePick[b] == index) {
+      return static_cast<std::uint8_t>(b);
+    }
+  }
+  return 0;
+}
+
+FuzzOutput AnalysisStart(int base, std::uint8_t options) {
+  FuzzOutput out;
+  out.U8(PickOf(base)).U8(options);
+  return out;
+}
+
+void WriteAnalysis(CorpusWriter& w) {
+  for (int base = 0; base < kBaseImages; ++base) {
+    w.Write("analysis", "base" + std::to_string(base),
+            AnalysisStart(base, static_cast<std::uint8_t>(base % 8 | 0x58)));
+  }
+  // The descriptor counts no fonts; the code-map pointer leaves the image.
+  auto out = AnalysisStart(1, 0x09);
+  out.U8(Op(PatchKind::Bytes, Region::Descriptor)).U16(4).U8(0).U8(0);
+  out.U8(Op(PatchKind::Pointer, Region::Descriptor))
+      .U8(9)
+      .U8(static_cast<std::uint8_t>(Region::ImageEnd))
+      .U16(4095)
+      .U16(2);
+  w.Write("analysis", "descriptor", out);
+  // Every block of the set maps names range record 0, and record 0 claims 255 width bytes.
+  out = AnalysisStart(0, 0x21);
+  out.U8(Op(PatchKind::Fill, Region::SetMaps)).U16(0).U16(1023).U8(0);
+  out.U8(Op(PatchKind::Bytes, Region::RangeRecords)).U16(4).U8(0).U8(0xFF);
+  w.Write("analysis", "setmaps", out);
+  // Glyph pointers at the last bytes of the image and past it; a sparse set's map at the end.
+  out = AnalysisStart(3, 0x32);
+  for (std::uint8_t slot = 10; slot < 14; ++slot) {
+    out.U8(Op(PatchKind::Pointer, Region::FontTable))
+        .U8(slot)
+        .U8(static_cast<std::uint8_t>(Region::ImageEnd));
+    out.U16(static_cast<std::uint16_t>(4090 + slot)).U16(static_cast<std::uint16_t>(slot - 12));
+  }
+  w.Write("analysis", "glyphs-at-end", out);
+  // A range whose last code lies below its first, and a font taller than any.
+  out = AnalysisStart(4, 0x43);
+  out.U8(Op(PatchKind::Bytes, Region::RangeRecords)).U16(1).U8(2).U8(0x7F).U8(0x10).U8(0x00);
+  out.U8(Op(PatchKind::Bytes, Region::FontTable)).U16(12).U8(1).U8(0x40).U8(0x00);
+  w.Write("analysis", "ranges", out);
+  // The platform text names another family, so records are read with another size.
+  out = AnalysisStart(0, 0x00);
+  out.U8(Op(PatchKind::Bytes, Region::Signature)).U16(0).U8(4).U8('e').U8('p').U8('p').U8('3').U8('5');
+  w.Write("analysis", "family", out);
+  // The 32 MiB layout with a presence map pointer into the middle of the font table.
+  out = AnalysisStart(8, 0x13);
+  out.U8(Op(PatchKind::Pointer, Region::CodeMap))
+      .U8(25)
+      .U8(static_cast<std::uint8_t>(Region::FontTable))
+      .U16(6)
+      .U16(0);
+  out.U8(Op(PatchKind::Raw, Region::Whole)).U32(0x80000002u).U8(3).U8(0x20).U8(0x7E).U8(0x00).U8(0x02);
+  w.Write("analysis", "large", out);
+}
+
+testing::ButtonSpecs Buttons(std::int32_t offset) {
+  testing::ButtonSpecs buttons;
+  for (int k = 0; k < 12; ++k) {
+    auto& b = buttons[static_cast<std::size_t>(k)];
+    b.Caption = k < 5 ? std::string(1, static_cast<char>('A' + k)) : "-";
+    b.Hint = "font " + std::to_string(k + 1);
+    b.Offset = offset + 0x1000 * k;
+    b.Width = 8 * (1 + k % 3);
+    b.Height = 10 + k;
+  }
+  return buttons;
+}
+
+FuzzOutput Database(std::uint8_t mode, const std::string& text) {
+  FuzzOutput out;
+  out.U8(mode).Text(text);
+  return out;
+}
+
+void WriteDatabase(CorpusWriter& w) {
+  using testing::DatabaseRecordText;
+  const std::string other =
+      DatabaseRecordText("Siemens S65", "S65", "0", {"47", "50"}, "524288", Buttons(0x100));
+  const std::string match =
+      DatabaseRecordText("Siemens C65", "C65", "0", {"10", "80"}, "524288", Buttons(0x7F000));
+  w.Write("database", "match", Database(0, other + match));
+  w.Write("database", "match-lf",
+          Database(3, DatabaseRecordText("C65", "C65", "524160", {"80"}, "524288", Buttons(0x20000), "\n")));
+  w.Write("database", "f16",
+          Database(12, DatabaseRecordText("C65", "C65", "0", {"80"}, "16777216", Buttons(-8))));
+  w.Write("database", "bad-number", Database(0, "C65\r\nC65\r\n0\r\n2\r\n80\r\nx81\r\n"));
+  w.Write("database", "plugin", Database(1, testing::PluginText("My plug-in", "524288", Buttons(0x7FFF0))));
+  w.Write("database", "plugin-load", Database(2, testing::PluginText("Plug", "524288", Buttons(0x400))));
+}
+
+FuzzOutput Settings(std::uint8_t flags, std::int16_t align, const std::string& text) {
+  FuzzOutput out;
+  out.U8(flags).U16(static_cast<std::uint16_t>(align)).Text(text);
+  return out;
+}
+
+void WriteSettings(CorpusWriter& w) {
+  w.Write("settings", "full",
+          Settings(0x5A, 16,
+                   "[Options]\r\nAutoWrite=1\r\nZoomx2=0\r\nSizePrefix=1\r\nAddrPrefix=0\r\n"
+                   "Test=0\r\nF16=1\r\n\r\n[Defaults]\r\nTCI=0\r\nHWB=1\r\nACWC=1\r\n"
+                   "defX=16\r\ndefY=$10\r\nFileSize=0x840\r\nFileName=\"blank.bin\"\r\n"
+                   "LFlang=rus\r\n\r\n[Vkp]\r\nSmartMode=1\r\nSafeMode=0\r\nAlign=32\r\n"));
+  w.Write("settings", "empty", Settings(0xFF, -20, ""));
+  w.Write("settings", "mac-bom", Settings(0x81, 300, "\xEF\xBB\xBF[options]\rtest = 2\r[VKP]\rAlign=-1"));
+  w.Write("settings", "twice",
+          Settings(0x24, 1, "; hand edited\n[Options]\nTest=0\n[Vkp]\n[OPTIONS]\nF16=1\nF16=0\n"));
+  w.Write("settings", "open-bracket", Settings(0x0A, 0x2C24, "["));
+}
+
+FuzzOutput Vkp(std::uint8_t flags, std::int16_t align, std::uint16_t length, std::int16_t delta) {
+  FuzzOutput out;
+  out.U8(flags).U16(static_cast<std::uint16_t>(align)).U16(length).U16(static_cast<std::uint16_t>(delta));
+  return out;
+}
+
+void WriteVkp(CorpusWriter& w) {
+  // Changes across a 4096-byte block border and at the last byte, the image shorter.
+  auto out = Vkp(0x03, 16, 9000, -100);
+  out.U8(3).U8(0x11).U8(0x22).U8(0x33);
+  for (std::uint16_t at : {0, 1, 4095, 4096, 4097, 4200, 8899}) {
+    out.U16(at).U8(0xEE);
+  }
+  w.Write("vkp", "smart-safe", out);
+  out = Vkp(0x14, 1, 300, 50);
+  out.U8(1).U8(0xFF).U16(299).U8(0).U16(320).U8(1);
+  w.Write("vkp", "align-one", out);
+  out = Vkp(0x06, 255, 70, 0);
+  out.U8(0);
+  for (std::uint16_t at = 2; at < 70; at += 9) {
+    out.U16(at).U8(static_cast<std::uint8_t>(at));
+  }
+  w.Write("vkp", "plain-firmware", out);
+  out = Vkp(0x1B, -7, 5, 0);
+  out.Text("abcdeabXdeZZ");
+  w.Write("vkp", "raw", out);
+}
+
+FuzzOutput Codec(std::uint8_t width, std::uint8_t height, std::uint8_t flags, std::uint16_t size,
+                 std::int16_t curFromEnd, std::int16_t pageFromEnd) {
+  FuzzOutput out;
+  out.U8(width).U8(height).U8(flags).U16(size).U8(0x35).U8(0x4D);
+  out.U16(static_cast<std::uint16_t>(curFromEnd)).U16(static_cast<std::uint16_t>(pageFromEnd));
+  return out;
+}
+
+void WriteCodec(CorpusWriter& w) {
+  // Every width, the current character straddling the image end: read, edit, write, roll.
+  for (std::uint8_t n = 0; n < 7; ++n) {
+    auto out = Codec(n, static_cast<std::uint8_t>(n * 5 + 10), 0x04, static_cast<std::uint16_t>(200 + 97 * n),
+                     static_cast<std::int16_t>(n * 9 + 3), 64);
+    out.U8(0).U8(14).U8(n).U8(5).U8(1).U8(2).U8(5).U8(7).U8(9).U8(3).U8(13).U8(23);
+    w.Write("codec", "width" + std::to_string(8 * (n + 1)), out);
+  }
+  // CharMap rolls of a page that runs past the end, copy and paste, mouse painting.
+  auto out = Codec(1, 33, 0x1D, 700, 40, 300);
+  out.U8(11).U8(9).U8(3).U8(10).U8(4).U8(12).U8(19).U8(0).U16(20).U16(30).U8(20).U8(1).U16(60).U16(30);
+  out.U8(21).U8(3).U8(22).U8(1).U16(70).U16(200).U8(2);
+  w.Write("codec", "charmap", out);
+  // The clamped extremes and raw formats, in a tiny image.
+  out = Codec(0x86, 0x80 | 48, 0x7F, 3, 1, -2);
+  out.U8(0).U8(1).U8(15).U8(0x80).U8(0x80).U8(1).U8(15).U8(0xFF).U8(0xFF).U8(2).U8(23);
+  w.Write("codec", "extremes", out);
+}
+
+} // namespace
+} // namespace karvel::fuzzing
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: karvel_seed_corpora FOLDER\n";
+    return 2;
+  }
+  karvel::fuzzing::CorpusWriter writer(argv[1]);
+  karvel::fuzzing::WriteAnalysis(writer);
+  karvel::fuzzing::WriteDatabase(writer);
+  karvel::fuzzing::WriteSettings(writer);
+  karvel::fuzzing::WriteVkp(writer);
+  karvel::fuzzing::WriteCodec(writer);
+  return 0;
+}

@@ -1,0 +1,245 @@
+// Fuzzing of the glyph codec and transforms at every character format, in small images with
+// the current character and the map page near the image end. The input is a small image and
+// a sequence of editor commands; writes may only change the current record, and a read
+// followed by a write of plain glyphs must leave the image as it was.
+//
+//   U8  width: bit 7 set takes the low bits as the raw width, else 8 * (1 + n % 7)
+//   U8  height: bit 7 set takes the low bits as the raw height, else 2 + n % 34
+//   U8  flags: bits 0-2 TrueCharImage, HideWidthBytes, AcwCalculation; bits 3-6 AutoWrite,
+//       CharMap, Zoomx2, Test
+//   U16 image size (modulo 8192)
+//   U8, U8  the image's bytes: byte i holds first + i * step
+//   U16 CurOffset back from the image end, signed
+//   U16 PageStart back from the image end, signed
+//   then commands, one U8 each with its fields (see Step)
+#include "fuzz/FuzzInput.h"
+
+#include "core/CanvasDrawing.h"
+#include "core/CanvasEditing.h"
+#include "core/EditorHelpers.h"
+#include "core/GlyphCodec.h"
+#include "core/GlyphTransforms.h"
+#include "core/MapDrawing.h"
+#include "core/Navigation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace karvel::fuzzing {
+namespace {
+
+constexpr int kMaxSteps = 256;
+
+void Check(bool condition) {
+  if (!condition) {
+    __builtin_trap();
+  }
+}
+
+std::vector<std::uint8_t> Snapshot(const core::EditorState& state) {
+  const auto bytes = state.ImageBuf.Bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+// Only the CharSize bytes at CurOffset may have changed.
+void CheckOnlyRecordChanged(const std::vector<std::uint8_t>& before, const core::EditorState& state) {
+  const auto after = state.ImageBuf.Bytes();
+  Check(after.size() == before.size());
+  const auto size = static_cast<std::int64_t>(before.size());
+  const std::int64_t first = std::clamp<std::int64_t>(state.CurOffset, 0, size);
+  const std::int64_t end =
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(state.CurOffset) + state.CharSize(), first, size);
+  if (size > 0) {
+    Check(std::memcmp(before.data(), after.data(), static_cast<std::size_t>(first)) == 0);
+    Check(std::memcmp(before.data() + end, after.data() + end, static_cast<std::size_t>(size - end)) == 0);
+  }
+}
+
+std::int32_t FromEnd(const core::EditorState& state, std::uint16_t raw) {
+  return state.FileSize() - static_cast<std::int16_t>(raw);
+}
+
+void SetFlags(core::EditorState& state, std::uint8_t flags) {
+  state.Flags.TrueCharImage = (flags & 1) != 0;
+  state.Flags.HideWidthBytes = (flags & 2) != 0;
+  state.Flags.AcwCalculation = (flags & 4) != 0;
+  state.Options.AutoWrite = (flags & 8) != 0;
+  state.Options.CharMap = (flags & 16) != 0;
+  state.Options.Zoomx2 = (flags & 32) != 0;
+  state.Options.Test = (flags & 64) != 0;
+}
+
+void SetFormat(core::EditorState& state, std::uint8_t width, std::uint8_t height) {
+  state.CharWidth = (width & 0x80) != 0 ? static_cast<std::uint8_t>(width & 0x7F) : 8 * (1 + width % 7);
+  state.CharHeight = (height & 0x80) != 0 ? static_cast<std::uint8_t>(height & 0x7F) : 2 + height % 34;
+  core::UpdateCellSize(state);
+}
+
+bool EditorFormat(const core::EditorState& state) {
+  return state.CharWidth % 8 == 0 && state.CharWidth >= 8 && state.CharWidth <= core::kMatrixColumns &&
+         state.CharHeight >= 2 && state.CharHeight < core::kMatrixRows;
+}
+
+void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
+  switch (in.U8() % 24) {
+  case 0:
+    core::ReadCharImage(state);
+    break;
+  case 1: {
+    const auto before = Snapshot(state);
+    core::WriteCharImage(state);
+    CheckOnlyRecordChanged(before, state);
+    break;
+  }
+  case 2: {
+    // Plain glyphs survive a read and a write unchanged, in every format the editor can set.
+    // Formats outside those (reachable only by setting the fields directly) are only fuzzed
+    // for staying inside the buffers.
+    if (!EditorFormat(state)) {
+      break;
+    }
+    const bool trueImage = state.Flags.TrueCharImage;
+    state.Flags.TrueCharImage = false;
+    const auto before = Snapshot(state);
+    core::ReadCharImage(state);
+    core::WriteCharImage(state);
+    Check(Snapshot(state) == before);
+    state.Flags.TrueCharImage = trueImage;
+    break;
+  }
+  case 3:
+    (void)core::ApplyAutoWidth(state);
+    break;
+  case 4:
+    core::ClearCharImage(state);
+    break;
+  case 5:
+    core::RollLeft(state);
+    break;
+  case 6:
+    core::RollRight(state);
+    break;
+  case 7:
+    core::RollUp(state);
+    break;
+  case 8:
+    core::RollDown(state);
+    break;
+  case 9: {
+    state.RollDir = in.U8() % 6;
+    const std::int32_t offset = state.CurOffset;
+    core::RollCharImage(state);
+    Check(state.CurOffset == offset && state.RollDir == 0);
+    break;
+  }
+  case 10:
+    core::RollCommand(state, in.U8());
+    break;
+  case 11:
+    core::CopyCharImage(state);
+    break;
+  case 12:
+    (void)core::PasteCharImage(state);
+    break;
+  case 13:
+    core::ClearCharImageCommand(state);
+    break;
+  case 14: {
+    const std::size_t column = in.U8() % core::kMatrixColumns;
+    const std::size_t row = in.U8() % core::kMatrixRows;
+    state.CharImage[column][row] ^= 1;
+    break;
+  }
+  case 15: {
+    const std::uint8_t width = in.U8();
+    SetFormat(state, width, in.U8());
+    break;
+  }
+  case 16:
+    state.CurOffset = FromEnd(state, in.U16());
+    break;
+  case 17:
+    state.PageStart = FromEnd(state, in.U16());
+    break;
+  case 18:
+    SetFlags(state, in.U8());
+    break;
+  case 19: {
+    const auto button = static_cast<core::MouseButton>(in.U8() % 4);
+    const auto x = static_cast<std::int16_t>(in.U16());
+    (void)core::ImgMouseDown(state, button, x, static_cast<std::int16_t>(in.U16()));
+    break;
+  }
+  case 20: {
+    const std::uint8_t held = in.U8();
+    const auto x = static_cast<std::int16_t>(in.U16());
+    (void)core::ImgMouseMove(state, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
+                             static_cast<std::int16_t>(in.U16()));
+    core::ImgMouseUp(state);
+    break;
+  }
+  case 21:
+    core::Navigate(state, static_cast<core::NavCommand>(in.U8() % 8));
+    break;
+  case 22: {
+    const auto button = (in.U8() & 1) != 0 ? core::MapButton::Right : core::MapButton::Left;
+    const auto x = static_cast<std::int16_t>(in.U16());
+    (void)core::Naviscope(state, x, static_cast<std::int16_t>(in.U16()), button);
+    break;
+  }
+  case 23: {
+    // Drawing is slow under the sanitizers: once per input is enough to reach it.
+    if (drawn) {
+      break;
+    }
+    drawn = true;
+    const core::Raster map = core::RenderMap(state);
+    core::Raster canvas(core::kCanvasWidth, core::kCanvasHeight);
+    core::DrawCanvasGrid(canvas, state);
+    core::DrawCharCells(canvas, state);
+    (void)core::ShowWidthPanel(canvas, state);
+    core::Raster reel(core::kReelSize, core::kReelSize);
+    core::DrawReel(reel, state);
+    (void)core::AdrsText(state);
+    (void)core::RowAddressTexts(state);
+    (void)map;
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void Run(FuzzInput& in) {
+  core::EditorState state;
+  const std::uint8_t width = in.U8();
+  SetFormat(state, width, in.U8());
+  SetFlags(state, in.U8());
+  const std::size_t size = in.U16() % 8192;
+  std::vector<std::uint8_t> bytes(size);
+  const std::uint8_t first = in.U8();
+  const std::uint8_t step = in.U8();
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(first + i * step);
+  }
+  state.ImageBuf = core::Image(std::move(bytes));
+  state.CurOffset = FromEnd(state, in.U16());
+  state.PageStart = FromEnd(state, in.U16());
+  state.BlockStart = state.PageStart;
+  state.BlockEnd = state.FileSize() - 1;
+  bool drawn = false;
+  for (int i = 0; i < kMaxSteps && !in.Empty(); ++i) {
+    Step(state, in, drawn);
+    Check(state.FileSize() == static_cast<std::int32_t>(size));
+  }
+}
+
+} // namespace
+} // namespace karvel::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  karvel::fuzzing::FuzzInput in(data, size);
+  karvel::fuzzing::Run(in);
+  return 0;
+}
