@@ -21,7 +21,7 @@ class UserDialogs;
 struct FileDialogRequest;
 
 struct OpenTargets {
-  QWidget* Window;        // parent of the dialogs and messages; its caption names the image
+  QWidget* Window;        // its caption names the image
   QWidget* Canvas;        // Img: takes no mouse input while a load runs
   QProgressBar* Progress; // FileProgress
 };

@@ -119,6 +119,10 @@ void TableGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   }
 }
 
+void TableGrid::mouseMoveEvent(QMouseEvent* event) {
+  event->ignore();
+}
+
 void TableGrid::keyPressEvent(QKeyEvent* event) {
   QTableWidget::keyPressEvent(event);
   const int row = currentRow() + 1;

@@ -269,15 +269,16 @@ void OpenImageTest::CommandLineImageOpensWithItsSizePrefix() {
 
 void OpenImageTest::PluginAssignsButtonsAndReportsBadFields() {
   TempDir dir;
-  const auto image = dir.WriteFile("plain.bin", std::vector<std::uint8_t>(0x80000, 0));
+  const auto image = dir.WriteFile("phone.bin", FontImage());
   karvel::testing::ButtonSpecs buttons;
   buttons[1] = {"A", "Bold", 0x1000, 8, 12};
   buttons[7] = {"B", "Small", 0x2000, 16, 10};
   const auto plugin =
-      dir.WriteFile("plugins/mine.krp", karvel::testing::PluginText("My plugin", "524288", buttons));
+      dir.WriteFile("plugins/mine.krp", karvel::testing::PluginText("My plugin", "8388608", buttons));
   const auto bad = dir.WriteFile("plugins/bad.krp", karvel::testing::PluginText("Bad", "half", buttons));
   Window w(dir);
   QVERIFY(w.window.Opener().LoadImage(Text(image)));
+  QVERIFY(w.window.Actions().Cyrillic->isVisible());
 
   w.dialogs->Choose(Text(plugin));
   w.window.Actions().PluginsLoad->trigger();
@@ -296,6 +297,7 @@ void OpenImageTest::PluginAssignsButtonsAndReportsBadFields() {
   QCOMPARE(format.HeightSpin()->value(), 12);
   QCOMPARE(w.Info()->text(), QString("My plugin"));
   QCOMPARE(w.InfoColour(), QColor(0x90, 0xA0, 0xB0));
+  QVERIFY(!w.window.Actions().Cyrillic->isVisible());
 
   w.dialogs->Choose(Text(bad));
   w.window.Actions().PluginsLoad->trigger();
