@@ -26,7 +26,11 @@ using karvel::ui::StartupOptions;
 namespace {
 
 StartupOptions OptionsIn(const karvel::testing::TempDir& dir, QStringList arguments = {}) {
-  return {QString::fromStdString(dir.Path().string()), std::move(arguments), "5.3.3.225"};
+  StartupOptions options;
+  options.AppDir = QString::fromStdString(dir.Path().string());
+  options.Arguments = std::move(arguments);
+  options.ProgramVersion = "5.3.3.225";
+  return options;
 }
 
 QMenu* MenuTitled(QWidget* bar, const QString& title) {
