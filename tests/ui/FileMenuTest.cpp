@@ -6,6 +6,7 @@
 #include "tests/ui/FakeDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
+#include "ui/OpenCommands.h"
 
 #include <QAction>
 #include <QTest>
@@ -39,15 +40,12 @@ struct Window {
       : dialogs(std::make_shared<FakeDialogs>()),
         window({QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", dialogs}) {}
 
-  // Stands in for an Open of path: its bytes in the image, the save dialog prepared.
-  void Opened(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
-    auto& state = window.Session().State();
-    state.ImageBuf = karvel::core::Image(std::move(bytes));
-    state.FileName = path.string();
-    state.OpenedFile = path.string();
-    state.BlockStart = 0;
-    state.BlockEnd = state.FileSize() - 1;
-    window.Session().SaveDialog() = {path.parent_path().string(), path.filename().string(), 1};
+  // Writes bytes to path and opens it as File > Open does.
+  void Opened(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    QVERIFY(window.Opener().LoadImage(QString::fromStdString(path.string())));
   }
 
   std::shared_ptr<FakeDialogs> dialogs;
@@ -70,7 +68,7 @@ private slots:
 void FileMenuTest::NewAfterOpenGivesTheBlankImageAndKeepsTheOpenedFile() {
   TempDir dir;
   Window w(dir);
-  const auto opened = dir.WriteFile("fw.bin", Counting(0x4000));
+  const auto opened = dir / "fw.bin";
   w.Opened(opened, Counting(0x4000));
   auto& analysis = w.window.Session().Analysis();
   analysis.Db.DbMatched = true;
@@ -126,8 +124,9 @@ void FileMenuTest::SaveWritesTheImageAndShowsTheSavedPath() {
 void FileMenuTest::SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy() {
   TempDir dir;
   Window w(dir);
-  const auto old = dir.WriteFile("locked/fw.bin", std::string("old contents"));
-  w.Opened(old, Counting(0x100));
+  const auto old = dir / "locked" / "fw.bin";
+  w.Opened(old, {'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'});
+  w.window.Session().State().ImageBuf.WriteByte(0, 'n');
   const QString caption = w.window.windowTitle();
   karvel::testing::ReadOnly locked(dir / "locked");
   if (!locked.Available()) {

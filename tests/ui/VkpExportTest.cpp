@@ -7,6 +7,7 @@
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
+#include "ui/OpenCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,10 +39,7 @@ struct Window {
     const std::uint8_t old[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
     std::copy(std::begin(old), std::end(old), bytes.begin() + 0x200);
     const auto path = dir.WriteFile("fw.bin", bytes);
-    auto& state = window.Session().State();
-    state.ImageBuf = karvel::core::Image(bytes);
-    state.OpenedFile = path.string();
-    window.Session().SaveDialog() = {dir.Path().string(), "fw.bin", 1};
+    window.Opener().LoadImage(QString::fromStdString(path.string()));
   }
   // The edit of the worked example: A1 A2 A3 44 55 A6.
   void Edit() {
