@@ -72,6 +72,7 @@ private slots:
   void IdenticalImageSaysNoChangesOnceAndShowsNoWindow();
   void ExportRoleShowsThePatch();
   void OptionsRebuildTheTextAndGoIntoTheSettings();
+  void FirmwareLineOnlyWhenRecognised();
   void ReopeningTicksSafeAgain();
   void SaveWritesTheTextAsItStands();
   void NothingOpenedDoesNothing();
@@ -129,6 +130,30 @@ void VkpExportTest::OptionsRebuildTheTextAndGoIntoTheSettings() {
   QVERIFY(!settings.SafeMode);
   QCOMPARE(w.PatchLines(), QStringList({"00000200: A1", "00000201: A2A3", "00000205: A6"}));
   QVERIFY(w.dialogs->infos.isEmpty());
+
+  // The options changed in the window are written at exit.
+  w.window.close();
+  std::ifstream in(w.dir / "krv.ini", std::ios::binary);
+  const std::string ini{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  QVERIFY2(ini.find("SafeMode=0") != std::string::npos, ini.c_str());
+  QVERIFY2(ini.find("Align=2") != std::string::npos, ini.c_str());
+}
+
+void VkpExportTest::FirmwareLineOnlyWhenRecognised() {
+  Window w;
+  w.Edit();
+  auto& analysis = w.window.Session().Analysis();
+  analysis.Id.FirmwareSummary = "C65 v50";
+  analysis.Db.DbMatched = true;
+  w.window.Actions().SaveVkp->trigger();
+  QStringList lines = w.Box().Memo1()->toPlainText().split('\n');
+  QCOMPARE(lines.mid(2, 3), QStringList({"", ";C65 v50", ""}));
+
+  analysis.Db.DbMatched = false;
+  w.Box().close();
+  w.window.Actions().SaveVkp->trigger();
+  lines = w.Box().Memo1()->toPlainText().split('\n');
+  QCOMPARE(lines.mid(2, 2), QStringList({"", "00000200: 112233 A1A2A3"}));
 }
 
 void VkpExportTest::ReopeningTicksSafeAgain() {
