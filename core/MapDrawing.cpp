@@ -85,7 +85,9 @@ Raster ComposeThumb(const EditorState& state, std::int64_t pos) {
     }
     text = GlyphRowText(state, a);
     if (trueWidth < width) {
-      for (int c = trueWidth; c < width; ++c) {
+      // A width that is no multiple of 8 is wider than the row's bytes: mark only their bits.
+      const int last = std::min(width, static_cast<int>(text.size()));
+      for (int c = trueWidth; c < last; ++c) {
         char& digit = text[static_cast<std::size_t>(c)];
         if (state.Flags.TrueCharImage) {
           digit = '0';
