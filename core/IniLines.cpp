@@ -75,6 +75,20 @@ IniLines::Parsed IniLines::Parse(std::size_t index) const {
   return {Kind::Key, Trim(body.substr(0, equals))};
 }
 
+std::optional<std::string> IniLines::Get(std::string_view section, std::string_view key) const {
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Parsed parsed = Parse(i);
+    if (parsed.kind == Kind::Section) {
+      inSection = SameName(parsed.name, section);
+    } else if (inSection && parsed.kind == Kind::Key && SameName(parsed.name, key)) {
+      const std::string_view body = lines_[i].body;
+      return std::string(Trim(body.substr(body.find('=') + 1)));
+    }
+  }
+  return std::nullopt;
+}
+
 void IniLines::InsertLine(std::size_t at, std::string body) {
   // The line before the new one may have been the last, without a line end.
   if (at > 0 && lines_[at - 1].ending.empty()) {

@@ -5,6 +5,7 @@
 // without regard to case, a line starting with ';' or '#' is a comment, and of keys given
 // more than once the first counts.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace karvel::core {
 class IniLines {
 public:
   explicit IniLines(std::string_view text);
+
+  // The value of the first line of key in section, blanks around it removed; nothing when no
+  // occurrence of the section holds the key.
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
   // Rewrites the first line of key in section as "key=value". A missing key goes after the
   // last key of the section's first occurrence, a missing section to the end of the text.

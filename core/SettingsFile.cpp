@@ -2,9 +2,6 @@
 
 #include "core/IniLines.h"
 
-#define SI_CONVERT_ICU
-#include <SimpleIni.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -14,19 +11,38 @@
 namespace karvel::core {
 namespace {
 
+// The whole file; an empty text when it does not exist yet.
+std::optional<std::string> ReadExisting(const std::string& path, std::string& error) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) {
+    if (errno == ENOENT) {
+      return std::string();
+    }
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    text.append(buffer, got);
+  }
+  if (std::ferror(file.get())) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  return text;
+}
+
 class Reader {
 public:
-  explicit Reader(const std::string& path) : ini_(/*isUtf8=*/false, /*multiKey=*/true) {
-    // Of a key given twice the first counts, as for the writer.
-    loaded_ = ini_.LoadFile(path.c_str()) >= 0;
-  }
+  // The writer's own line parser reads the file, so that what it wrote reads back whatever
+  // else the file holds (a section bracket left open, a zero byte). Of a key given twice the
+  // first counts, as for the writer.
+  explicit Reader(const std::string& path) : ini_(Existing(path)) {}
 
   std::optional<std::string> Text(const char* section, const char* key) const {
-    const char* value = loaded_ ? ini_.GetValue(section, key, nullptr) : nullptr;
-    if (value == nullptr) {
-      return std::nullopt;
-    }
-    return std::string(value);
+    return ini_.Get(section, key);
   }
   void Int(const char* section, const char* key, int& target) const {
     if (auto text = Text(section, key)) {
@@ -53,32 +69,13 @@ public:
   }
 
 private:
-  CSimpleIniA ini_; // the A variant compares names without regard to case
-  bool loaded_ = false;
-};
+  static std::string Existing(const std::string& path) {
+    std::string error;
+    return ReadExisting(path, error).value_or(std::string());
+  }
 
-// The whole file; an empty text when it does not exist yet.
-std::optional<std::string> ReadExisting(const std::string& path, std::string& error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) {
-    if (errno == ENOENT) {
-      return std::string();
-    }
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    text.append(buffer, got);
-  }
-  if (std::ferror(file.get())) {
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
-  return text;
-}
+  IniLines ini_;
+};
 
 const char* Flag(bool value) {
   return value ? "1" : "0";
