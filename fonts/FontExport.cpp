@@ -73,7 +73,8 @@ std::vector<ExportItem> ExportItems(const FontContext& ctx, char kind, std::int3
     }
     const std::int64_t r = font.RangesOffset + static_cast<std::int64_t>(e) * reader.RecordSize();
     const int count = reader.RangeCharCount(r);
-    if (count == 0) {
+    // A damaged range whose last code lies below its first holds no characters either.
+    if (count <= 0) {
       continue;
     }
     const int w = reader.WidthBytes(r);
