@@ -13,6 +13,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
   label->setObjectName(name);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The summary pads its numbers with blanks into fixed fields; at the window's 8 points its
+  // longest line would not fit the group.
+  label->setFont(QFont("DejaVu Sans", 7));
   return label;
 }
 

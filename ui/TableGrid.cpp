@@ -11,6 +11,9 @@ namespace karvel::ui {
 
 TableGrid::TableGrid(const char* name, QWidget* parent) : QTableWidget(parent) {
   setObjectName(name);
+  // The columns are as narrow as the classic 8-point system font needed; this face is wider,
+  // so a point smaller keeps "0400" whole in a 30-pixel column.
+  setFont(QFont("DejaVu Sans", 7));
   setColumnCount(3);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
