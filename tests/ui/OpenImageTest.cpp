@@ -83,6 +83,7 @@ private slots:
   void LongReadShowsTheBar();
   void FailedReadKeepsTheImageAndTellsWhy();
   void CancelOrMissingFileDoesNothing();
+  void BadDatabaseOrNameFormatStillShowsTheImage();
   void CommandLineImageOpensWithItsSizePrefix();
   void PluginAssignsButtonsAndReportsBadFields();
 };
@@ -249,6 +250,28 @@ void OpenImageTest::CancelOrMissingFileDoesNothing() {
   QVERIFY(w.dialogs->errors.isEmpty());
   QCOMPARE(w.window.windowTitle(), caption);
   QVERIFY(w.State().OpenedFile.empty());
+}
+
+void OpenImageTest::BadDatabaseOrNameFormatStillShowsTheImage() {
+  TempDir dir;
+  karvel::testing::FirmwareImageBuilder image(0x80000);
+  image.Signature(kSignature);
+  image.Raw().Bytes(0x100, {0x11, 0x22});
+  const auto path = dir.WriteFile("abx12.bin", image.Data());
+  dir.WriteFile("lang/rus/siemens.ini", std::string("Title\r\nC65\r\nnone\r\n"));
+  Window w(dir);
+  w.State().PageStart = 0x200;
+  w.State().CurOffset = 0x220;
+  QVERIFY(w.window.Opener().LoadImage(Text(path)));
+
+  QCOMPARE(w.dialogs->errors.size(), 2);
+  QVERIFY(w.dialogs->errors[0].contains("siemens.ini, line 3"));
+  QVERIFY(w.dialogs->errors[1].contains("abx12.bin"));
+  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00080000");
+  QVERIFY(w.Info()->text().startsWith("SIEMENS C65 v1"));
+  // The first page of the new image is shown.
+  QCOMPARE(w.State().CurOffset, 0);
+  QCOMPARE(w.State().ImageBuf.ByteAt(0x100), std::uint8_t{0x11});
 }
 
 void OpenImageTest::CommandLineImageOpensWithItsSizePrefix() {
