@@ -32,11 +32,11 @@ OpenCommands::OpenCommands(EditorSession& session, UserDialogs& dialogs, const O
                            QObject* parent)
     : QObject(parent), session_(session), dialogs_(dialogs), targets_(targets) {}
 
-FileDialogRequest OpenCommands::RequestFor(const firmware::FileDialogSpec& spec, const QString& folder) {
+FileDialogRequest OpenCommands::RequestFor(const firmware::FileDialogSpec& dialog, const QString& folder) {
   FileDialogRequest request;
-  request.Title = QString::fromLatin1(spec.Title);
-  request.Filter = QString::fromLatin1(spec.Filter).replace("*.*", "*");
-  request.DefaultSuffix = QString::fromLatin1(spec.DefaultExtension);
+  request.Title = QString::fromLatin1(dialog.Title);
+  request.Filter = QString::fromLatin1(dialog.Filter).replace("*.*", "*");
+  request.DefaultSuffix = QString::fromLatin1(dialog.DefaultExtension);
   request.Directory = folder;
   return request;
 }

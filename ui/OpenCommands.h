@@ -42,9 +42,9 @@ public:
   // Reads a plug-in file over the current font buttons; a bad field shows where it is.
   bool LoadPluginFile(const QString& path);
 
-  // The open dialog of spec in folder; "all files" stands for every name, also one without
-  // an extension.
-  static FileDialogRequest RequestFor(const firmware::FileDialogSpec& spec, const QString& folder);
+  // The open dialog described by dialog, in folder; "all files" stands for every name,
+  // also one without an extension.
+  static FileDialogRequest RequestFor(const firmware::FileDialogSpec& dialog, const QString& folder);
 
 private:
   // The chosen file; empty when the user cancelled or named a file that does not exist.
