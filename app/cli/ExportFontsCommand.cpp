@@ -1,4 +1,5 @@
 #include "app/cli/Commands.h"
+#include "app/cli/OpenImage.h"
 
 #include "firmware/ImageFile.h"
 #include "fonts/CharSetNames.h"
@@ -51,9 +52,8 @@ int Run(const ExportFontsArgs& args, Io io) {
   core::EditorState editor;
   firmware::Analysis analysis;
   fonts::FontTables tables;
-  const firmware::AnalysisContext context{".", true, {}};
-  firmware::ProgressBar bar;
-  const fonts::LoadOutcome loaded = fonts::LoadImage(args.image, editor, analysis, context, bar, {}, &tables);
+  const firmware::AnalysisContext context = CommandContext(".", analysis);
+  const fonts::LoadOutcome loaded = OpenImage(args.image, context, editor, analysis, &tables);
   if (!loaded.ok) {
     io.err << loaded.error << "\n";
     return kFileError;

@@ -2,6 +2,7 @@
 // identification, the info label, and the font buttons a database or plug-in file gave.
 #include "app/cli/Commands.h"
 #include "app/cli/InfoFonts.h"
+#include "app/cli/OpenImage.h"
 
 #include "core/NumberText.h"
 #include "core/SettingsFile.h"
@@ -27,33 +28,6 @@ struct InfoArgs {
   std::string plugin;
   bool json = false;
 };
-
-// The English name of the user's language from the POSIX locale variables, as the editor
-// takes it from the system locale.
-std::string EnglishLanguageName() {
-  std::string locale;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') {
-      locale = value;
-      break;
-    }
-  }
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNames{{{"ru", "Russian"},
-                                                                                 {"uk", "Ukrainian"},
-                                                                                 {"be", "Belarusian"},
-                                                                                 {"sr", "Serbian"},
-                                                                                 {"bg", "Bulgarian"},
-                                                                                 {"de", "German"},
-                                                                                 {"el", "Greek"}}};
-  const std::string_view code = std::string_view(locale).substr(0, 2);
-  for (const auto& [iso, name] : kNames) {
-    if (code == iso) {
-      return std::string(name);
-    }
-  }
-  return "English";
-}
 
 std::string LayoutName(firmware::SignatureLayout layout) {
   switch (layout) {
@@ -156,16 +130,10 @@ void PrintText(std::ostream& out, const InfoRun& run) {
 }
 
 int RunInfo(const InfoArgs& args, Io io) {
-  const core::Settings settings = core::LoadSettings(args.appDir + "/krv.ini");
   InfoRun run;
   run.editor.Options.SizePrefix = false; // the format is not reported
-  run.analysis.Db.LangCode =
-      firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(EnglishLanguageName()));
-  firmware::AnalysisContext context;
-  context.AppDir = args.appDir;
-  context.Flash16Fix = settings.F16;
-  firmware::ProgressBar bar;
-  const fonts::LoadOutcome outcome = fonts::LoadImage(args.image, run.editor, run.analysis, context, bar);
+  const firmware::AnalysisContext context = CommandContext(args.appDir, run.analysis);
+  const fonts::LoadOutcome outcome = OpenImage(args.image, context, run.editor, run.analysis);
   if (!outcome.ok) {
     io.err << "info: " << outcome.error << "\n";
     return 1;

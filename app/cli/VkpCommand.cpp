@@ -1,4 +1,5 @@
 #include "app/cli/Commands.h"
+#include "app/cli/OpenImage.h"
 
 #include "core/AtomicFile.h"
 #include "core/SettingsFile.h"
@@ -52,46 +53,13 @@ std::string LocalTime(const char* format) {
   return text.str();
 }
 
-// The English name of the user's language from the POSIX locale variables; it picks the
-// firmware database folder as in the editor.
-std::string EnglishLanguageName() {
-  std::string locale;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') {
-      locale = value;
-      break;
-    }
-  }
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNames{{{"ru", "Russian"},
-                                                                                 {"uk", "Ukrainian"},
-                                                                                 {"be", "Belarusian"},
-                                                                                 {"sr", "Serbian"},
-                                                                                 {"bg", "Bulgarian"},
-                                                                                 {"de", "German"},
-                                                                                 {"el", "Greek"}}};
-  const std::string_view code = std::string_view(locale).substr(0, 2);
-  for (const auto& [iso, name] : kNames) {
-    if (code == iso) {
-      return std::string(name);
-    }
-  }
-  return "English";
-}
-
 // Opens the original as the editor does, identification and database lookup included, and
 // gives the header of its vkp export. Empty when the original cannot be read.
 std::optional<files::VkpHeader> HeaderForOriginal(const VkpArgs& args, Io io) {
-  const core::Settings settings = core::LoadSettings(args.appDir + "/krv.ini");
   core::EditorState editor;
   firmware::Analysis analysis;
-  analysis.Db.LangCode =
-      firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(EnglishLanguageName()));
-  firmware::AnalysisContext context;
-  context.AppDir = args.appDir;
-  context.Flash16Fix = settings.F16;
-  firmware::ProgressBar bar;
-  const fonts::LoadOutcome outcome = fonts::LoadImage(args.original, editor, analysis, context, bar);
+  const fonts::LoadOutcome outcome =
+      OpenImage(args.original, CommandContext(args.appDir, analysis), editor, analysis);
   if (!outcome.ok) {
     io.err << outcome.error << "\n";
     return std::nullopt;

@@ -1,0 +1,56 @@
+#include "app/cli/OpenImage.h"
+
+#include "core/SettingsFile.h"
+#include "firmware/CompanionFiles.h"
+#include "firmware/UiLanguage.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+namespace karvel::cli {
+
+std::string EnglishLanguageName() {
+  std::string locale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNames{{{"ru", "Russian"},
+                                                                                 {"uk", "Ukrainian"},
+                                                                                 {"be", "Belarusian"},
+                                                                                 {"sr", "Serbian"},
+                                                                                 {"bg", "Bulgarian"},
+                                                                                 {"de", "German"},
+                                                                                 {"el", "Greek"}}};
+  const std::string_view code = std::string_view(locale).substr(0, 2);
+  for (const auto& [iso, name] : kNames) {
+    if (code == iso) {
+      return std::string(name);
+    }
+  }
+  return "English";
+}
+
+firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::Analysis& analysis) {
+  const core::Settings settings = core::LoadSettings(appDir + "/krv.ini");
+  analysis.Db.LangCode =
+      firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(EnglishLanguageName()));
+  firmware::AnalysisContext context;
+  context.AppDir = appDir;
+  context.Flash16Fix = settings.F16;
+  return context;
+}
+
+fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
+                             core::EditorState& editor, firmware::Analysis& analysis,
+                             fonts::FontTables* tables) {
+  firmware::ProgressBar bar;
+  return fonts::LoadImage(path, editor, analysis, context, bar, {}, tables);
+}
+
+} // namespace karvel::cli
