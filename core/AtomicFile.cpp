@@ -12,7 +12,9 @@
 namespace karvel::core {
 namespace {
 
-WriteResult Failure(int code) { return {false, std::strerror(code)}; }
+WriteResult Failure(int code) {
+  return {false, std::strerror(code)};
+}
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {

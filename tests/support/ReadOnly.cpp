@@ -44,8 +44,8 @@ ReadOnly::~ReadOnly() {
     SetImmutable(path_, false);
   } else if (applied_) {
     std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
-                                 ec);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
   }
 }
 
