@@ -35,8 +35,9 @@ constexpr int kMaxPatches = 64;
 constexpr int kBaseImages = 9;
 
 // Small images come up far more often than large ones, whose scans cost more per run.
-constexpr std::array<std::uint8_t, 32> kBasePick{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5,
-                                                 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 5, 6, 7, 8};
+constexpr std::array<std::uint8_t, 64> kBasePick{
+    0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 5, 3, 4, 0,
+    1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 5, 6, 7, 8};
 
 constexpr std::array<std::string_view, 8> kLangCodes{"eng", "rus", "gre", "ico", "ger", "num", "", "ukr"};
 

@@ -6,7 +6,7 @@
 //   U8  width: bit 7 set takes the low bits as the raw width, else 8 * (1 + n % 7)
 //   U8  height: bit 7 set takes the low bits as the raw height, else 2 + n % 34
 //   U8  flags: bits 0-2 TrueCharImage, HideWidthBytes, AcwCalculation; bits 3-6 AutoWrite,
-//       CharMap, Zoomx2, Test
+//       CharMap, Zoomx2, Test; bit 7 lets command 23 draw the map, canvas and preview once
 //   U16 image size (modulo 8192)
 //   U8, U8  the image's bytes: byte i holds first + i * step
 //   U16 CurOffset back from the image end, signed
@@ -189,7 +189,7 @@ void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
     break;
   }
   case 23: {
-    // Drawing is slow under the sanitizers: once per input is enough to reach it.
+    // Drawing is slow under the sanitizers: once per input, and only in inputs that ask.
     if (drawn) {
       break;
     }
@@ -215,7 +215,8 @@ void Run(FuzzInput& in) {
   core::EditorState state;
   const std::uint8_t width = in.U8();
   SetFormat(state, width, in.U8());
-  SetFlags(state, in.U8());
+  const std::uint8_t flags = in.U8();
+  SetFlags(state, flags);
   const std::size_t size = in.U16() % 8192;
   std::vector<std::uint8_t> bytes(size);
   const std::uint8_t first = in.U8();
@@ -228,7 +229,7 @@ void Run(FuzzInput& in) {
   state.PageStart = FromEnd(state, in.U16());
   state.BlockStart = state.PageStart;
   state.BlockEnd = state.FileSize() - 1;
-  bool drawn = false;
+  bool drawn = (flags & 0x80) == 0;
   for (int i = 0; i < kMaxSteps && !in.Empty(); ++i) {
     Step(state, in, drawn);
     Check(state.FileSize() == static_cast<std::int32_t>(size));
