@@ -190,13 +190,13 @@ FuzzOutput Codec(std::uint8_t width, std::uint8_t height, std::uint8_t flags, st
 void WriteCodec(CorpusWriter& w) {
   // Every width, the current character straddling the image end: read, edit, write, roll.
   for (std::uint8_t n = 0; n < 7; ++n) {
-    auto out = Codec(n, static_cast<std::uint8_t>(n * 5 + 10), 0x84, static_cast<std::uint16_t>(200 + 97 * n),
+    auto out = Codec(n, static_cast<std::uint8_t>(n * 5 + 10), 0x04, static_cast<std::uint16_t>(200 + 97 * n),
                      static_cast<std::int16_t>(n * 9 + 3), 64);
     out.U8(0).U8(14).U8(n).U8(5).U8(1).U8(2).U8(5).U8(7).U8(9).U8(3).U8(13).U8(23);
     w.Write("codec", "width" + std::to_string(8 * (n + 1)), out);
   }
   // CharMap rolls of a page that runs past the end, copy and paste, mouse painting.
-  auto out = Codec(1, 33, 0x9D, 700, 40, 300);
+  auto out = Codec(1, 33, 0x1D, 700, 40, 300);
   out.U8(11).U8(9).U8(3).U8(10).U8(4).U8(12).U8(19).U8(0).U16(20).U16(30).U8(20).U8(1).U16(60).U16(30);
   out.U8(21).U8(3).U8(22).U8(1).U16(70).U16(200).U8(2);
   w.Write("codec", "charmap", out);
