@@ -229,6 +229,8 @@ void SelectFirstFont(core::EditorState& editor, const AnalysisContext& context) 
       editor.PageStart = button.FontOffset;
       ApplyCharFormat(context, editor, button.FormatWidth, button.FormatHeight);
       editor.FontSlot = static_cast<std::uint8_t>(k);
+      // The newly selected button shows bold, whatever a table click did to the previous one.
+      editor.FontSlotPlain = false;
       return;
     }
   }
