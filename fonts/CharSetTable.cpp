@@ -109,7 +109,9 @@ void GoToCharSet(FontContext& ctx) {
   std::int64_t blockEnd = static_cast<std::int64_t>(charSize) * (set.Last + 1 - set.First) + ed.PageStart - 1;
   if (set.First == 0xFF && ctx.area.CharMapOffset != 0) {
     const RangeReader reader = ctx.Reader();
-    if (reader.PresenceMap(set.Last) != 0) {
+    // The map offset as the pointer gives it: an invalid pointer names no map in the image, so
+    // the set then counts no characters rather than falling back to First and Last.
+    if (reader.Ptr().OffsetAt(ctx.area.CharMapOffset + 4 * static_cast<std::int64_t>(set.Last)) != 0) {
       count = reader.CountSetChars(set.Last);
       blockEnd = static_cast<std::int64_t>(charSize) * count + ed.PageStart - 1;
     }

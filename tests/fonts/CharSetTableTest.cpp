@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace karvel::fonts {
 namespace {
 
@@ -175,6 +177,19 @@ TEST(GoToCharSetTest, SparseSetCountsItsPresenceMap) {
   EXPECT_EQ(one.f.tables.SetFirstCode, 0xE400);
   EXPECT_EQ(ed.BlockEnd, ed.PageStart + 3 * 25 - 1);
   EXPECT_EQ(ed.CharLabel, " Chars : 3  (03)");
+}
+
+TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
+  LayoutOptions options;
+  options.PresenceMaps = {{0, 1}};
+  OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 300, 2}}}, options);
+  // Code-map entry 300 holds a pointer whose page byte is out of range.
+  const std::array<std::uint8_t, 4> invalid{0x00, 0x10, 0x00, 0x10};
+  one.f.editor.ImageBuf.Write(one.layout.CharMapOffset + 4 * 300, invalid);
+  auto ctx = one.Ctx();
+  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.BlockStart - 1);
+  EXPECT_FALSE(one.f.editor.CharLabelVisible);
 }
 
 TEST(GoToCharSetTest, SparseSetWithoutCodeMapHidesTheCount) {
