@@ -85,6 +85,10 @@ void WriteAnalysis(CorpusWriter& w) {
   out = AnalysisStart(0, 0x00);
   out.U8(Op(PatchKind::Bytes, Region::Signature)).U16(0).U8(4).U8('e').U8('p').U8('p').U8('3').U8('5');
   w.Write("analysis", "family", out);
+  // No font marker: the firmware database's record gives the buttons instead.
+  out = AnalysisStart(0, 0x01);
+  out.U8(Op(PatchKind::Fill, Region::RangeRecords)).U16(0).U16(255).U8(0);
+  w.Write("analysis", "database", out);
   // The 32 MiB layout with a presence map pointer into the middle of the font table.
   out = AnalysisStart(8, 0x13);
   out.U8(Op(PatchKind::Pointer, Region::CodeMap))

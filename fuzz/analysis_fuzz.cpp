@@ -15,10 +15,13 @@
 #include "fonts/ScriptButtons.h"
 #include "fonts/ScriptCommands.h"
 #include "fonts/TableSelection.h"
+#include "fuzz/ScratchFile.h"
 #include "tests/support/FirmwareImageBuilder.h"
+#include "tests/support/FirmwareRecordText.h"
 #include "tests/support/FontImageBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -240,6 +243,33 @@ private:
   std::vector<std::pair<std::int64_t, std::vector<std::uint8_t>>> undo_;
 };
 
+// A program folder whose language packs hold a record for every base image, so that an
+// image whose font table is not found goes on into the database and its buttons.
+const std::string& AppDir() {
+  static const std::string dir = [] {
+    const std::string root = Scratch().File("app");
+    std::string records;
+    for (const BaseSpec& spec : kBases) {
+      testing::ButtonSpecs buttons;
+      const auto size = static_cast<std::int32_t>(spec.size);
+      const std::int32_t offsets[] = {0x20000, size - 5, -3, size, 0x7FF00, 0x10};
+      for (std::size_t k = 0; k < buttons.size(); ++k) {
+        buttons[k] = {k % 3 == 2 ? "-" : "F", "font", offsets[k % 6], static_cast<int>(8 * (k % 8)),
+                      static_cast<int>(2 + 5 * k)};
+      }
+      records += testing::DatabaseRecordText("Siemens S65", "S65", std::to_string(spec.signature), {"80"},
+                                             std::to_string(spec.size), buttons);
+    }
+    for (const char* code : {"rus", "gre", "num"}) {
+      const std::string path = root + "/lang/" + code + "/siemens.ini";
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      WriteScratch(path, std::span(reinterpret_cast<const std::uint8_t*>(records.data()), records.size()));
+    }
+    return root;
+  }();
+  return dir;
+}
+
 void Consume(const fonts::CodeLabels& labels) {
   volatile std::size_t sink = labels.Ucodechar.size() + labels.lgchar1.size() + labels.CharNO.size();
   (void)sink;
@@ -298,7 +328,7 @@ void Run(FuzzInput& in) {
   firmware::Analysis analysis;
   analysis.Db.LangCode = std::string(kLangCodes[options & 7]);
   firmware::AnalysisContext context;
-  context.AppDir = "/nonexistent/karvel-fuzz";
+  context.AppDir = AppDir();
   context.Flash16Fix = (options & 8) != 0;
   fonts::FontTables tables;
   (void)fonts::AnalyzeImage(editor, analysis, context, &tables);
