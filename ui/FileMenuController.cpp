@@ -5,6 +5,7 @@
 #include "firmware/FileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
+#include "ui/OpenCommands.h"
 #include "ui/UserDialogs.h"
 
 #include <QAction>
@@ -95,6 +96,7 @@ void FileMenuController::btSaveClick() {
     return;
   }
   window_.setWindowTitle(QString::fromStdString(files::ShowFileCaption(path, session.State().FileSize())));
+  window_.Opener().SetDefaultFile(choice->Path);
 }
 
 void FileMenuController::SaveBlock() {

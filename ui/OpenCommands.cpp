@@ -49,12 +49,20 @@ QString OpenCommands::ChooseExisting(const FileDialogRequest& request) {
   return choice->Path;
 }
 
+void OpenCommands::SetDefaultFile(const QString& path) {
+  const QFileInfo file(path);
+  openFolder_ = file.absolutePath();
+  openFileName_ = file.fileName();
+}
+
 void OpenCommands::OpenClick() {
-  const QString path = ChooseExisting(RequestFor(firmware::kOpenImageDialog, openFolder_));
+  FileDialogRequest request = RequestFor(firmware::kOpenImageDialog, openFolder_);
+  request.FileName = openFileName_;
+  const QString path = ChooseExisting(request);
   if (path.isEmpty()) {
     return;
   }
-  openFolder_ = QFileInfo(path).absolutePath();
+  SetDefaultFile(path);
   firmware::Analysis& analysis = session_.Analysis();
   analysis.Db.ImageDelta = 0;
   analysis.Id.BaseShift = 0;

@@ -41,6 +41,8 @@ public:
   void PLoadClick();
   // Reads a plug-in file over the current font buttons; a bad field shows where it is.
   bool LoadPluginFile(const QString& path);
+  // The file OD proposes next, in its folder: the last one opened, or the image just saved.
+  void SetDefaultFile(const QString& path);
 
   // The open dialog described by dialog, in folder; "all files" stands for every name,
   // also one without an extension.
@@ -56,6 +58,7 @@ private:
   UserDialogs& dialogs_;
   OpenTargets targets_;
   QString openFolder_; // where OD opened a file last
+  QString openFileName_;
 };
 
 } // namespace karvel::ui

@@ -119,6 +119,12 @@ void FileMenuTest::SaveWritesTheImageAndShowsTheSavedPath() {
   w.dialogs->Cancel();
   w.window.Actions().Save->trigger();
   QCOMPARE(w.dialogs->requests.back().FileName, QString("out.bin"));
+  // Open proposes the saved file too.
+  w.dialogs->Cancel();
+  w.window.Actions().Open->trigger();
+  QCOMPARE(w.dialogs->requests.back().Title, QString("Open binary file"));
+  QCOMPARE(w.dialogs->requests.back().FileName, QString("out.bin"));
+  QCOMPARE(w.dialogs->requests.back().Directory, QString::fromStdString(dir.Path().string()));
 }
 
 void FileMenuTest::SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy() {
