@@ -24,6 +24,20 @@ namespace {
 
 constexpr firmware::FileDialogSpec kVkpDialog{"Save vkp", "v_klay patch|*.vkp", "vkp"};
 
+// The locale's long time format without its time zone ("t"): the long time of the header is
+// the time of day, as the command line's export writes it too.
+QString LongTimeFormat(const QLocale& locale) {
+  QString format;
+  bool quoted = false;
+  for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+    quoted ^= c == u'\'';
+    if (quoted || c != u't') {
+      format += c;
+    }
+  }
+  return format.trimmed();
+}
+
 template <typename T> T* Named(T* widget, const char* name, const QRect& place) {
   widget->setObjectName(name);
   widget->setGeometry(place);
@@ -79,7 +93,7 @@ bool VkpExportRole::VkpExport() {
   header.BuildNumber = state.BuildNumber;
   const QLocale locale;
   header.Date = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-  header.Time = locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+  header.Time = locale.toString(QTime::currentTime(), LongTimeFormat(locale)).toStdString();
   if (analysis.Db.DbMatched || analysis.Area.FontsFound) {
     header.FirmwareSummary = analysis.Id.FirmwareSummary;
   }

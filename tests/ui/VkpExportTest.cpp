@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QDateTime>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
@@ -102,6 +103,8 @@ void VkpExportTest::ExportRoleShowsThePatch() {
   const QStringList lines = w.Box().Memo1()->toPlainText().split('\n');
   const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
   QVERIFY2(lines[0].startsWith(";KARVEL 5.3 build 225 vkp export, " + date + " at "), qPrintable(lines[0]));
+  // The time of day only, without the time zone of the desktop's long format.
+  QVERIFY2(!lines[0].endsWith(QDateTime::currentDateTime().timeZoneAbbreviation()), qPrintable(lines[0]));
   QCOMPARE(lines[1],
            ";" + QString::fromUtf8(karvel::files::kVkpNotice.data(), karvel::files::kVkpNotice.size()));
   QCOMPARE(lines[2], QString());
