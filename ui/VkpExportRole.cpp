@@ -1,7 +1,6 @@
 #include "ui/VkpExportRole.h"
 
-#include "core/AtomicFile.h"
-#include "files/VkpExport.h"
+#include "files/VkpWindowState.h"
 #include "firmware/FileDialogs.h"
 #include "ui/AboutBox.h"
 #include "ui/EditorSession.h"
@@ -66,28 +65,26 @@ VkpExportRole::VkpExportRole(EditorSession& session, AboutBox& box, QAction& sav
 
 void VkpExportRole::Savevkp1Click() {
   const core::EditorState& state = session_.State();
-  if (state.OpenedFile.empty()) {
+  const files::VkpOpening opening = files::Savevkp1Click(session_.Settings(), state, Header());
+  if (opening.NothingOpened) {
     return;
   }
-  core::Settings& settings = session_.Settings();
-  quiet_ = true;
-  ckSMode_->setChecked(settings.SmartMode);
-  ckSafe_->setChecked(settings.SafeMode);
   box_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
-  box_.SetVkpRole(QString::fromStdString(state.AppTitle) + kCaptionSuffix);
-  // Every opening starts with the old bytes in the patch, whatever was stored.
-  ckSafe_->setChecked(true);
-  settings.SafeMode = true;
-  quiet_ = false;
-  if (VkpExport()) {
+  box_.SetVkpRole(QString::fromStdString(files::VkpWindowCaption(state.AppTitle)));
+  if (Show(opening.Result)) {
     ShowWindow();
   }
 }
 
 bool VkpExportRole::VkpExport() {
+  const core::Settings& settings = session_.Settings();
+  const files::VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
+  return Show(files::VkpOptionsChanged(session_.Settings(), options, session_.State(), Header()));
+}
+
+files::VkpHeader VkpExportRole::Header() const {
   const core::EditorState& state = session_.State();
   const firmware::Analysis& analysis = session_.Analysis();
-  core::Settings& settings = session_.Settings();
   files::VkpHeader header;
   header.AppTitle = state.AppTitle;
   header.BuildNumber = state.BuildNumber;
@@ -97,12 +94,15 @@ bool VkpExportRole::VkpExport() {
   if (analysis.Db.DbMatched || analysis.Area.FontsFound) {
     header.FirmwareSummary = analysis.Id.FirmwareSummary;
   }
-  const files::VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
-  const files::VkpResult result = files::VkpExport(state.OpenedFile, state.ImageBuf.Bytes(), header, options);
+  return header;
+}
 
-  settings.Align = result.Align;
+bool VkpExportRole::Show(const files::VkpResult& result) {
+  const core::Settings& settings = session_.Settings();
   quiet_ = true;
-  spAlign_->setValue(result.Align);
+  ckSMode_->setChecked(settings.SmartMode);
+  ckSafe_->setChecked(settings.SafeMode);
+  spAlign_->setValue(settings.Align);
   quiet_ = false;
   if (result.Status != files::VkpStatus::Changes) {
     box_.Memo1()->clear();
@@ -151,15 +151,12 @@ void VkpExportRole::btwvkpClick() {
   if (!choice) {
     return;
   }
-  QString text = box_.Memo1()->toPlainText().replace("\n", "\r\n");
-  if (!text.isEmpty() && !text.endsWith("\r\n")) {
-    text += "\r\n";
-  }
-  const QByteArray bytes = text.toLocal8Bit();
-  const core::WriteResult written =
-      core::WriteFileAtomic(choice->Path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
-  if (!written.ok) {
-    dialogs_.Error("Cannot save \"" + choice->Path + "\": " + QString::fromStdString(written.error));
+  // The text as it stands, hand edits included, in the local 8-bit encoding.
+  const QByteArray bytes = box_.Memo1()->toPlainText().toLocal8Bit();
+  const files::CommandResult saved =
+      files::SaveVkpText(choice->Path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (!saved.ok) {
+    dialogs_.Error(QString::fromStdString(saved.Message));
   }
 }
 

@@ -3,6 +3,8 @@
 // file it was opened from and shows the patch, the "Smart", "Safe" and Align controls
 // rebuild it, and "Save vkp" writes the text as it stands, hand edits included.
 
+#include "files/VkpExport.h"
+
 #include <QObject>
 
 class QAction;
@@ -19,8 +21,6 @@ class UserDialogs;
 class VkpExportRole : public QObject {
   Q_OBJECT
 public:
-  static constexpr const char* kCaptionSuffix = " vkp export";
-
   VkpExportRole(EditorSession& session, AboutBox& box, QAction& saveVkp, UserDialogs& dialogs,
                 QObject* parent);
 
@@ -42,6 +42,11 @@ private:
   void ckSModeClick();
   void spAlignChange();
   void ShowWindow();
+  // The header of the patch: program, the locale's date and time, the firmware when known.
+  files::VkpHeader Header() const;
+  // Puts the options and the patch text of result into the window, or shows its message;
+  // true when there is a patch to show.
+  bool Show(const files::VkpResult& result);
 
   EditorSession& session_;
   AboutBox& box_;
