@@ -138,11 +138,13 @@ void DrawMapPage(Raster& map, const EditorState& state) {
 }
 
 void DrawMapGrid(Raster& map) {
+  // As on the canvas, a line leaves out its end point: the lines run to y 272 and x 132, so
+  // the bottom-right corner pixel stays background.
   for (int n = 0; n <= kMapColumns; ++n) {
-    map.VLine(kMapCellWidth * n, 0, kMapHeight - 1, kMapGrid);
+    map.VLine(kMapCellWidth * n, 0, kMapHeight - 2, kMapGrid);
   }
   for (int n = 0; n <= kMapRows; ++n) {
-    map.HLine(0, kMapWidth - 1, kMapCellHeight * n, kMapGrid);
+    map.HLine(0, kMapWidth - 2, kMapCellHeight * n, kMapGrid);
   }
 }
 

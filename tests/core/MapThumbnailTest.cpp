@@ -144,7 +144,9 @@ TEST(MapThumbnailTest, GridIsGreyAndTheCurrentCellIsFramedInRedOverIt) {
   state.MapCellY = 2;
   const Raster map = RenderMap(state);
   EXPECT_EQ(map.Pixel(0, 0), kMapGrid);
-  EXPECT_EQ(map.Pixel(132, 272), kMapGrid);
+  EXPECT_EQ(map.Pixel(132, 271), kMapGrid);
+  EXPECT_EQ(map.Pixel(131, 272), kMapGrid);
+  EXPECT_EQ(map.Pixel(132, 272), kMapBackground); // each line leaves out its end point
   EXPECT_EQ(map.Pixel(99, 150), kMapGrid);
   for (auto [x, y] : {std::pair{33, 68}, std::pair{66, 68}, std::pair{33, 102}, std::pair{66, 102},
                       std::pair{50, 68}, std::pair{50, 102}}) {
