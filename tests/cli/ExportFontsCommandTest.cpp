@@ -1,4 +1,4 @@
-#include "app/cli/Commands.h"
+#include "tests/cli/CliRunner.h"
 #include "tests/support/FontImageBuilder.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
@@ -21,26 +21,6 @@ using testing::FontLayout;
 using testing::SetSpec;
 
 constexpr std::size_t kImageSize = 0x800000;
-
-struct CliRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "karvel-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) {
-    argv.push_back(a.c_str());
-  }
-  std::ostringstream out, err;
-  CliRun run;
-  run.status = RunCli(static_cast<int>(argv.size()), argv.data(), {out, err});
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 Bytes ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

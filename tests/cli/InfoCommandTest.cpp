@@ -1,4 +1,4 @@
-#include "app/cli/Commands.h"
+#include "tests/cli/CliRunner.h"
 #include "tests/support/FirmwareImageBuilder.h"
 #include "tests/support/FirmwareRecordText.h"
 #include "tests/support/TempDir.h"
@@ -17,24 +17,6 @@ using testing::FirmwareFields;
 using testing::FirmwareImageBuilder;
 
 constexpr std::size_t MiB = 0x100000;
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "karvel-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) {
-    argv.push_back(a.c_str());
-  }
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), {out, err});
-  return {status, out.str(), err.str()};
-}
 
 class InfoCommandTest : public ::testing::Test {
 protected:
@@ -57,7 +39,7 @@ protected:
 };
 
 TEST_F(InfoCommandTest, JsonWithTheDatabaseButtons) {
-  const auto run = RunTool({"info", image, "--app-dir", appDir, "--json"});
+  const auto run = RunCommand({"info", image, "--app-dir", appDir, "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto info = nlohmann::json::parse(run.out);
   EXPECT_EQ(info["file"], image);
@@ -90,7 +72,7 @@ TEST_F(InfoCommandTest, PluginAndPlainText) {
   plugin[2] = {"P", "Plug", 0x3000, 16, 14};
   const auto krp =
       dir.WriteFile("fonts.krp", testing::PluginText("Plug-in fonts", std::to_string(MiB), plugin));
-  auto run = RunTool({"info", image, "--app-dir", appDir, "--plugin", krp.string(), "--json"});
+  auto run = RunCommand({"info", image, "--app-dir", appDir, "--plugin", krp.string(), "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   auto info = nlohmann::json::parse(run.out);
   EXPECT_EQ(info["database"]["path"], krp.string());
@@ -99,7 +81,7 @@ TEST_F(InfoCommandTest, PluginAndPlainText) {
   ASSERT_EQ(info["database"]["buttons"].size(), 1u);
   EXPECT_EQ(info["database"]["buttons"][0]["button"], 3);
 
-  run = RunTool({"info", image, "--app-dir", appDir});
+  run = RunCommand({"info", image, "--app-dir", appDir});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("SIEMENS C65, v50, fw:50"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("bt7"), std::string::npos) << run.out;
@@ -107,7 +89,7 @@ TEST_F(InfoCommandTest, PluginAndPlainText) {
 
 TEST_F(InfoCommandTest, ImageWithoutSignatureOrDatabase) {
   const auto blank = dir.WriteFile("blank.bin", std::vector<std::uint8_t>(0x1000, 0));
-  const auto run = RunTool({"info", blank.string(), "--app-dir", (dir / "nowhere").string(), "--json"});
+  const auto run = RunCommand({"info", blank.string(), "--app-dir", (dir / "nowhere").string(), "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto info = nlohmann::json::parse(run.out);
   EXPECT_TRUE(info["signature_offset"].is_null());
@@ -118,18 +100,18 @@ TEST_F(InfoCommandTest, ImageWithoutSignatureOrDatabase) {
 }
 
 TEST_F(InfoCommandTest, UnreadableFilesFailWithAMessage) {
-  auto run = RunTool({"info", (dir / "missing.bin").string()});
+  auto run = RunCommand({"info", (dir / "missing.bin").string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("missing.bin"), std::string::npos);
   EXPECT_NE(run.err.find("No such file or directory"), std::string::npos);
   EXPECT_TRUE(run.out.empty());
 
-  run = RunTool({"info", image, "--app-dir", appDir, "--plugin", (dir / "none.krp").string()});
+  run = RunCommand({"info", image, "--app-dir", appDir, "--plugin", (dir / "none.krp").string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("none.krp"), std::string::npos);
 
   dir.WriteFile("app/lang/rus/siemens.ini", "C65\r\nC65\r\nzero\r\n");
-  run = RunTool({"info", image, "--app-dir", appDir, "--json"});
+  run = RunCommand({"info", image, "--app-dir", appDir, "--json"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("siemens.ini, line 3"), std::string::npos) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out)["model"], "C65");

@@ -1,4 +1,4 @@
-#include "app/cli/Commands.h"
+#include "tests/cli/CliRunner.h"
 #include "tests/support/FontImageBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -17,23 +17,6 @@ using testing::FontLayout;
 using testing::LayoutOptions;
 using testing::SampleFonts;
 
-struct CliRun {
-  int status;
-  std::string out;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "karvel-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) {
-    argv.push_back(a.c_str());
-  }
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), {out, err});
-  return {status, out.str()};
-}
-
 // A 1 MiB image of family "x55" whose font area lies at 0xC0000.
 class InfoFontsTest : public ::testing::Test {
 protected:
@@ -45,7 +28,7 @@ protected:
   }
   nlohmann::json Json() {
     const auto path = dir.WriteFile("s65.bin", builder.Raw().Data()).string();
-    const auto run = RunTool({"info", path, "--app-dir", dir.Path().string(), "--json"});
+    const auto run = RunCommand({"info", path, "--app-dir", dir.Path().string(), "--json"});
     EXPECT_EQ(run.status, 0);
     return nlohmann::json::parse(run.out);
   }
@@ -120,7 +103,7 @@ TEST_F(InfoFontsTest, NoFontsGiveNulls) {
 
 TEST_F(InfoFontsTest, TextListsTheSameFonts) {
   const auto path = dir.WriteFile("s65.bin", builder.Raw().Data()).string();
-  const auto run = RunTool({"info", path, "--app-dir", dir.Path().string()});
+  const auto run = RunCommand({"info", path, "--app-dir", dir.Path().string()});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Fonts found:      yes"), std::string::npos);
   EXPECT_NE(run.out.find("Small Numbers"), std::string::npos);

@@ -1,6 +1,6 @@
-#include "app/cli/Commands.h"
 #include "files/VkpText.h"
 #include "firmware/ProgramInfo.h"
+#include "tests/cli/CliRunner.h"
 #include "tests/support/FirmwareImageBuilder.h"
 #include "tests/support/FirmwareRecordText.h"
 #include "tests/support/ReadOnly.h"
@@ -15,26 +15,6 @@ namespace karvel::cli {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct CliRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "karvel-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) {
-    argv.push_back(a.c_str());
-  }
-  std::ostringstream out, err;
-  CliRun run;
-  run.status = RunCli(static_cast<int>(argv.size()), argv.data(), {out, err});
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
