@@ -3,7 +3,7 @@
 # builds into the folder given as $1 with the CMake options that follow.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
           clang-format fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
