@@ -20,9 +20,9 @@ struct Discovered {
 };
 
 Discovered Build(const std::vector<FontSpec>& fonts, const LayoutOptions& options = {}) {
-  FontImageBuilder builder(0x80000);
+  FontImageBuilder builder(0x400000);
   Discovered d;
-  d.layout = builder.Layout(0x40000, fonts, options);
+  d.layout = builder.Layout(0x3F8000, fonts, options);
   d.image = builder.Build();
   core::Color info = core::kButtonFace;
   EXPECT_TRUE(firmware::DiscoverFontArea(d.image, "x55", 0, d.area, info));
@@ -34,19 +34,22 @@ TEST(SetGlyphsTest, DenseAndSparseSetsListTheirCodesAndRecords) {
   std::vector<std::uint8_t> presence(128, 0xFF);
   presence[0x01] = 1;
   presence[0x10] = 0;
-  const Discovered d =
-      Build({{14, {{0x00, 0x20, 0x22, 1}, {0x400, 0xFF, 0, 2}}}}, {.PresenceMaps = {presence}});
+  LayoutOptions options;
+  options.PresenceMaps = {presence};
+  const Discovered d = Build({{14, {{0x00, 0x20, 0x7E, 2}, {0x400, 0xFF, 0, 2}}}}, options);
 
   const std::vector<GlyphSet> sets = ReadFontSets(d.image, d.area, 1);
   ASSERT_EQ(sets.size(), 2u);
   const GlyphSet& latin = sets[0];
   EXPECT_EQ(latin.Row, 1);
   EXPECT_FALSE(latin.Sparse);
-  EXPECT_EQ(latin.Width, 8);
+  EXPECT_EQ(latin.Width, 16);
   EXPECT_EQ(latin.Height, 14);
-  EXPECT_EQ(latin.RecordSize(), 15);
+  EXPECT_EQ(latin.RecordSize(), 29);
   const std::int64_t g0 = d.layout.GlyphOffset[0][0];
-  EXPECT_EQ(latin.Glyphs, (std::vector<GlyphRef>{{0x20, g0}, {0x21, g0 + 15}, {0x22, g0 + 30}}));
+  ASSERT_EQ(latin.Glyphs.size(), 95u);
+  EXPECT_EQ(latin.Glyphs[1], (GlyphRef{0x21, g0 + 29}));
+  EXPECT_EQ(latin.Glyphs.back(), (GlyphRef{0x7E, g0 + 94 * 29}));
 
   const GlyphSet& cyrillic = sets[1];
   EXPECT_TRUE(cyrillic.Sparse);
@@ -59,7 +62,7 @@ TEST(SetGlyphsTest, DenseAndSparseSetsListTheirCodesAndRecords) {
 }
 
 TEST(SetGlyphsTest, NoFontOrNoTableGivesNoSets) {
-  const Discovered d = Build({{12, {{0x00, 0x20, 0x7E, 1}}}});
+  const Discovered d = Build({{12, {{0x00, 0x20, 0x7E, 2}}}});
   EXPECT_TRUE(ReadFontSets(d.image, d.area, 2).empty());
   EXPECT_TRUE(ReadFontSets(d.image, d.area, 0).empty());
   firmware::FontArea none;
@@ -67,10 +70,10 @@ TEST(SetGlyphsTest, NoFontOrNoTableGivesNoSets) {
 }
 
 TEST(SetGlyphsTest, GlyphsPastTheImageEndAreLeftOut) {
-  Discovered d = Build({{12, {{0x00, 0x20, 0x7E, 1}}}});
+  Discovered d = Build({{12, {{0x00, 0x20, 0x7E, 2}}}});
   const std::int64_t g0 = d.layout.GlyphOffset[0][0];
   // Cut the image in the middle of the third glyph: two whole records remain.
-  std::vector<std::uint8_t> bytes(d.image.Bytes().begin(), d.image.Bytes().begin() + g0 + 2 * 13 + 5);
+  std::vector<std::uint8_t> bytes(d.image.Bytes().begin(), d.image.Bytes().begin() + g0 + 2 * 25 + 5);
   const core::Image cut(std::move(bytes));
   const std::vector<GlyphSet> sets = ReadFontSets(cut, d.area, 1);
   ASSERT_EQ(sets.size(), 1u);
@@ -78,7 +81,9 @@ TEST(SetGlyphsTest, GlyphsPastTheImageEndAreLeftOut) {
 }
 
 TEST(SetGlyphsTest, ReadAndEncodeRoundTrip) {
-  const Discovered d = Build({{12, {{0x00, 0x41, 0x41, 2}}}}, {.GlyphFill = 0x81});
+  LayoutOptions options;
+  options.GlyphFill = 0x81;
+  const Discovered d = Build({{12, {{0x00, 0x20, 0x7E, 2}}}}, options);
   const std::vector<GlyphSet> sets = ReadFontSets(d.image, d.area, 1);
   ASSERT_EQ(sets.size(), 1u);
   const GlyphSet& set = sets[0];
