@@ -28,6 +28,7 @@
 #include "ui/MapPanel.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationCommands.h"
+#include "ui/NavigationKeys.h"
 #include "ui/OpenCommands.h"
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
@@ -37,6 +38,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +90,8 @@ void MainWindow::BuildCommands() {
   auto* edit = new EditCommands(session_, this);
   const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read, edit->Write};
   auto* navigation = new NavigationCommands(session_, this);
+  new NavigationKeys(
+      *this, {client_->findChild<QWidget*>("MaskEdit1"), blockBar_->StartField(), blockBar_->EndField()});
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
   helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions());
   // The Help menu title answers to F2.
@@ -96,7 +100,8 @@ void MainWindow::BuildCommands() {
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
   new FileMenuController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
-  new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_, this);
+  new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
+                        this);
   connect(&session_, &EditorSession::redrawAll, this, [this] {
     const bool visible = session_.Analysis().Db.ScriptButtonsVisible;
     for (QAction* script :

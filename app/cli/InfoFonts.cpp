@@ -28,18 +28,35 @@ struct FontRow {
   std::vector<SetRow> sets;
 };
 
-// The tables as the editor fills them after discovery, rebuilt on a copy of the state so
-// that the command's own editor and analysis stay as they are.
+// The tables as the editor fills them after discovery, rebuilt on a scratch state so that
+// the command's own editor and analysis stay as they are.
 struct FontReport {
   int defaultRow = 0;
   std::vector<FontRow> fonts;
   fonts::FontTables tables;
 };
 
-FontReport BuildReport(const core::EditorState& editor, const firmware::Analysis& analysis) {
-  FontReport report;
+// Lends the command's image to a scratch editor state for as long as it lives: moved there
+// and back, so that a 32 MiB image is not copied for the report.
+class LentImage {
+public:
+  explicit LentImage(core::EditorState& owner) : owner_(owner) {
+    scratch.ImageBuf = std::move(owner_.ImageBuf);
+  }
+  ~LentImage() { owner_.ImageBuf = std::move(scratch.ImageBuf); }
+  LentImage(const LentImage&) = delete;
+  LentImage& operator=(const LentImage&) = delete;
+
   core::EditorState scratch;
-  scratch.ImageBuf = editor.ImageBuf;
+
+private:
+  core::EditorState& owner_;
+};
+
+FontReport BuildReport(core::EditorState& editor, const firmware::Analysis& analysis) {
+  FontReport report;
+  LentImage lent(editor);
+  core::EditorState& scratch = lent.scratch;
   firmware::FontArea area = analysis.Area;
   fonts::FontTables& t = report.tables;
   fonts::SetFontTableRows(area, t);
@@ -75,7 +92,7 @@ std::string Hex(std::int64_t value) {
 
 } // namespace
 
-void AddFontInfo(json& info, const core::EditorState& editor, const firmware::Analysis& analysis) {
+void AddFontInfo(json& info, core::EditorState& editor, const firmware::Analysis& analysis) {
   const firmware::FontArea& area = analysis.Area;
   info["fonts_found"] = area.FontsFound;
   const char* keys[] = {"flash_base",      "font_table_offset", "font_desc_offset",
@@ -125,7 +142,7 @@ void AddFontInfo(json& info, const core::EditorState& editor, const firmware::An
                        {"fontrow", t.fontrow}};
 }
 
-void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const firmware::Analysis& analysis) {
+void PrintFontInfo(std::ostream& out, core::EditorState& editor, const firmware::Analysis& analysis) {
   const firmware::FontArea& area = analysis.Area;
   out << "Fonts found:      " << (area.FontsFound ? "yes" : "no") << "\n";
   if (!area.FontsFound) {
