@@ -19,7 +19,7 @@ failed=0
 [ "$(dpkg-deb -f "$deb" Package)" = karvel ] || { echo "FAIL: package name"; failed=1; }
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "FAIL: version is not $version"; failed=1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: no dependency on Qt found"; failed=1; }
-dpkg-deb -c "$deb" | grep -q '\./usr/bin/karvel-cli$' || { echo "FAIL: karvel-cli not packaged"; failed=1; }
+dpkg-deb -c "$deb" | grep '\./usr/bin/karvel-cli$' >/dev/null || { echo "FAIL: karvel-cli not packaged"; failed=1; }
 # As root lintian warns that it should not run so, and goes on.
 lintian --fail-on error --tag-display-limit 0 "$deb" || { echo "FAIL: lintian"; failed=1; }
 exit $failed

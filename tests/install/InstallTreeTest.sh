@@ -58,7 +58,18 @@ for page in karvel karvel-cli; do
   text=$(MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>&1) || fail "man -l $page"
   grep -q "^NAME" <<<"$text" || fail "$page(1) has no NAME section"
 done
-bash -n "$usr/share/bash-completion/completions/karvel-cli" || fail "bash completion does not parse"
+# The completion asks the installed program for its subcommands and their options.
+complete_words() {
+  PATH="$usr/bin:$PATH" ASAN_OPTIONS=detect_leaks=0 bash -c \
+    'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _karvel_cli; echo "${COMPREPLY[*]}"' \
+    _ "$usr/share/bash-completion/completions/karvel-cli" "$@"
+}
+words=$(complete_words karvel-cli "") || fail "bash completion of the subcommands"
+for sub in info vkp export-fonts; do
+  grep -qw -- "$sub" <<<"$words" || fail "bash completion does not offer $sub: $words"
+done
+words=$(complete_words karvel-cli info --) || fail "bash completion of the options"
+grep -q -- "--app-dir" <<<"$words" || fail "bash completion does not offer info --app-dir: $words"
 
 # karvel-cli from the installed tree, in an empty folder, with a home of its own.
 "$fixture_writer" "$work/fixture"
