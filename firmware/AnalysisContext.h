@@ -16,7 +16,7 @@ using FormatSetter = std::function<void(core::EditorState&, std::uint8_t width, 
 
 struct AnalysisContext {
   core::AppFolders AppDir; // where lang/, plugins/ and help/ are found
-  bool Flash16Fix = true; // krv.ini [Options] F16
+  bool Flash16Fix = true;  // krv.ini [Options] F16
   FormatSetter SetCharFormat;
 };
 
