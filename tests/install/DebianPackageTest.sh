@@ -7,8 +7,14 @@ set -euo pipefail
 src=$1
 build=$2
 version=$3
+# The folder stays between runs, so that a later run rebuilds only what changed; a compiler
+# cache, when there is one, spares most of the first build too.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DKARVEL_TESTS=OFF -DKARVEL_BENCH=OFF >/dev/null
+  -DKARVEL_TESTS=OFF -DKARVEL_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 rm -f "$build"/karvel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
