@@ -4,6 +4,7 @@
 // Every window region and every command reads and changes this object; nothing else
 // holds editor state.
 
+#include "core/AppFolders.h"
 #include "core/Image.h"
 
 #include <array>
@@ -111,7 +112,7 @@ struct EditorState {
   bool CharLabelVisible = true;
 
   // Application strings
-  std::string AppDir;
+  AppFolders AppDir; // where companion files are read and krv.ini and fonts are written
   std::string AppVersion;
   std::string AppTitle;
   std::string BuildNumber;

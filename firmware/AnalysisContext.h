@@ -15,8 +15,8 @@ namespace karvel::firmware {
 using FormatSetter = std::function<void(core::EditorState&, std::uint8_t width, std::uint8_t height)>;
 
 struct AnalysisContext {
-  std::string AppDir;     // folder of lang/, plugins/, help/
-  bool Flash16Fix = true; // krv.ini [Options] F16
+  core::AppFolders AppDir; // where lang/, plugins/ and help/ are found
+  bool Flash16Fix = true;  // krv.ini [Options] F16
   FormatSetter SetCharFormat;
 };
 

@@ -1,6 +1,7 @@
 #include "firmware/CompanionFiles.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace karvel::firmware {
 namespace {
@@ -23,30 +24,49 @@ bool RegularFileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string DatabasePath(const std::string& appDir, const std::string& langCode) {
-  return appDir + "/lang/" + langCode + "/siemens.ini";
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
 }
 
-std::string PluginsFolder(const std::string& appDir) {
-  return appDir + "/plugins";
+std::string DatabasePath(const core::AppFolders& folders, const std::string& langCode,
+                         const FileExists& exists) {
+  std::string path;
+  for (const std::string& lang : folders.LangFolders()) {
+    path = lang + "/" + langCode + "/siemens.ini";
+    if (exists(path)) {
+      break;
+    }
+  }
+  return path;
 }
 
-DatabaseChoice ChooseDatabase(const std::string& appDir, const std::string& langCode,
+std::string PluginsFolder(const core::AppFolders& folders, const FileExists& folderExists) {
+  const std::vector<std::string> layers = folders.PluginFolders();
+  for (const std::string& folder : layers) {
+    if (folderExists(folder)) {
+      return folder;
+    }
+  }
+  return layers.front();
+}
+
+DatabaseChoice ChooseDatabase(const core::AppFolders& folders, const std::string& langCode,
                               const FileExists& exists) {
-  const std::string own = DatabasePath(appDir, langCode);
+  const std::string own = DatabasePath(folders, langCode, exists);
   if (exists(own)) {
     return {own, langCode};
   }
-  const std::string russian = DatabasePath(appDir, "rus");
+  const std::string russian = DatabasePath(folders, "rus", exists);
   if (exists(russian)) {
     return {russian, "rus"};
   }
   return {std::nullopt, langCode};
 }
 
-std::string StartupLanguageLabel(const std::string& appDir, const std::string& langCode,
+std::string StartupLanguageLabel(const core::AppFolders& folders, const std::string& langCode,
                                  const FileExists& exists) {
-  return exists(DatabasePath(appDir, langCode)) ? langCode : "rus";
+  return exists(DatabasePath(folders, langCode, exists)) ? langCode : "rus";
 }
 
 std::string InitialLangCode(const std::string& lfLang, const std::string& uiLanguage) {
@@ -56,15 +76,17 @@ std::string InitialLangCode(const std::string& lfLang, const std::string& uiLang
   return lfLang == "cyr" ? "rus" : lfLang;
 }
 
-std::optional<std::string> HelpDocumentPath(const std::string& appDir, HelpDocument document,
+std::optional<std::string> HelpDocumentPath(const core::AppFolders& folders, HelpDocument document,
                                             const std::string& uiLanguage, const FileExists& exists) {
-  const std::string stem = appDir + (document == HelpDocument::Manual ? "/help/manual_" : "/help/format_");
+  const std::string stem =
+      folders.Data + (document == HelpDocument::Manual ? "/help/manual_" : "/help/format_");
   return FirstExisting(stem + uiLanguage + ".htm", stem + "eng.htm", exists);
 }
 
-std::optional<std::string> HistoryPath(const std::string& appDir, const std::string& uiLanguage,
+std::optional<std::string> HistoryPath(const core::AppFolders& folders, const std::string& uiLanguage,
                                        const FileExists& exists) {
-  return FirstExisting(appDir + "/history_" + uiLanguage + ".txt", appDir + "/history_eng.txt", exists);
+  const std::string& data = folders.Data;
+  return FirstExisting(data + "/history_" + uiLanguage + ".txt", data + "/history_eng.txt", exists);
 }
 
 } // namespace karvel::firmware

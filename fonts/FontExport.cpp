@@ -103,8 +103,7 @@ SaveFontStep btSaveFont(const FontContext& ctx) {
   request.Kind = t.Kind(t.sgFT.Selected);
   request.Base = static_cast<std::uint16_t>(t.SelectedSet().Base);
   request.SetName = t.sgFS.Cell(1, t.sgFS.Selected);
-  const std::string appDir = ctx.editor.AppDir.empty() ? std::string(".") : ctx.editor.AppDir;
-  request.Folder = ExportFolderPath(ExportFolderPath(appDir, "fonts"),
+  request.Folder = ExportFolderPath(ctx.editor.AppDir.Fonts,
                                     ExportFolderName(request.Kind, request.Base, request.SetName));
   step.action = SaveFontStep::Action::Confirm;
   step.Text = ExportConfirmation(request.SetName, request.Folder);

@@ -51,7 +51,7 @@ std::string ExportFolderName(char kind, std::int32_t base, const std::string& se
 std::string FontFileName(int widthPixels, int height, const std::string& fontName, int count);
 // The question the Save Fonts button asks before writing.
 std::string ExportConfirmation(const std::string& setName, const std::string& folder);
-// folder below the fonts folder (AppDir + "/fonts" for the button).
+// folder below the fonts folder (AppDir.Fonts for the button).
 std::string ExportFolderPath(const std::string& fontsDir, const std::string& folderName);
 // The files an export of the block at base from every font of the kind writes, in table order.
 std::vector<ExportItem> ExportItems(const FontContext& ctx, char kind, std::int32_t base);

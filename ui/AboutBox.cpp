@@ -28,6 +28,9 @@ QFont FixedPitchFont() {
 constexpr int kMargin = 8;
 constexpr int kMemoHeight = 372;
 constexpr int kFooterTop = kMargin + kMemoHeight + 8;
+// The history role gives the lower part of the text area to the folder lines.
+constexpr int kFoldersHeight = 68;
+constexpr int kHistoryMemoHeight = kMemoHeight - kFoldersHeight - 4;
 constexpr int kLogoSize = 64;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
@@ -63,10 +66,15 @@ AboutBox::AboutBox(const QString& webAddress, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), webAddress_(webAddress),
       memo1_(new QPlainTextEdit(this)),
       verlab_(MakeLabel(this, "verlab", {}, {kMargin + kLogoSize + 12, kFooterTop, 400, 16})),
-      notice1_(MakeLabel(this, "Notice1", "Karvel is free software, given as it is, without any warranty.",
+      notice1_(MakeLabel(this, "Notice1",
+                         "Karvel is free software under the GNU General Public License, version 3 or "
+                         "later; no warranty.",
                          {kMargin + kLogoSize + 12, kFooterTop + 20, 580, 16})),
       notice2_(MakeLabel(this, "Notice2", "The list above tells what changed from one version to the next.",
                          {kMargin + kLogoSize + 12, kFooterTop + 40, 580, 16})),
+      folders_(MakeLabel(
+          this, "lbFolders", {},
+          {kMargin, kMargin + kHistoryMemoHeight + 4, kHistoryWidth - 2 * kMargin, kFoldersHeight})),
       image1_(MakeLabel(this, "Image1", {}, {kMargin, kFooterTop, kLogoSize, kLogoSize})),
       vkpPanel_(new QWidget(this)) {
   setObjectName("AboutBox");
@@ -74,6 +82,8 @@ AboutBox::AboutBox(const QString& webAddress, QWidget* parent)
   memo1_->setObjectName("Memo1");
   memo1_->setGeometry(kMargin, kMargin, kHistoryWidth - 2 * kMargin, kMemoHeight);
   memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  folders_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  folders_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   image1_->setPixmap(Logo());
   image1_->setCursor(Qt::PointingHandCursor);
   image1_->setToolTip(webAddress_);
@@ -87,6 +97,14 @@ void AboutBox::SetVersion(const QString& appVersion, const QString& buildNumber)
   verlab_->setText("Version: " + appVersion + " build " + buildNumber);
 }
 
+void AboutBox::SetFolders(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) {
+    text << QString::fromStdString(line);
+  }
+  folders_->setText(text.join('\n'));
+}
+
 void AboutBox::ShowHistory(const QString& text) {
   memo1_->setPlainText(text);
   setFixedSize(kHistoryWidth, kHeight);
@@ -94,6 +112,8 @@ void AboutBox::ShowHistory(const QString& text) {
   memo1_->setFont(QFont("DejaVu Sans", 8));
   memo1_->setReadOnly(true);
   notice2_->show();
+  memo1_->resize(memo1_->width(), kHistoryMemoHeight);
+  folders_->show();
   setWindowTitle("History");
   ShowCentred();
 }
@@ -103,6 +123,8 @@ void AboutBox::SetVkpRole(const QString& caption) {
   memo1_->setFont(FixedPitchFont());
   memo1_->setReadOnly(false);
   notice2_->hide();
+  memo1_->resize(memo1_->width(), kMemoHeight);
+  folders_->hide();
   setWindowTitle(caption);
 }
 

@@ -2,9 +2,13 @@
 // The second window (TAboutBox), created hidden at start-up: a text area with the version
 // label, two notice labels and the logo that opens the project's web page. Its width tells
 // its role: 680 pixels for the history (read-only), 760 for the vkp export, whose controls
-// stand in VkpPanel() beyond x = 680. Closing it only hides it.
+// stand in VkpPanel() beyond x = 680. Below the text the history role shows where the
+// program keeps its files. Closing it only hides it.
 
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -25,6 +29,8 @@ public:
 
   // verlab: "Version: " + appVersion + " build " + buildNumber.
   void SetVersion(const QString& appVersion, const QString& buildNumber);
+  // The lines telling where the program reads and writes its files.
+  void SetFolders(const std::vector<std::string>& lines);
   // The history role with text in Memo1; shows the window non-modal, on top and centred on
   // the screen.
   void ShowHistory(const QString& text);
@@ -37,6 +43,7 @@ public:
   QLabel* VersionLabel() const { return verlab_; }
   QLabel* Notice1() const { return notice1_; }
   QLabel* Notice2() const { return notice2_; }
+  QLabel* FoldersLabel() const { return folders_; }
   QLabel* Image1() const { return image1_; }
   QWidget* VkpPanel() const { return vkpPanel_; }
 
@@ -54,6 +61,7 @@ private:
   QLabel* verlab_;
   QLabel* notice1_;
   QLabel* notice2_;
+  QLabel* folders_;
   QLabel* image1_;
   QWidget* vkpPanel_;
 };

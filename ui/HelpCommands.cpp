@@ -15,8 +15,8 @@ namespace karvel::ui {
 
 namespace {
 
-void OpenDocument(const std::string& appDir, firmware::HelpDocument document) {
-  const auto path = firmware::HelpDocumentPath(appDir, document, HelpCommands::UiLanguage());
+void OpenDocument(const core::AppFolders& folders, firmware::HelpDocument document) {
+  const auto path = firmware::HelpDocumentPath(folders, document, HelpCommands::UiLanguage());
   if (path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));
   }

@@ -150,7 +150,7 @@ void MainWindow::ShowOptions() {
 
 void MainWindow::FormCreate(const StartupOptions& options) {
   core::EditorState& state = session_.State();
-  state.AppDir = options.AppDir.toStdString();
+  state.AppDir = options.AppDir.isEmpty() ? options.Folders : core::AppFolders(options.AppDir.toStdString());
   state.OpenedFile.clear();
   state.AppVersion = firmware::AppVersionOf(programVersion_);
   state.AppTitle = firmware::AppTitleOf(programVersion_);
@@ -161,6 +161,7 @@ void MainWindow::FormCreate(const StartupOptions& options) {
   firmware::DatabaseState& db = session_.Analysis().Db;
   db.LFlabel.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
   about_->SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
+  about_->SetFolders(core::DescribeAppFolders(state.AppDir));
   session_.RedrawAll();
   // The image named on the command line, when it exists; any other name leaves the blank one.
   if (!options.Arguments.isEmpty() && firmware::RegularFileExists(state.FileName)) {
@@ -205,7 +206,7 @@ void MainWindow::ResetSession() {
 }
 
 std::string MainWindow::SettingsPath() const {
-  return QDir(QString::fromStdString(session_.State().AppDir)).filePath("krv.ini").toStdString();
+  return session_.State().AppDir.SettingsFile();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -217,7 +218,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   settings.AddrPrefix = options.AddrPrefix;
   settings.Test = options.Test;
   // A read-only file or folder must not keep the program open.
-  static_cast<void>(core::SaveSettings(SettingsPath(), settings));
+  static_cast<void>(core::SaveSettingsIn(session_.State().AppDir, settings));
   event->accept();
 }
 

@@ -3,6 +3,7 @@
 // stands at its place. It composes the regions, puts their commands into the menus and the
 // tool bar, and runs start-up (FormCreate), the session reset and the exit (FormClose).
 
+#include "core/AppFolders.h"
 #include "ui/EditorSession.h"
 
 #include <QMainWindow>
@@ -27,12 +28,13 @@ class OpenCommands;
 class UserDialogs;
 
 struct StartupOptions {
-  QString AppDir;         // where krv.ini and the companion folders are found
+  QString AppDir;         // one folder for krv.ini and the companion folders; empty: Folders
   QStringList Arguments;  // command-line arguments after the program name
   QString ProgramVersion; // four numbers, e.g. 1.0.0.001; the texts derive from it by position
   // The file dialogs and message boxes of the commands; null gives the real ones. Tests
   // answer them here.
   std::shared_ptr<UserDialogs> Dialogs;
+  core::AppFolders Folders = {}; // the start-up lookup's answer, portable or installed
 };
 
 class MainWindow : public QMainWindow {

@@ -52,7 +52,7 @@ int Run(const ExportFontsArgs& args, Io io) {
   core::EditorState editor;
   firmware::Analysis analysis;
   fonts::FontTables tables;
-  const firmware::AnalysisContext context = CommandContext(".", analysis);
+  const firmware::AnalysisContext context = CommandContext({}, analysis);
   const fonts::LoadOutcome loaded = OpenImage(args.image, context, editor, analysis, &tables);
   if (!loaded.ok) {
     io.err << loaded.error << "\n";

@@ -24,7 +24,7 @@ namespace {
 
 struct InfoArgs {
   std::string image;
-  std::string appDir = ".";
+  std::string appDir; // empty: the start-up lookup
   std::string plugin;
   bool json = false;
 };
@@ -170,7 +170,7 @@ Runner AddInfoCommand(CLI::App& app) {
       "info", "Identify a firmware image and show its fonts. Exit status: 0 shown, 1 the image, database or "
               "plug-in could not be read, 2 the command line is wrong.");
   info->add_option("IMAGE", args->image, "the firmware image file")->required();
-  info->add_option("--app-dir", args->appDir, "the program folder with lang/ and krv.ini (default: .)");
+  info->add_option("--app-dir", args->appDir, kAppDirHelp);
   info->add_option("--plugin", args->plugin, "a plug-in file (.krp) to read after the analysis");
   info->add_flag("--json", args->json, "print one JSON object");
   return [args](Io io) { return RunInfo(*args, io); };

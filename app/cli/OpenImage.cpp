@@ -1,6 +1,7 @@
 #include "app/cli/OpenImage.h"
 
 #include "core/SettingsFile.h"
+#include "core/StartupPlace.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/UiLanguage.h"
 
@@ -36,12 +37,19 @@ std::string EnglishLanguageName() {
   return "English";
 }
 
+core::AppFolders CommandFolders(const std::string& appDir) {
+  core::StartupPlace place = core::CurrentStartupPlace(KARVEL_DATA_FROM_BIN);
+  place.ForcedDir = appDir;
+  return core::ChooseAppFolders(place);
+}
+
 firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::Analysis& analysis) {
-  const core::Settings settings = core::LoadSettings(appDir + "/krv.ini");
+  const core::AppFolders folders = CommandFolders(appDir);
+  const core::Settings settings = core::LoadSettings(folders.SettingsFile());
   analysis.Db.LangCode =
       firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(EnglishLanguageName()));
   firmware::AnalysisContext context;
-  context.AppDir = appDir;
+  context.AppDir = folders;
   context.Flash16Fix = settings.F16;
   return context;
 }

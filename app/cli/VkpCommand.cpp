@@ -32,7 +32,7 @@ struct VkpArgs {
   bool noSmart = false;
   bool noSafe = false;
   int align = 16;
-  std::string appDir = ".";
+  std::string appDir; // empty: the start-up lookup
   std::string output;
 };
 
@@ -130,8 +130,7 @@ Runner AddVkpCommand(CLI::App& app) {
   vkp->add_option("--align", args->align, "bytes per patch line (1..255)")
       ->capture_default_str()
       ->check(CLI::Range(1, 255));
-  vkp->add_option("--app-dir", args->appDir, "folder holding krv.ini and lang/ for the firmware database")
-      ->capture_default_str();
+  vkp->add_option("--app-dir", args->appDir, kAppDirHelp);
   vkp->add_option("-o,--output", args->output, "write the patch to FILE instead of standard output");
   return [args](Io io) { return Run(*args, io); };
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -87,6 +88,63 @@ TEST_F(CompanionFilesTest, HelpAndHistoryInTheUiLanguageElseEnglish) {
   files.clear();
   EXPECT_FALSE(HelpDocumentPath("/app", HelpDocument::Manual, "rus", Exists()));
   EXPECT_FALSE(HistoryPath("/app", "eng", Exists()));
+}
+
+// An installed program: shipped files in /usr/share/karvel, the user's own in ~/.local/share.
+core::AppFolders Installed() {
+  core::AppFolders folders;
+  folders.Portable = false;
+  folders.Data = "/usr/share/karvel";
+  folders.UserData = "/home/u/.local/share/karvel";
+  folders.Config = "/home/u/.config/karvel";
+  folders.Fonts = "/home/u/.local/share/karvel/fonts";
+  return folders;
+}
+
+TEST_F(CompanionFilesTest, UsersDatabaseShadowsTheShippedOneOfTheSameLanguage) {
+  const std::string user = "/home/u/.local/share/karvel/lang/";
+  const std::string shipped = "/usr/share/karvel/lang/";
+  struct Case {
+    std::set<std::string> files;
+    std::optional<std::string> path;
+    std::string langCode;
+  };
+  const std::vector<Case> cases{
+      {{shipped + "rus/siemens.ini"}, shipped + "rus/siemens.ini", "rus"},
+      {{shipped + "rus/siemens.ini", user + "rus/siemens.ini"}, user + "rus/siemens.ini", "rus"},
+      {{shipped + "rus/siemens.ini", user + "ger/siemens.ini"}, user + "ger/siemens.ini", "ger"},
+      // The language asked for wins over the user's Russian one.
+      {{shipped + "ger/siemens.ini", user + "rus/siemens.ini"}, shipped + "ger/siemens.ini", "ger"},
+      {{user + "rus/siemens.ini"}, user + "rus/siemens.ini", "rus"},
+      {{}, std::nullopt, "ger"},
+  };
+  for (const Case& c : cases) {
+    files = c.files;
+    const DatabaseChoice choice = ChooseDatabase(Installed(), "ger", Exists());
+    EXPECT_EQ(choice.Path, c.path) << c.path.value_or("none");
+    EXPECT_EQ(choice.LangCode, c.langCode) << c.path.value_or("none");
+    // Without any database the label still names Russian, the fallback.
+    EXPECT_EQ(StartupLanguageLabel(Installed(), "ger", Exists()), c.path ? c.langCode : "rus");
+  }
+  files.clear();
+  // A database that is nowhere is looked for where the program ships it.
+  EXPECT_EQ(DatabasePath(Installed(), "gre", Exists()), shipped + "gre/siemens.ini");
+}
+
+TEST_F(CompanionFilesTest, PluginFolderHelpAndHistoryOfAnInstalledProgram) {
+  files = {"/usr/share/karvel/plugins"};
+  EXPECT_EQ(PluginsFolder(Installed(), Exists()), "/usr/share/karvel/plugins");
+  files.insert("/home/u/.local/share/karvel/plugins");
+  EXPECT_EQ(PluginsFolder(Installed(), Exists()), "/home/u/.local/share/karvel/plugins");
+  files.clear();
+  EXPECT_EQ(PluginsFolder(Installed(), Exists()), "/home/u/.local/share/karvel/plugins");
+  EXPECT_EQ(PluginsFolder(core::AppFolders("/app"), Exists()), "/app/plugins");
+
+  // Help and history are shipped files only.
+  files = {"/home/u/.local/share/karvel/history_eng.txt", "/usr/share/karvel/help/manual_eng.htm"};
+  EXPECT_FALSE(HistoryPath(Installed(), "eng", Exists()));
+  EXPECT_EQ(HelpDocumentPath(Installed(), HelpDocument::Manual, "rus", Exists()),
+            "/usr/share/karvel/help/manual_eng.htm");
 }
 
 } // namespace

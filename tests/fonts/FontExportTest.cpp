@@ -127,7 +127,7 @@ TEST_F(FontExportTest, SaveFontAsksAboutTheSelectedSet) {
   ASSERT_TRUE(SelectSetRow(ctx, 2));
   const SaveFontStep step = btSaveFont(ctx);
   ASSERT_EQ(step.action, SaveFontStep::Action::Confirm);
-  const std::string folder = f.editor.AppDir + "/fonts/Latin_1_supplem";
+  const std::string folder = f.editor.AppDir.Data + "/fonts/Latin_1_supplem";
   EXPECT_EQ(step.Text, "Save \"Latin 1 supplem\" fonts in :\r\n\r\n" + folder);
   EXPECT_EQ(step.Request.Kind, 'C');
   EXPECT_EQ(step.Request.Base, 0x80);
@@ -148,7 +148,7 @@ TEST_F(FontExportTest, NumbersFontSelectedExportsNumbersFontsOnly) {
   ASSERT_TRUE(SelectSetRow(ctx, 2));
   const SaveFontStep step = btSaveFont(ctx);
   ASSERT_EQ(step.action, SaveFontStep::Action::Confirm);
-  EXPECT_EQ(step.Request.Folder, f.editor.AppDir + "/fonts/Numbers0080");
+  EXPECT_EQ(step.Request.Folder, f.editor.AppDir.Data + "/fonts/Numbers0080");
   const ExportResult result = ExportFonts(ctx, step.Request);
   ASSERT_TRUE(result.ok) << result.Message;
   EXPECT_EQ(FolderEntries(step.Request.Folder), (std::vector<std::string>{"08x08_Small_Numbers_011.bin"}));

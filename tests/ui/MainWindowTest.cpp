@@ -1,5 +1,6 @@
 // The main window as a whole: its fixed client area, the tool bar, the menus with their
-// shortcuts, the start-up state and the options written back at exit.
+// shortcuts, the start-up state, the options written back at exit and the folders of an
+// installed program.
 
 #include "ui/MainWindow.h"
 #include "tests/support/ReadOnly.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,7 @@ private slots:
   void StartsBlankWithTitleCaptionAndArgument();
   void OptionsAreReadAtStartAndWrittenAtExit();
   void ExitGoesOnWhenTheSettingsCannotBeWritten();
+  void InstalledProgramReadsShippedFilesAndKeepsItsOwnInTheUsersFolders();
   void TestAndZoomRedrawWhenToggled();
   void ScreenshotForReview();
 };
@@ -207,7 +210,7 @@ void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
     QCOMPARE(window.Info().Title()->text(), QString("KARVEL 5.3"));
     QCOMPARE(state.AppVersion, std::string("5.3.3"));
     QCOMPARE(state.BuildNumber, std::string("225"));
-    QCOMPARE(state.AppDir, dir.Path().string());
+    QCOMPARE(state.AppDir.Data, dir.Path().string());
     QCOMPARE(state.FileSize(), 2112);
     QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(8, 12));
     QCOMPARE(state.BlockEnd, 0x83F);
@@ -269,6 +272,39 @@ void MainWindowTest::ExitGoesOnWhenTheSettingsCannotBeWritten() {
   }
   QVERIFY(!window.isVisible());
   QCOMPARE(ReadText(dir / "krv.ini"), before);
+}
+
+void MainWindowTest::InstalledProgramReadsShippedFilesAndKeepsItsOwnInTheUsersFolders() {
+  karvel::testing::TempDir dir;
+  karvel::core::AppFolders folders;
+  folders.Portable = false;
+  folders.Data = (dir / "usr/share/karvel").string();
+  folders.UserData = (dir / "home/.local/share/karvel").string();
+  folders.Config = (dir / "home/.config/karvel").string();
+  folders.Fonts = folders.UserData + "/fonts";
+  dir.WriteFile("usr/share/karvel/history_eng.txt", "1.0.0 shipped\n");
+  StartupOptions options = OptionsIn(dir);
+  options.AppDir.clear();
+  options.Folders = folders;
+  MainWindow window(options);
+
+  window.Actions().History->trigger();
+  auto* about = window.findChild<QWidget*>("AboutBox");
+  QVERIFY(about != nullptr && about->isVisible());
+  QVERIFY(about->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("shipped"));
+  const QString shown = about->findChild<QLabel*>("lbFolders")->text();
+  QVERIFY2(shown.contains(QString::fromStdString(folders.Data)), qPrintable(shown));
+  QVERIFY2(shown.contains(QString::fromStdString(folders.Config + "/krv.ini")), qPrintable(shown));
+  QVERIFY2(shown.contains(QString::fromStdString(folders.Fonts)), qPrintable(shown));
+  about->close();
+
+  window.show();
+  window.Actions().AutoWrite->trigger();
+  window.Actions().Exit->trigger();
+  // The settings folder did not exist before the first exit.
+  QVERIFY(ReadText(dir / "home/.config/karvel/krv.ini").find("AutoWrite=1") != std::string::npos);
+  QVERIFY(!std::filesystem::exists(dir / "usr/share/karvel/krv.ini"));
+  QVERIFY(!std::filesystem::exists(dir / "krv.ini"));
 }
 
 void MainWindowTest::TestAndZoomRedrawWhenToggled() {

@@ -1,0 +1,41 @@
+#include "core/AppFolders.h"
+
+#include "core/SettingsFile.h"
+
+#include <filesystem>
+
+namespace karvel::core {
+
+AppFolders::AppFolders(const std::string& folder) {
+  const std::string place = folder.empty() ? std::string(".") : folder;
+  Data = place;
+  UserData = place;
+  Config = place;
+  Fonts = place + "/fonts";
+}
+
+std::vector<std::string> AppFolders::Layers(const std::string& below) const {
+  if (UserData == Data) {
+    return {Data + below};
+  }
+  return {UserData + below, Data + below};
+}
+
+WriteResult SaveSettingsIn(const AppFolders& folders, const Settings& settings) {
+  std::error_code ec;
+  std::filesystem::create_directories(folders.Config, ec);
+  if (ec) {
+    return {false, ec.message()};
+  }
+  return SaveSettings(folders.SettingsFile(), settings);
+}
+
+std::vector<std::string> DescribeAppFolders(const AppFolders& folders) {
+  if (folders.Portable) {
+    return {"Portable: files, settings and exported fonts in " + folders.Data};
+  }
+  return {"Program files: " + folders.Data, "Your language databases and plug-ins: " + folders.UserData,
+          "Settings: " + folders.SettingsFile(), "Exported fonts: " + folders.Fonts};
+}
+
+} // namespace karvel::core

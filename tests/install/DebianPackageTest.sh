@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a Release build of its own (no tests, no benchmarks) and
+# checks it with lintian, which must report no errors, and with dpkg for its name, version,
+# dependencies and files.
+# Usage: DebianPackageTest.sh SOURCE_DIR PACKAGE_BUILD_DIR PACKAGE_VERSION
+set -euo pipefail
+src=$1
+build=$2
+version=$3
+# The folder stays between runs, so that a later run rebuilds only what changed; a compiler
+# cache, when there is one, spares most of the first build too.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DKARVEL_TESTS=OFF -DKARVEL_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+rm -f "$build"/karvel_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/karvel_*.deb)
+echo "Package: $deb"
+dpkg-deb --info "$deb"
+failed=0
+[ "$(dpkg-deb -f "$deb" Package)" = karvel ] || { echo "FAIL: package name"; failed=1; }
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "FAIL: version is not $version"; failed=1; }
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: no dependency on Qt found"; failed=1; }
+dpkg-deb -c "$deb" | grep '\./usr/bin/karvel-cli$' >/dev/null || { echo "FAIL: karvel-cli not packaged"; failed=1; }
+# As root lintian warns that it should not run so, and goes on.
+lintian --fail-on error --tag-display-limit 0 "$deb" || { echo "FAIL: lintian"; failed=1; }
+exit $failed
