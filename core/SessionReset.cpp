@@ -25,13 +25,32 @@ std::string BlankFileName(const Settings& settings) {
   return settings.FileName.empty() ? Settings{}.FileName : settings.FileName;
 }
 
-void ResetEditorState(EditorState& state, const Settings& settings) {
+void LoadOptionSwitches(OptionSwitches& options, const Settings& settings) {
+  options.AutoWrite = settings.AutoWrite;
+  options.Zoomx2 = settings.Zoomx2;
+  options.SizePrefix = settings.SizePrefix;
+  options.AddrPrefix = settings.AddrPrefix;
+  options.Test = settings.Test;
+}
+
+void StoreOptionSwitches(Settings& settings, const OptionSwitches& options) {
+  settings.AutoWrite = options.AutoWrite;
+  settings.Zoomx2 = options.Zoomx2;
+  settings.SizePrefix = options.SizePrefix;
+  settings.AddrPrefix = options.AddrPrefix;
+  settings.Test = options.Test;
+}
+
+void ReplaceImage(EditorState& state, Document& document, Image image, std::string path) {
+  document.Reset(std::move(image), std::move(path));
+  state.ImageSize = document.Size();
+  state.BlockStart = 0;
+  state.BlockEnd = state.ImageSize - 1;
+}
+
+void ResetEditorState(EditorState& state, Document& document, const Settings& settings) {
   state.Flags = GlyphFlags{settings.TCI, settings.HWB, settings.ACWC};
-  state.Options.AutoWrite = settings.AutoWrite;
-  state.Options.Zoomx2 = settings.Zoomx2;
-  state.Options.SizePrefix = settings.SizePrefix;
-  state.Options.AddrPrefix = settings.AddrPrefix;
-  state.Options.Test = settings.Test;
+  LoadOptionSwitches(state.Options, settings);
   state.CharWidth = DefaultCharWidth(settings);
   state.CharHeight = DefaultCharHeight(settings);
 
@@ -41,24 +60,21 @@ void ResetEditorState(EditorState& state, const Settings& settings) {
   UpdateCellSize(state);
 
   // Release the old image before allocating the new one, so both are never held at once.
-  state.ImageBuf = Image();
+  ReplaceImage(state, document, Image());
   try {
-    state.ImageBuf = Image(static_cast<std::size_t>(BlankImageSize(settings)));
+    ReplaceImage(state, document, Image(static_cast<std::size_t>(BlankImageSize(settings))));
   } catch (const std::bad_alloc&) {
-    state.ImageBuf = Image(static_cast<std::size_t>(kDefaultBlankSize));
+    ReplaceImage(state, document, Image(static_cast<std::size_t>(kDefaultBlankSize)));
   }
   state.FileName = BlankFileName(settings);
 
   state.PageStart = 0;
-  state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
   state.CurOffset = 0;
   state.NavStep = 0;
   state.Pen = PenMode::Idle;
   state.FormatLock = false;
   state.MapCellX = 0;
   state.MapCellY = 0;
-  state.RollDir = 0;
   state.FontSlot = 255;
   ClearCharImage(state);
 }

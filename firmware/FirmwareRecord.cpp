@@ -70,9 +70,9 @@ bool FindMatchingRecord(RecordReader& reader, const core::EditorState& editor, A
     std::int64_t s = id.SignatureOffset;
     for (std::uint8_t version : versions) {
       if (model == id.PhoneModel && version == id.FirmwareVersion) {
-        if (context.Flash16Fix && editor.FileSize() == kFlash16Size) {
+        if (context.Flash16Fix && editor.ImageSize == kFlash16Size) {
           s = static_cast<std::int64_t>(id.SignatureOffset) -
-              (editor.FileSize() - static_cast<std::int64_t>(*imageSize));
+              (editor.ImageSize - static_cast<std::int64_t>(*imageSize));
         }
         if (RecordSignatureOffset(*signature) == s) {
           db.DbMatched = true;
@@ -178,10 +178,10 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
     lineNumbers[static_cast<std::size_t>(i)] = reader.LastLine();
   }
   // A 16 MiB image may hold a smaller firmware at its top: its offsets move up by the difference.
-  if (context.Flash16Fix && editor.FileSize() == kFlash16Size) {
-    db.ImageDelta = editor.FileSize() - db.RecordImageSize;
+  if (context.Flash16Fix && editor.ImageSize == kFlash16Size) {
+    db.ImageDelta = editor.ImageSize - db.RecordImageSize;
   }
-  if (static_cast<std::int64_t>(editor.FileSize()) - db.ImageDelta != db.RecordImageSize) {
+  if (static_cast<std::int64_t>(editor.ImageSize) - db.ImageDelta != db.RecordImageSize) {
     db.DbMatched = false;
     return result;
   }

@@ -89,7 +89,7 @@ void GoToCharSet(FontContext& ctx) {
     return;
   }
   const CharSetRecord set = t.CharSetList[static_cast<std::size_t>(r)];
-  if (!ed.ImageBuf.Contains(set.GlyphOffset)) {
+  if (!ctx.image.Contains(set.GlyphOffset)) {
     return;
   }
   ed.PageStart = static_cast<std::int32_t>(set.GlyphOffset);
@@ -127,7 +127,7 @@ void GoToCharSet(FontContext& ctx) {
   }
 }
 
-void myTopCh(FontContext& ctx, int topRow) {
+void ScrollCharSetTable(FontContext& ctx, int topRow) {
   FontTables& t = ctx.tables;
   t.sgFS.TopRow = topRow;
   t.labTop.Caption = ctx.area.FontsFound && MoreRowsThanVisible(t) ? ">" : "  ";

@@ -20,6 +20,6 @@ void FillCharSetTable(FontContext& ctx);
 // and the character count. A set whose glyph data lies outside the image changes nothing.
 void GoToCharSet(FontContext& ctx);
 // The window scrolled sgFS so that topRow is the top visible data row.
-void myTopCh(FontContext& ctx, int topRow);
+void ScrollCharSetTable(FontContext& ctx, int topRow);
 
 } // namespace karvel::fonts

@@ -57,9 +57,10 @@ std::string LocalTime(const char* format) {
 // gives the header of its vkp export. Empty when the original cannot be read.
 std::optional<files::VkpHeader> HeaderForOriginal(const VkpArgs& args, Io io) {
   core::EditorState editor;
+  core::Document document;
   firmware::Analysis analysis;
   const fonts::LoadOutcome outcome =
-      OpenImage(args.original, CommandContext(args.appDir, analysis), editor, analysis);
+      OpenImage(args.original, CommandContext(args.appDir, analysis), editor, document, analysis);
   if (!outcome.ok) {
     io.err << outcome.error << "\n";
     return std::nullopt;
