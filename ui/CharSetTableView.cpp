@@ -59,7 +59,7 @@ void CharSetTableView::RowSelected(int row) {
 
 void CharSetTableView::TopRowChanged(int top) {
   fonts::FontContext ctx = session_.MakeFontContext();
-  fonts::myTopCh(ctx, top);
+  fonts::ScrollCharSetTable(ctx, top);
   ShowLabels();
 }
 
