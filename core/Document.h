@@ -132,6 +132,8 @@ private:
   std::vector<Step> steps_;
   std::size_t applied_ = 0;
   std::optional<Step> open_;
+  int depth_ = 0; // BeginStep calls not yet committed; inner ones join the outer step
+  ViewPosition lastPosition_;
   std::size_t historyBytes_ = 0;
   std::size_t historyLimit_ = kDefaultHistoryLimit;
   std::uint64_t nextSerial_ = 1;

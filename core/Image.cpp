@@ -28,4 +28,11 @@ void Image::WriteByte(std::int64_t offset, std::uint8_t value) {
   }
 }
 
+void Image::SwapBytes(std::int64_t offset, std::span<std::uint8_t> other) {
+  if (offset < 0 || offset + static_cast<std::int64_t>(other.size()) > Size()) {
+    return;
+  }
+  std::swap_ranges(other.begin(), other.end(), bytes_.begin() + offset);
+}
+
 } // namespace karvel::core

@@ -31,6 +31,9 @@ public:
   // Changes: the one narrow path for writes; bytes that would land outside are dropped.
   void Write(std::int64_t offset, std::span<const std::uint8_t> data);
   void WriteByte(std::int64_t offset, std::uint8_t value);
+  // Swaps the bytes from offset on with other, which must lie wholly inside the image: how
+  // the edit history takes a step back or does it again without copying.
+  void SwapBytes(std::int64_t offset, std::span<std::uint8_t> other);
 
 private:
   std::vector<std::uint8_t> bytes_;
