@@ -24,7 +24,8 @@ void MoveTo(EditorState& state, const ViewPosition& position) {
   if (formatChanged) {
     UpdateCellSize(state);
   }
-  const std::int64_t index = (static_cast<std::int64_t>(state.CurOffset) - state.PageStart) / state.CharSize();
+  const std::int64_t index =
+      (static_cast<std::int64_t>(state.CurOffset) - state.PageStart) / state.CharSize();
   const bool onPage = state.CurOffset >= state.PageStart && index < kCharsPerPage;
   state.MapCellX = onPage ? static_cast<std::int32_t>(index / kMapRows) : 0;
   state.MapCellY = onPage ? static_cast<std::int32_t>(index % kMapRows) : 0;
@@ -43,7 +44,8 @@ StepEffect Commit(const EditorState& state, Document& document, const CharMatrix
 
 StepEffect Follow(EditorState& state, const Document& document, const StepChange& change) {
   const ViewPosition now = PositionOf(state);
-  const bool sameFormat = now.CharWidth == change.Position.CharWidth && now.CharHeight == change.Position.CharHeight;
+  const bool sameFormat =
+      now.CharWidth == change.Position.CharWidth && now.CharHeight == change.Position.CharHeight;
   MoveTo(state, change.Position);
   StepEffect effect;
   effect.Ranges = change.Ranges;
@@ -107,14 +109,15 @@ void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells) {
   }
 }
 
-StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label, const EditCommand& command,
-                     CharSource source) {
+StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
+                     const EditCommand& command, CharSource source) {
   const ViewPosition before = PositionOf(state);
   const CharMatrix glyph = state.CharImage;
   const std::vector<std::uint8_t> record = RecordBytes(state, document);
   document.BeginStep(label, before);
   command(state, document);
-  if (source == CharSource::Image && (PositionOf(state) != before || RecordBytes(state, document) != record)) {
+  if (source == CharSource::Image &&
+      (PositionOf(state) != before || RecordBytes(state, document) != record)) {
     ReadCharImage(state, document.Content());
   }
   return Commit(state, document, glyph, before);

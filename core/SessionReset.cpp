@@ -4,7 +4,9 @@
 #include "core/GlyphCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
+#include <utility>
 
 namespace karvel::core {
 
@@ -25,27 +27,34 @@ std::string BlankFileName(const Settings& settings) {
   return settings.FileName.empty() ? Settings{}.FileName : settings.FileName;
 }
 
+namespace {
+
+// Each switch of the Options menu beside its key in the settings file.
+constexpr std::array kOptionSwitches = {
+    std::pair{&Settings::AutoWrite, &OptionSwitches::AutoWrite},
+    std::pair{&Settings::Zoomx2, &OptionSwitches::Zoomx2},
+    std::pair{&Settings::SizePrefix, &OptionSwitches::SizePrefix},
+    std::pair{&Settings::AddrPrefix, &OptionSwitches::AddrPrefix},
+    std::pair{&Settings::Test, &OptionSwitches::Test},
+};
+
+} // namespace
+
 void LoadOptionSwitches(OptionSwitches& options, const Settings& settings) {
-  options.AutoWrite = settings.AutoWrite;
-  options.Zoomx2 = settings.Zoomx2;
-  options.SizePrefix = settings.SizePrefix;
-  options.AddrPrefix = settings.AddrPrefix;
-  options.Test = settings.Test;
+  for (const auto& [stored, shown] : kOptionSwitches) {
+    options.*shown = settings.*stored;
+  }
 }
 
 void StoreOptionSwitches(Settings& settings, const OptionSwitches& options) {
-  settings.AutoWrite = options.AutoWrite;
-  settings.Zoomx2 = options.Zoomx2;
-  settings.SizePrefix = options.SizePrefix;
-  settings.AddrPrefix = options.AddrPrefix;
-  settings.Test = options.Test;
+  for (const auto& [stored, shown] : kOptionSwitches) {
+    settings.*stored = options.*shown;
+  }
 }
 
 void ReplaceImage(EditorState& state, Document& document, Image image, std::string path) {
   document.Reset(std::move(image), std::move(path));
   state.ImageSize = document.Size();
-  state.BlockStart = 0;
-  state.BlockEnd = state.ImageSize - 1;
 }
 
 void ResetEditorState(EditorState& state, Document& document, const Settings& settings) {
@@ -69,6 +78,8 @@ void ResetEditorState(EditorState& state, Document& document, const Settings& se
   state.FileName = BlankFileName(settings);
 
   state.PageStart = 0;
+  state.BlockStart = 0;
+  state.BlockEnd = state.ImageSize - 1;
   state.CurOffset = 0;
   state.NavStep = 0;
   state.Pen = PenMode::Idle;

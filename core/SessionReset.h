@@ -31,8 +31,7 @@ std::string BlankFileName(const Settings& settings);
 void LoadOptionSwitches(OptionSwitches& options, const Settings& settings);
 void StoreOptionSwitches(Settings& settings, const OptionSwitches& options);
 
-// New and Open: the document takes the image with an empty history, the state its size and a
-// block marking the whole of it.
+// New and Open: the document takes the image with an empty history, the state its size.
 void ReplaceImage(EditorState& state, Document& document, Image image, std::string path = {});
 
 void ResetEditorState(EditorState& state, Document& document, const Settings& settings);

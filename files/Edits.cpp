@@ -15,7 +15,8 @@ std::string_view DirectionName(core::RollDirection direction) {
 } // namespace
 
 Edit RollEdit(core::RollDirection direction, bool page) {
-  const std::string label = std::string(page ? "Roll page " : "Roll ") + std::string(DirectionName(direction));
+  const std::string label =
+      std::string(page ? "Roll page " : "Roll ") + std::string(DirectionName(direction));
   return {label, [direction](core::EditorState& state, core::Document& document) {
             core::RollCommand(state, document, direction);
           }};
@@ -34,7 +35,8 @@ Edit ClearEdit() {
 }
 
 Edit WriteEdit() {
-  return {"Write", [](core::EditorState& state, core::Document& document) { core::WriteCharImage(state, document); }};
+  return {"Write",
+          [](core::EditorState& state, core::Document& document) { core::WriteCharImage(state, document); }};
 }
 
 Edit PasteBlockEdit(PasteResult* result) {

@@ -44,7 +44,8 @@ CommandResult ImageBackup::Save(const core::Image& image, const std::string& pat
 CommandResult ImageBackup::KeepBackup(const std::string& path) {
   const FileBytes old = ReadWholeFile(path);
   const std::string backup = FreeBackupName(path);
-  const std::string refusal = "Nothing was saved: the old \"" + path + "\" cannot be kept as \"" + backup + "\": ";
+  const std::string refusal =
+      "Nothing was saved: the old \"" + path + "\" cannot be kept as \"" + backup + "\": ";
   if (!old.ok) {
     return {false, refusal + old.error, CommandProblem::Failed};
   }

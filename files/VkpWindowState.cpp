@@ -6,7 +6,7 @@ namespace karvel::files {
 namespace {
 
 VkpResult Export(core::Settings& settings, const core::EditorState& state, const core::Image& image,
-                          const VkpHeader& header) {
+                 const VkpHeader& header) {
   const VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
   VkpResult result = VkpExport(state.OpenedFile, image.Bytes(), header, options);
   settings.Align = result.Align;
@@ -20,7 +20,7 @@ std::string VkpWindowCaption(const std::string& appTitle) {
 }
 
 VkpOpening OpenVkpExport(core::Settings& settings, const core::EditorState& state, const core::Image& image,
-                          const VkpHeader& header) {
+                         const VkpHeader& header) {
   VkpOpening opening;
   if (state.OpenedFile.empty()) {
     opening.NothingOpened = true;
@@ -33,7 +33,7 @@ VkpOpening OpenVkpExport(core::Settings& settings, const core::EditorState& stat
 
 VkpResult VkpOptionsChanged(core::Settings& settings, const VkpOptions& options,
                             const core::EditorState& state, const core::Image& image,
-                          const VkpHeader& header) {
+                            const VkpHeader& header) {
   settings.SmartMode = options.Smart;
   settings.SafeMode = options.Safe;
   settings.Align = options.Align;

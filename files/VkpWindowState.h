@@ -29,13 +29,13 @@ struct VkpOpening {
   VkpResult Result;
 };
 VkpOpening OpenVkpExport(core::Settings& settings, const core::EditorState& state, const core::Image& image,
-                          const VkpHeader& header);
+                         const VkpHeader& header);
 
 // "Smart", "Safe" or the Align box changed: the options are stored and the text rebuilt from
 // the file on disk; hand edits are replaced.
 VkpResult VkpOptionsChanged(core::Settings& settings, const VkpOptions& options,
                             const core::EditorState& state, const core::Image& image,
-                          const VkpHeader& header);
+                            const VkpHeader& header);
 
 // The window's text as saved: every line ended by CR LF, the last one included, whatever
 // line ends the text area gives.

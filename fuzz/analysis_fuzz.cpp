@@ -329,8 +329,9 @@ void Run(FuzzInput& in) {
   fonts::FontTables tables;
   (void)fonts::AnalyzeImage(editor, image, analysis, context, &tables);
 
-  fonts::FontContext ctx{editor,  image, analysis.Area,          tables,      analysis.Id.PlatformFamily,
-                         context, analysis.Id.PhoneModel, &analysis.Db};
+  fonts::FontContext ctx{
+      editor,      image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
+      &analysis.Db};
   const auto codeSeed = static_cast<std::uint8_t>(options >> 4 | (options & 0xF0) >> 1);
   constexpr int kSetRowsVisited = 40;
   for (int row = 1; row <= tables.sgFT.DataRows(); ++row) {

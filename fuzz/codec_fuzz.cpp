@@ -179,7 +179,7 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
     const std::uint8_t held = in.U8();
     const auto x = static_cast<std::int16_t>(in.U16());
     (void)core::ContinueStroke(state, document, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
-                             static_cast<std::int16_t>(in.U16()));
+                               static_cast<std::int16_t>(in.U16()));
     core::EndStroke(state);
     break;
   }
@@ -216,9 +216,10 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
     const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
     const bool page = state.Options.CharMap;
     state.Options.CharMap = true;
-    core::ApplyStep(state, document, "Roll", [direction](core::EditorState& s, core::Document& d) {
-      core::RollCommand(s, d, direction);
-    }, core::CharSource::Glyph);
+    core::ApplyStep(
+        state, document, "Roll",
+        [direction](core::EditorState& s, core::Document& d) { core::RollCommand(s, d, direction); },
+        core::CharSource::Glyph);
     const auto after = Snapshot(document);
     if (core::UndoStep(state, document)) {
       Check(Snapshot(document) == before);

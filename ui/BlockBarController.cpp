@@ -29,9 +29,12 @@ BlockBarController::BlockBarController(EditorSession& session, BlockBar& bar,
   if (auto* label = bar_.findChild<QLabel*>("lbStart")) {
     label->installEventFilter(this);
   }
-  connect(bar_.findChild<QPushButton*>("btBS"), &QPushButton::clicked, this, &BlockBarController::MarkBlockStart);
-  connect(bar_.findChild<QPushButton*>("btBE"), &QPushButton::clicked, this, &BlockBarController::MarkBlockEnd);
-  connect(bar_.findChild<QPushButton*>("btDef"), &QPushButton::clicked, this, &BlockBarController::ResetBlock);
+  connect(bar_.findChild<QPushButton*>("btBS"), &QPushButton::clicked, this,
+          &BlockBarController::MarkBlockStart);
+  connect(bar_.findChild<QPushButton*>("btBE"), &QPushButton::clicked, this,
+          &BlockBarController::MarkBlockEnd);
+  connect(bar_.findChild<QPushButton*>("btDef"), &QPushButton::clicked, this,
+          &BlockBarController::ResetBlock);
   connect(actions_.ResetMarkers, &QAction::triggered, this, &BlockBarController::ResetBlock);
   connect(actions_.PasteBlock, &QAction::triggered, this, &BlockBarController::PasteBlock);
   connect(actions_.TrueCharMap, &QAction::triggered, this, &BlockBarController::RestoreTrueCharMap);

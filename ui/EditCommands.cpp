@@ -60,8 +60,10 @@ void EditCommands::ShowHistory() {
   const core::Document& document = session_.Document();
   Undo->setEnabled(document.CanUndo());
   Redo->setEnabled(document.CanRedo());
-  Undo->setText(document.CanUndo() ? "Undo " + QString::fromStdString(document.UndoLabel()) : QString("Undo"));
-  Redo->setText(document.CanRedo() ? "Redo " + QString::fromStdString(document.RedoLabel()) : QString("Redo"));
+  Undo->setText(document.CanUndo() ? "Undo " + QString::fromStdString(document.UndoLabel())
+                                   : QString("Undo"));
+  Redo->setText(document.CanRedo() ? "Redo " + QString::fromStdString(document.RedoLabel())
+                                   : QString("Redo"));
 }
 
 QAction* EditCommands::Make(const QString& name, const QString& text, const QString& hint) {

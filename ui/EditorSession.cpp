@@ -18,7 +18,8 @@ QString EditorSession::Caption() const {
   return QString::fromStdString(files::ShowFileCaption(ImageName(), state_.ImageSize)) + "[*]";
 }
 
-void EditorSession::Apply(const std::string& label, const core::EditCommand& command, core::CharSource source) {
+void EditorSession::Apply(const std::string& label, const core::EditCommand& command,
+                          core::CharSource source) {
   EndStroke();
   Show(core::ApplyStep(state_, document_, label, command, source));
 }

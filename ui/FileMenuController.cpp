@@ -1,8 +1,8 @@
 #include "ui/FileMenuController.h"
 
-#include "files/FileCommands.h"
 #include "core/EditSteps.h"
 #include "files/Edits.h"
+#include "files/FileCommands.h"
 #include "firmware/FileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"

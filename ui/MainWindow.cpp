@@ -86,7 +86,8 @@ void MainWindow::BuildRegions() {
 
 void MainWindow::BuildCommands() {
   auto* edit = new EditCommands(session_, this);
-  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read, edit->Write, edit->Undo, edit->Redo};
+  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
+                               edit->Write, edit->Undo, edit->Redo};
   auto* navigation = new NavigationCommands(session_, this);
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
   helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions());
@@ -96,7 +97,8 @@ void MainWindow::BuildCommands() {
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
   fileMenu_ = new FileMenuController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
-  new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_, this);
+  new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
+                        this);
   // The caption and its modified mark, in one place.
   connect(&session_, &EditorSession::historyChanged, this, &MainWindow::ShowCaption);
   connect(&session_, &EditorSession::redrawAll, this, [this] {

@@ -76,8 +76,8 @@ bool OpenCommands::LoadImage(const QString& path) {
   core::EditorState& state = session_.State();
   firmware::ProgressBar bar;
   const fonts::LoadOutcome outcome = fonts::LoadImage(
-      path.toStdString(), state, session_.Document(), session_.Analysis(), session_.MakeAnalysisContext(), bar,
-      [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
+      path.toStdString(), state, session_.Document(), session_.Analysis(), session_.MakeAnalysisContext(),
+      bar, [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
   if (!outcome.ok) {
     dialogs_.Error(QString::fromStdString(outcome.error));
     return false;

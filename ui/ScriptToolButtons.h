@@ -25,7 +25,8 @@ public:
   ScriptToolButtons(EditorSession& session, const MainWindowActions& actions, CharSetTableView& sets,
                     QPushButton& saveFonts, UserDialogs& dialogs, QObject* parent);
 
-  // One of the tool buttons: fonts::SwitchToCyrillic, SwitchToGreek, SwitchToIcons, SwitchToNumbers or SwitchToEnglish.
+  // One of the tool buttons: fonts::SwitchToCyrillic, SwitchToGreek, SwitchToIcons, SwitchToNumbers or
+  // SwitchToEnglish.
   void Press(ScriptCommand command);
   // The right mouse button on sgFS: the buttons follow the selected set.
   void FollowSelectedSet();

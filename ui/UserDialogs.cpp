@@ -68,9 +68,9 @@ bool QtUserDialogs::Confirm(const QString& text) {
 }
 
 SaveChoice QtUserDialogs::AskSave(const QString& text) {
-  const auto answer = QMessageBox::warning(parent_, QApplication::applicationName(), Shown(text),
-                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                           QMessageBox::Save);
+  const auto answer =
+      QMessageBox::warning(parent_, QApplication::applicationName(), Shown(text),
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   switch (answer) {
   case QMessageBox::Save:
     return SaveChoice::Save;

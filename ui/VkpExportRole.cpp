@@ -65,7 +65,8 @@ VkpExportRole::VkpExportRole(EditorSession& session, AboutBox& box, QAction& sav
 
 void VkpExportRole::OpenVkpExport() {
   const core::EditorState& state = session_.State();
-  const files::VkpOpening opening = files::OpenVkpExport(session_.Settings(), state, session_.Image(), Header());
+  const files::VkpOpening opening =
+      files::OpenVkpExport(session_.Settings(), state, session_.Image(), Header());
   if (opening.NothingOpened) {
     return;
   }
@@ -79,7 +80,8 @@ void VkpExportRole::OpenVkpExport() {
 bool VkpExportRole::VkpExport() {
   const core::Settings& settings = session_.Settings();
   const files::VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
-  return Show(files::VkpOptionsChanged(session_.Settings(), options, session_.State(), session_.Image(), Header()));
+  return Show(
+      files::VkpOptionsChanged(session_.Settings(), options, session_.State(), session_.Image(), Header()));
 }
 
 files::VkpHeader VkpExportRole::Header() const {

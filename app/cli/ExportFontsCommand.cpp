@@ -63,8 +63,9 @@ int Run(const ExportFontsArgs& args, Io io) {
     io.err << "No font table was found in \"" << args.image << "\"; there is nothing to export.\n";
     return kNothingToExport;
   }
-  const fonts::FontContext ctx{editor,  document.Content(), analysis.Area,          tables,      analysis.Id.PlatformFamily,
-                               context, analysis.Id.PhoneModel, &analysis.Db};
+  const fonts::FontContext ctx{
+      editor,  document.Content(),     analysis.Area, tables, analysis.Id.PlatformFamily,
+      context, analysis.Id.PhoneModel, &analysis.Db};
   const char kind = args.numbers ? 'N' : 'C';
   if (fonts::ExportItems(ctx, kind, base).empty()) {
     io.err << "No " << (args.numbers ? "numbers" : "character") << " font of \"" << args.image

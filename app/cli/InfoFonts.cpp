@@ -42,8 +42,11 @@ FontReport BuildReport(const core::Image& image, const firmware::Analysis& analy
   firmware::FontArea area = analysis.Area;
   fonts::FontTables& t = report.tables;
   fonts::SetFontTableRows(area, t);
-  fonts::FontContext ctx{
-      .editor = scratch, .image = image, .area = area, .tables = t, .platformFamily = analysis.Id.PlatformFamily};
+  fonts::FontContext ctx{.editor = scratch,
+                         .image = image,
+                         .area = area,
+                         .tables = t,
+                         .platformFamily = analysis.Id.PlatformFamily};
   fonts::FillFontTable(ctx);
   fonts::SelectDefaultFont(ctx);
   report.defaultRow = t.sgFT.Selected;

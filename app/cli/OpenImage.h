@@ -23,7 +23,7 @@ std::string EnglishLanguageName();
 firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::Analysis& analysis);
 
 fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
-                             core::EditorState& editor, core::Document& document, firmware::Analysis& analysis,
-                             fonts::FontTables* tables = nullptr);
+                             core::EditorState& editor, core::Document& document,
+                             firmware::Analysis& analysis, fonts::FontTables* tables = nullptr);
 
 } // namespace karvel::cli

@@ -119,13 +119,13 @@ TEST(CharSetTableTest, TopRowLabel) {
   }
   OneFont many({12, SetsAt(bases)});
   auto ctx = many.Ctx();
-  myTopCh(ctx, 4);
+  ScrollCharSetTable(ctx, 4);
   EXPECT_EQ(many.f.tables.labTop.Caption, ">");
   EXPECT_EQ(many.f.tables.labTop.Hint, "4 row");
   bases.pop_back();
   OneFont fewer({12, SetsAt(bases)});
   auto ctx2 = fewer.Ctx();
-  myTopCh(ctx2, 1);
+  ScrollCharSetTable(ctx2, 1);
   EXPECT_EQ(fewer.f.tables.labTop.Caption, "  ");
 }
 
@@ -185,7 +185,7 @@ TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 300, 2}}}, options);
   // Code-map entry 300 holds a pointer whose page byte is out of range.
   const std::array<std::uint8_t, 4> invalid{0x00, 0x10, 0x00, 0x10};
-  one.f.editor.ImageBuf.Write(one.layout.CharMapOffset + 4 * 300, invalid);
+  one.f.editorDoc.Write(one.layout.CharMapOffset + 4 * 300, invalid);
   auto ctx = one.Ctx();
   ASSERT_TRUE(ClickSetRow(ctx, 2));
   EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.BlockStart - 1);

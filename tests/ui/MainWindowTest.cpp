@@ -203,12 +203,12 @@ void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
   {
     MainWindow window(OptionsIn(dir));
     const auto& state = window.Session().State();
-    QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
+    QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840[*]"));
     QCOMPARE(window.Info().Title()->text(), QString("KARVEL 5.3"));
     QCOMPARE(state.AppVersion, std::string("5.3.3"));
     QCOMPARE(state.BuildNumber, std::string("225"));
     QCOMPARE(state.AppDir, dir.Path().string());
-    QCOMPARE(state.FileSize(), 2112);
+    QCOMPARE(state.ImageSize, 2112);
     QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(8, 12));
     QCOMPARE(state.BlockEnd, 0x83F);
     QVERIFY(window.Actions().Zoom->isChecked());
@@ -222,8 +222,8 @@ void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
   MainWindow window(OptionsIn(dir, {"/nowhere/16x16font.bin", "second"}));
   // A name that is no file is kept as the file name; the blank image and its caption stay.
   QCOMPARE(window.Session().State().FileName, std::string("/nowhere/16x16font.bin"));
-  QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
-  QCOMPARE(window.Session().State().FileSize(), 2112);
+  QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840[*]"));
+  QCOMPARE(window.Session().State().ImageSize, 2112);
 }
 
 void MainWindowTest::OptionsAreReadAtStartAndWrittenAtExit() {
