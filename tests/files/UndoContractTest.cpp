@@ -5,6 +5,7 @@
 
 #include "core/CanvasEditing.h"
 #include "core/EditSteps.h"
+#include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
 #include "core/SessionReset.h"
 #include "files/Edits.h"
@@ -158,6 +159,7 @@ TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
 TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
   Editor e;
   core::ReplaceImage(e.state, e.document, Fixture());
+  core::ReadCharImage(e.state, e.document.Content());
   e.state.Options.AutoWrite = true;
   const auto apply = [&](const Edit& edit) {
     core::ApplyStep(e.state, e.document, edit.Label, edit.Run, edit.Source);

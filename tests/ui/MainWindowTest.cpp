@@ -175,7 +175,9 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
            QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
                         "Plugins>", "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
-  QCOMPARE(MenuItems(MenuTitled(bar, "Edit")), QStringList({"Copy", "Paste", "Clear", "|", "Read", "Write"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
+           QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
+                        "Read", "Write"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
            QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
@@ -184,6 +186,9 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
            QStringList({"AutoWrite", "Zoom x2", "Size prefix", "Addr prefix", "Test"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Help")), QStringList({"History", "File format", "Help"}));
   // Paste waits for the first Copy.
+  QVERIFY(!MenuTitled(bar, "Edit")->actions().at(4)->isEnabled());
+  // Undo and Redo wait for a step.
+  QVERIFY(!MenuTitled(bar, "Edit")->actions().at(0)->isEnabled());
   QVERIFY(!MenuTitled(bar, "Edit")->actions().at(1)->isEnabled());
 }
 
