@@ -1,7 +1,6 @@
 #include "ui/OpenCommands.h"
 
 #include "core/Navigation.h"
-#include "files/FileCommands.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/FileDialogs.h"
 #include "firmware/FirmwareRecord.h"

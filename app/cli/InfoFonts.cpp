@@ -39,6 +39,7 @@ struct FontReport {
 FontReport BuildReport(const core::Image& image, const firmware::Analysis& analysis) {
   FontReport report;
   core::EditorState scratch;
+  scratch.ImageSize = image.Size();
   firmware::FontArea area = analysis.Area;
   fonts::FontTables& t = report.tables;
   fonts::SetFontTableRows(area, t);
