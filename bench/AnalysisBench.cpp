@@ -1,11 +1,10 @@
 // Opening and analysing a 32 MiB image whose font table lies near its end (load,
 // identification, font discovery, font table, character sets, summary) against only
 // reading the same file into memory. The analysis should add less than the read itself.
+#include "bench/BenchImage.h"
 #include "firmware/FontDiscovery.h"
 #include "fonts/FontTables.h"
 #include "fonts/ImageLoad.h"
-#include "tests/support/FontImageBuilder.h"
-#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,33 +15,17 @@
 
 namespace {
 
-using karvel::testing::FontImageBuilder;
+using karvel::bench::BenchImagePath;
+using karvel::bench::kBenchImageSize;
 
-constexpr std::size_t kImageSize = 0x2000000;
-
-// Written once: random bytes (as firmware code looks to a byte scan), the signature in
-// block 0 and the font area 1 MiB before the end.
 const std::string& ImagePath() {
-  static const auto dir = std::make_unique<karvel::testing::TempDir>();
-  static const std::string path = [] {
-    FontImageBuilder builder(kImageSize, "x65");
-    std::vector<std::uint8_t> noise(kImageSize);
-    std::mt19937 random(1234);
-    for (auto& b : noise) {
-      b = static_cast<std::uint8_t>(random() >> 24);
-    }
-    builder.Raw().Bytes(0, noise);
-    builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "SG65");
-    builder.Layout(kImageSize - 0x100000, karvel::testing::SampleFonts());
-    return dir->WriteFile("s65.bin", builder.Raw().Data()).string();
-  }();
-  return path;
+  return BenchImagePath();
 }
 
 void BM_ReadFile(benchmark::State& state) {
   const std::string& path = ImagePath();
   for (auto _ : state) {
-    std::vector<std::uint8_t> bytes(kImageSize);
+    std::vector<std::uint8_t> bytes(kBenchImageSize);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);

@@ -14,6 +14,10 @@ function(karvel_layer name)
   endif()
 endfunction()
 
+# The window tests see the same language, date format and time zone on every machine: the
+# database language and the vkp header's date and time come from them.
+set(KARVEL_TEST_LOCALE "LC_ALL=C.UTF-8;LANGUAGE=;TZ=UTC")
+
 # One GoogleTest executable per test folder; each test case becomes a CTest test.
 function(karvel_gtest_folder name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -38,6 +42,6 @@ function(karvel_qtest_folder name)
     add_test(NAME ${stem} COMMAND ${stem})
     # Qt keeps some process-lifetime allocations (fonts, platform plugin) that are not leaks of ours.
     set_tests_properties(${stem} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KARVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KARVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};${KARVEL_TEST_LOCALE}")
   endforeach()
 endfunction()

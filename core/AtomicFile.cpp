@@ -1,6 +1,9 @@
 #include "core/AtomicFile.h"
 
+#include "core/FileHandle.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,60 +15,169 @@
 namespace karvel::core {
 namespace {
 
+// Linux gives up on a path after this many links; so do we.
+constexpr int kMaxLinkHops = 40;
+
 WriteResult Failure(int code) {
   return {false, std::strerror(code)};
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
+// Follows symbolic links from path to the name they finally lead to, which need not exist
+// yet (a dangling link creates its target). 0 on success, else an errno value.
+int FinalTarget(const std::string& path, std::string& target) {
+  std::filesystem::path current(path);
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = current.string();
+      return 0;
     }
-    data += n;
-    size -= static_cast<std::size_t>(n);
+    std::vector<char> text(PATH_MAX);
+    const ssize_t length = ::readlink(current.c_str(), text.data(), text.size());
+    if (length < 0) {
+      return errno;
+    }
+    const std::filesystem::path next(std::string(text.data(), static_cast<std::size_t>(length)));
+    current = next.is_absolute() ? next : current.parent_path() / next;
   }
-  return true;
+  return ELOOP;
+}
+
+std::filesystem::path FolderOf(const std::string& target) {
+  const std::filesystem::path path(target);
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// A new empty file in folder with a short hidden name, so that even a target whose name
+// has the longest length the file system allows gets one beside it.
+struct TempFile {
+  std::string name;
+  int fd = -1;
+  int error = 0;
+};
+
+TempFile MakeTempFile(const std::filesystem::path& folder) {
+  TempFile temp;
+  const std::string pattern = (folder / ".krv.XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  temp.fd = ::mkstemp(name.data());
+  temp.error = temp.fd < 0 ? errno : 0;
+  temp.name = name.data();
+  return temp;
+}
+
+int WriteAndSync(FileHandle& file, std::span<const std::uint8_t> bytes) {
+  int error = file.WriteFully(bytes.data(), bytes.size());
+  if (error == 0 && ::fsync(file.Get()) != 0) {
+    error = errno;
+  }
+  const int closed = file.Close();
+  return error != 0 ? error : closed;
+}
+
+// Replaces the file's content through its own descriptor: from the start, then cut to length.
+int Overwrite(const FileHandle& file, std::span<const std::uint8_t> bytes) {
+  if (::lseek(file.Get(), 0, SEEK_SET) != 0) {
+    return errno;
+  }
+  if (const int error = file.WriteFully(bytes.data(), bytes.size()); error != 0) {
+    return error;
+  }
+  if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.Get()) != 0) {
+    return errno;
+  }
+  return 0;
+}
+
+int ReadToEnd(const FileHandle& file, std::vector<std::uint8_t>& bytes) {
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    return errno;
+  }
+  bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+  std::size_t filled = 0;
+  if (const int error = file.ReadUpTo(bytes.data(), bytes.size(), filled); error != 0) {
+    return error;
+  }
+  bytes.resize(filled);
+  return 0;
+}
+
+// Keeps the inode, and with it every hard link, the owner, the group and the mode.
+WriteResult WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
+  FileHandle file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+  if (!file.IsOpen()) {
+    return Failure(errno);
+  }
+  std::vector<std::uint8_t> old;
+  if (const int error = ReadToEnd(file, old); error != 0) {
+    return Failure(error);
+  }
+  // A copy on disk survives a crash in the middle of the write; without room for one the
+  // copy in memory still serves to undo a failed write.
+  TempFile backup = MakeTempFile(FolderOf(target));
+  if (backup.fd >= 0) {
+    FileHandle backupFile(backup.fd);
+    if (WriteAndSync(backupFile, old) != 0) {
+      ::unlink(backup.name.c_str());
+      backup.fd = -1;
+    }
+  }
+  const int error = Overwrite(file, bytes);
+  if (error == 0 || Overwrite(file, old) == 0) {
+    if (backup.fd >= 0) {
+      ::unlink(backup.name.c_str());
+    }
+    return error == 0 ? WriteResult{} : Failure(error);
+  }
+  WriteResult failed = Failure(error);
+  if (backup.fd >= 0) {
+    failed.error += "; the old content is kept in \"" + backup.name + "\"";
+  }
+  return failed;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 } // namespace
 
 WriteResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path target(path);
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  // Appending piece by piece keeps GCC 12's -Wrestrict false positive on operator+ away.
-  std::string hidden(".");
-  hidden.append(target.filename().string()).append(".XXXXXX");
-  const std::string pattern = (folder / hidden).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    return Failure(errno);
+  std::string target;
+  if (const int error = FinalTarget(path, target); error != 0) {
+    return Failure(error);
   }
-  // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) {
-    ::fchmod(fd, old.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1) {
+    return WriteInPlace(target, bytes);
   }
-  const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  if (::close(fd) != 0 || !written) {
-    const int error = written ? errno : writeError;
-    ::unlink(name.data());
+  TempFile temp = MakeTempFile(FolderOf(target));
+  if (temp.fd < 0) {
+    return exists ? WriteInPlace(target, bytes) : Failure(temp.error);
+  }
+  FileHandle file(temp.fd);
+  // The owner goes first: a change of owner clears the set-id bits the mode then restores.
+  const bool sameOwner = !exists || (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) ||
+                         ::fchown(file.Get(), old.st_uid, old.st_gid) == 0;
+  if (!sameOwner) {
+    file.Close();
+    ::unlink(temp.name.c_str());
+    return WriteInPlace(target, bytes);
+  }
+  ::fchmod(file.Get(), exists ? old.st_mode & 07777 : NewFileMode());
+  if (const int error = WriteAndSync(file, bytes); error != 0) {
+    ::unlink(temp.name.c_str());
     return Failure(error);
   }
-  if (::rename(name.data(), path.c_str()) != 0) {
+  if (::rename(temp.name.c_str(), target.c_str()) != 0) {
     const int error = errno;
-    ::unlink(name.data());
-    return Failure(error);
+    ::unlink(temp.name.c_str());
+    return exists && S_ISREG(old.st_mode) ? WriteInPlace(target, bytes) : Failure(error);
   }
   return {};
 }

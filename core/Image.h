@@ -2,6 +2,8 @@
 // The firmware image held in memory: one flat byte array. Every read and write of image
 // bytes goes through this class, which keeps them inside the buffer whatever the offset.
 
+#include "core/ByteBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,8 +14,13 @@ namespace karvel::core {
 class Image {
 public:
   Image() = default;
+  // size zero bytes.
   explicit Image(std::size_t size) : bytes_(size, 0) {}
-  explicit Image(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  // Takes the buffer over without copying it: the loaded file becomes the image.
+  explicit Image(ByteBuffer&& bytes) : bytes_(std::move(bytes)) {}
+  // A copy of bytes, for images built in memory.
+  explicit Image(std::span<const std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+  explicit Image(const std::vector<std::uint8_t>& bytes) : Image(std::span<const std::uint8_t>(bytes)) {}
 
   // Queries
   std::int32_t Size() const { return static_cast<std::int32_t>(bytes_.size()); }
@@ -36,7 +43,7 @@ public:
   void SwapBytes(std::int64_t offset, std::span<std::uint8_t> other);
 
 private:
-  std::vector<std::uint8_t> bytes_;
+  ByteBuffer bytes_;
 };
 
 } // namespace karvel::core

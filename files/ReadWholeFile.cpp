@@ -1,6 +1,10 @@
 #include "files/ReadWholeFile.h"
 
+#include "core/FileHandle.h"
+
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,47 +20,38 @@ FileBytes Failure(int code) {
   return result;
 }
 
+constexpr std::size_t kMoreChunk = 16384;
+
 } // namespace
 
 FileBytes ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const core::FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen()) {
     return Failure(errno);
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return Failure(error);
+  if (::fstat(file.Get(), &info) != 0) {
+    return Failure(errno);
   }
   if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
     return Failure(EISDIR);
   }
   FileBytes result;
-  // The size is only a hint: the file is read until its end, however long it turns out.
+  // Read straight into a buffer of the size the file has now, without zeros first.
   result.bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
   std::size_t filled = 0;
-  for (;;) {
-    if (filled == result.bytes.size()) {
-      result.bytes.resize(filled + 65536);
-    }
-    const ssize_t n = ::read(fd, result.bytes.data() + filled, result.bytes.size() - filled);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      const int error = errno;
-      ::close(fd);
+  if (const int error = file.ReadUpTo(result.bytes.data(), result.bytes.size(), filled); error != 0) {
+    return Failure(error);
+  }
+  result.bytes.resize(filled);
+  // The size is only a hint: a file that grew since is read on until its end.
+  std::array<std::uint8_t, kMoreChunk> more{};
+  for (std::size_t got = more.size(); got == more.size();) {
+    if (const int error = file.ReadUpTo(more.data(), more.size(), got); error != 0) {
       return Failure(error);
     }
-    if (n == 0) {
-      break;
-    }
-    filled += static_cast<std::size_t>(n);
+    result.bytes.insert(result.bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(got));
   }
-  ::close(fd);
-  result.bytes.resize(filled);
   result.ok = true;
   return result;
 }

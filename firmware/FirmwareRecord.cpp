@@ -178,10 +178,14 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
     lineNumbers[static_cast<std::size_t>(i)] = reader.LastLine();
   }
   // A 16 MiB image may hold a smaller firmware at its top: its offsets move up by the difference.
+  // The sizes are 32-bit numbers of the file; their difference wraps in 32 bits as the offsets
+  // it moves do, so that the F16 option takes a plug-in of any size.
   if (context.Flash16Fix && editor.ImageSize == kFlash16Size) {
-    db.ImageDelta = editor.ImageSize - db.RecordImageSize;
+    db.ImageDelta =
+        static_cast<std::int32_t>(static_cast<std::int64_t>(editor.ImageSize) - db.RecordImageSize);
   }
-  if (static_cast<std::int64_t>(editor.ImageSize) - db.ImageDelta != db.RecordImageSize) {
+  if (static_cast<std::int32_t>(static_cast<std::int64_t>(editor.ImageSize) - db.ImageDelta) !=
+      db.RecordImageSize) {
     db.DbMatched = false;
     return result;
   }

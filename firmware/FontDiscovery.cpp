@@ -86,7 +86,8 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
   area.FontDescOffset = ptr.FindPointer(area.FontTableOffset + area.FlashBase);
   int k = 13;
   if (area.FontDescOffset < size) {
-    k = ptr.ByteAt(area.FontDescOffset + 4);
+    // Read as image bytes, not pointer bytes: past the end lies the zero byte after the image.
+    k = image.ByteAt(area.FontDescOffset + 4);
     area.CharMapOffset = ptr.ValidOffsetAt(area.FontDescOffset + (platformFamily == "x65" ? 8 : 6));
   }
 

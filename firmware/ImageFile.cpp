@@ -1,5 +1,8 @@
 #include "firmware/ImageFile.h"
 
+#include "core/ByteBuffer.h"
+#include "core/FileHandle.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -8,49 +11,12 @@
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace karvel::firmware {
 namespace {
 
 std::string SystemError(const std::string& path, int err) {
   return "Cannot read \"" + path + "\": " + std::strerror(err);
-}
-
-// Closes the descriptor on every path out of the read.
-class FileHandle {
-public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int Get() const { return fd_; }
-
-private:
-  int fd_;
-};
-
-// Reads exactly length bytes; 0 on success, else an errno value (EIO when the file ended early).
-int ReadFully(int fd, std::uint8_t* into, std::size_t length) {
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t n = ::read(fd, into + done, length - done);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    if (n == 0) {
-      return EIO;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 std::string BaseName(const std::string& path) {
@@ -86,7 +52,7 @@ ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const P
     }
   };
   ImageReadResult result;
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  core::FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) {
     result.error = SystemError(path, errno);
     return result;
@@ -106,9 +72,10 @@ ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const P
     return result;
   }
   const auto size = static_cast<std::size_t>(info.st_size);
-  std::vector<std::uint8_t> bytes;
+  // Read straight into the buffer the image keeps: no zeros first, no copy after.
+  core::ByteBuffer bytes;
   try {
-    bytes.assign(size, 0);
+    bytes.resize(size);
   } catch (const std::bad_alloc&) {
     result.error = SystemError(path, ENOMEM);
     return result;
@@ -117,7 +84,7 @@ ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const P
   bar.Position = 0;
   show();
   if (static_cast<std::int64_t>(size) <= kWholeReadLimit) {
-    if (const int err = ReadFully(file.Get(), bytes.data(), size); err != 0) {
+    if (const int err = file.ReadFully(bytes.data(), size); err != 0) {
       result.error = SystemError(path, err);
       return result;
     }
@@ -128,7 +95,7 @@ ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const P
     show();
     for (std::size_t at = 0; at < size; at += kReadChunk) {
       const std::size_t length = std::min<std::size_t>(kReadChunk, size - at);
-      if (const int err = ReadFully(file.Get(), bytes.data() + at, length); err != 0) {
+      if (const int err = file.ReadFully(bytes.data() + at, length); err != 0) {
         result.error = SystemError(path, err);
         return result;
       }

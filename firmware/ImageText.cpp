@@ -1,5 +1,7 @@
 #include "firmware/ImageText.h"
 
+#include "firmware/TextDecoding.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,7 +19,7 @@ std::string ReadImageText(const core::Image& image, std::int64_t pos, int count)
       text.push_back(static_cast<char>(b));
     }
   }
-  return text;
+  return Cp1251ToUtf8(text);
 }
 
 std::string ReadSignature(const core::Image& image, std::int64_t pos) {

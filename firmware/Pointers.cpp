@@ -46,9 +46,12 @@ std::uint32_t Pointers::PointerAt(std::int64_t pos) const {
   return offset + page * static_cast<std::uint32_t>(PointerPageSize(size));
 }
 
-std::int64_t Pointers::ValidOffsetAt(std::int64_t pos) const {
+std::optional<std::int64_t> Pointers::OffsetIfValid(std::int64_t pos) const {
   const std::uint32_t p = PointerAt(pos);
-  return p == 0 ? 0 : p - flashBase_;
+  if (p == 0) {
+    return std::nullopt;
+  }
+  return p - flashBase_;
 }
 
 PointerBytes Pointers::Encode(std::int64_t addr) const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace karvel::firmware {
 
@@ -38,8 +39,10 @@ public:
   std::uint32_t PointerAt(std::int64_t pos) const;
   // PointerAt(pos) - FlashBase, as the glyph pointers are read (no check for 0).
   std::int64_t OffsetAt(std::int64_t pos) const { return PointerAt(pos) - flashBase_; }
-  // The image offset a valid pointer at pos names, or 0 when the pointer is not valid.
-  std::int64_t ValidOffsetAt(std::int64_t pos) const;
+  // The image offset a valid pointer at pos names, or none when the pointer is not valid.
+  std::optional<std::int64_t> OffsetIfValid(std::int64_t pos) const;
+  // OffsetIfValid, with 0 for an invalid pointer where 0 already means "none".
+  std::int64_t ValidOffsetAt(std::int64_t pos) const { return OffsetIfValid(pos).value_or(0); }
   // The first offset of the raw pointer bytes to addr (low 32 bits), or the image size.
   std::int64_t FindPointer(std::int64_t addr) const;
   PointerBytes Encode(std::int64_t addr) const;

@@ -1,6 +1,7 @@
 #include "fonts/CharCodes.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace karvel::fonts {
@@ -45,11 +46,11 @@ CodeLabels ComputeCodes(const CodeInput& in, const RangeReader* reader) {
   std::int64_t l = d % 128;
   std::int64_t u = d % 256;
   if (in.Set.First == 0xFF) {
-    const std::int64_t m = reader != nullptr ? reader->PresenceMap(in.Set.Last) : 0;
-    if (m != 0) {
+    const std::optional<std::int64_t> m = reader != nullptr ? reader->PresenceMap(in.Set.Last) : std::nullopt;
+    if (m) {
       l = 0;
       for (int i = kBlockSize - 1; i >= 0; --i) {
-        if (reader->Ptr().ByteAt(m + i) == in.k) {
+        if (reader->Ptr().ByteAt(*m + i) == in.k) {
           l = i;
           break;
         }

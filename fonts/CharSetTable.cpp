@@ -19,6 +19,11 @@ bool MoreRowsThanVisible(const FontTables& t) {
   return t.sgFS.RowCount() > kVisibleSetRows;
 }
 
+// labTop after a fill: the top row's number for long lists.
+std::string FilledTopCaption(const FontTables& t) {
+  return MoreRowsThanVisible(t) ? Format("%3lld", t.sgFS.TopRow) : "   ";
+}
+
 } // namespace
 
 void FillCharSetTable(FontContext& ctx) {
@@ -75,7 +80,7 @@ void FillCharSetTable(FontContext& ctx) {
   fs.TopRow = std::clamp(fs.TopRow, 1, std::max(1, n));
 
   ctx.editor.CharLabel = " Chars : ";
-  t.labTop.Caption = MoreRowsThanVisible(t) ? Format("%3lld", fs.TopRow) : "   ";
+  t.labTop.Caption = FilledTopCaption(t);
 }
 
 void GoToCharSet(FontContext& ctx) {
@@ -108,13 +113,10 @@ void GoToCharSet(FontContext& ctx) {
   std::int64_t count = static_cast<std::uint16_t>(set.Last + 1 - set.First);
   std::int64_t blockEnd = static_cast<std::int64_t>(charSize) * (set.Last + 1 - set.First) + ed.PageStart - 1;
   if (set.First == 0xFF && ctx.area.CharMapOffset != 0) {
-    const RangeReader reader = ctx.Reader();
-    // The map offset as the pointer gives it: an invalid pointer names no map in the image, so
+    // A valid pointer names the map, even at image offset 0; an invalid one names none, and
     // the set then counts no characters rather than falling back to First and Last.
-    if (reader.Ptr().OffsetAt(ctx.area.CharMapOffset + 4 * static_cast<std::int64_t>(set.Last)) != 0) {
-      count = reader.CountSetChars(set.Last);
-      blockEnd = static_cast<std::int64_t>(charSize) * count + ed.PageStart - 1;
-    }
+    count = ctx.Reader().CountSetChars(set.Last);
+    blockEnd = static_cast<std::int64_t>(charSize) * count + ed.PageStart - 1;
   }
   ed.BlockEnd = static_cast<std::int32_t>(blockEnd);
 
@@ -125,6 +127,11 @@ void GoToCharSet(FontContext& ctx) {
   } else {
     ed.CharLabelVisible = false;
   }
+}
+
+void TopRowAfterRefill(FontContext& ctx, int topRow) {
+  ScrollCharSetTable(ctx, topRow);
+  ctx.tables.labTop.Caption = FilledTopCaption(ctx.tables);
 }
 
 void ScrollCharSetTable(FontContext& ctx, int topRow) {

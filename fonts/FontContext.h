@@ -1,7 +1,7 @@
 #pragma once
 // What the font and character-set tables work on: the editor (format, markers, font
-// buttons), the image they read (never write), the discovered font area, the tables themselves, the platform family and the
-// window's format operation.
+// buttons), the image they read (never write), the discovered font area, the tables
+// themselves, the platform family and the window's format operation.
 
 #include "core/EditorState.h"
 #include "firmware/AnalysisContext.h"

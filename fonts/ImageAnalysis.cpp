@@ -26,10 +26,11 @@ void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
   firmware::ResetInfoLabel(analysis.Id.LbNfo);
 }
 
-FontContext FontsOf(core::EditorState& editor, const core::Image& image, Analysis& analysis, FontTables& tables,
-                    const AnalysisContext& context) {
-  return FontContext{editor,  image, analysis.Area,          tables,      analysis.Id.PlatformFamily,
-                     context, analysis.Id.PhoneModel, &analysis.Db};
+FontContext FontsOf(core::EditorState& editor, const core::Image& image, Analysis& analysis,
+                    FontTables& tables, const AnalysisContext& context) {
+  return FontContext{
+      editor,      image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
+      &analysis.Db};
 }
 
 // Font area discovery of the identified image; true when it found the font table.
@@ -40,8 +41,8 @@ bool FindFonts(core::EditorState& editor, const core::Image& image, Analysis& an
 }
 
 // The buttons make way for the discovered fonts, which the tables then list.
-void ShowDiscoveredFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis, FontTables& tables,
-                         const AnalysisContext& context) {
+void ShowDiscoveredFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis,
+                         FontTables& tables, const AnalysisContext& context) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     editor.FontButtons[static_cast<std::size_t>(k)].Caption = "-";
   }
@@ -76,8 +77,8 @@ RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const
 
 } // namespace
 
-RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, Analysis& analysis, const AnalysisContext& context,
-                          FontTables* tablesOrNull) {
+RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, Analysis& analysis,
+                          const AnalysisContext& context, FontTables* tablesOrNull) {
   FontTables scratch;
   FontTables& tables = tablesOrNull != nullptr ? *tablesOrNull : scratch;
   ResetFontTables(tables);

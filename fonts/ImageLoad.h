@@ -25,8 +25,8 @@ struct LoadOutcome {
 // bar is the window's progress bar; report (if set) sees each change, the last one hiding it.
 // The document takes the image with an empty history; the failed read leaves it as it was.
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
-                      firmware::Analysis& analysis,
-                      const firmware::AnalysisContext& context, firmware::ProgressBar& bar,
-                      const firmware::ProgressReport& report = {}, FontTables* tables = nullptr);
+                      firmware::Analysis& analysis, const firmware::AnalysisContext& context,
+                      firmware::ProgressBar& bar, const firmware::ProgressReport& report = {},
+                      FontTables* tables = nullptr);
 
 } // namespace karvel::fonts

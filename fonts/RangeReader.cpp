@@ -16,21 +16,21 @@ int RangeReader::CountSets(std::int64_t offset) const {
   return count;
 }
 
-std::int64_t RangeReader::PresenceMap(std::int64_t index) const {
+std::optional<std::int64_t> RangeReader::PresenceMap(std::int64_t index) const {
   if (area_.CharMapOffset == 0) {
-    return 0;
+    return std::nullopt;
   }
-  return ptr_.ValidOffsetAt(area_.CharMapOffset + 4 * index);
+  return ptr_.OffsetIfValid(area_.CharMapOffset + 4 * index);
 }
 
 int RangeReader::CountSetChars(std::int64_t index) const {
-  const std::int64_t m = PresenceMap(index);
-  if (m == 0) {
+  const std::optional<std::int64_t> m = PresenceMap(index);
+  if (!m) {
     return 0;
   }
   int present = 0;
   for (int i = 0; i < kBlockSize; ++i) {
-    present += ptr_.ByteAt(m + i) != 0xFF ? 1 : 0;
+    present += ptr_.ByteAt(*m + i) != 0xFF ? 1 : 0;
   }
   return present;
 }

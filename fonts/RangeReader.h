@@ -8,6 +8,7 @@
 #include "firmware/Pointers.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace karvel::fonts {
 
@@ -24,8 +25,9 @@ public:
   int RecordSize() const { return d_; }
   // Number of character sets in the set map at offset: a leading 0 counts, a later 0 ends.
   int CountSets(std::int64_t offset) const;
-  // Image offset of presence map index of the code-map table; 0 when there is none.
-  std::int64_t PresenceMap(std::int64_t index) const;
+  // Image offset of presence map index of the code-map table; none without a code-map table
+  // or a valid pointer (offset 0 is a real place: the map may start the image).
+  std::optional<std::int64_t> PresenceMap(std::int64_t index) const;
   // Present characters of presence map index; 0 without a code-map table or a valid pointer.
   int CountSetChars(std::int64_t index) const;
   // Characters of the range record at r: Last - First + 1, or its presence map's count.

@@ -13,12 +13,12 @@ namespace {
 std::vector<std::pair<std::int32_t, int>> PresentCodes(const RangeReader& reader, std::int32_t base,
                                                        int mapIndex) {
   std::vector<std::pair<std::int32_t, int>> codes;
-  const std::int64_t map = reader.PresenceMap(mapIndex);
-  if (map == 0) {
+  const std::optional<std::int64_t> map = reader.PresenceMap(mapIndex);
+  if (!map) {
     return codes;
   }
   for (int i = 0; i < kBlockSize; ++i) {
-    const std::uint8_t position = reader.Ptr().ByteAt(map + i);
+    const std::uint8_t position = reader.Ptr().ByteAt(*map + i);
     if (position != 0xFF) {
       codes.emplace_back(base + i, position);
     }

@@ -14,6 +14,17 @@ namespace karvel::ui {
 
 namespace {
 
+// The vkp text lines up in columns only in a face whose characters all advance alike. The
+// setup installs DejaVu Sans Mono; the system's fixed font may be a face fontconfig does
+// not mark as fixed-pitch, or a proportional fallback.
+QFont FixedPitchFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (QFontDatabase::families().contains("DejaVu Sans Mono")) {
+    font.setFamily("DejaVu Sans Mono");
+  }
+  return font;
+}
+
 constexpr int kMargin = 8;
 constexpr int kMemoHeight = 372;
 constexpr int kFooterTop = kMargin + kMemoHeight + 8;
@@ -89,7 +100,7 @@ void AboutBox::ShowHistory(const QString& text) {
 
 void AboutBox::SetVkpRole(const QString& caption) {
   setFixedSize(kVkpWidth, kHeight);
-  memo1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  memo1_->setFont(FixedPitchFont());
   memo1_->setReadOnly(false);
   notice2_->hide();
   setWindowTitle(caption);

@@ -24,6 +24,7 @@ CharSetTableView::CharSetTableView(EditorSession& session, QWidget* bottomRow)
   connect(sgFS_, &TableGrid::rowSelected, this, &CharSetTableView::RowSelected);
   connect(sgFS_, &TableGrid::rowRightClicked, this, &CharSetTableView::setRightClicked);
   connect(sgFS_, &TableGrid::topRowChanged, this, &CharSetTableView::TopRowChanged);
+  connect(sgFS_, &TableGrid::topRowMoved, this, &CharSetTableView::TopRowMoved);
   connect(&session_, &EditorSession::redrawAll, this, &CharSetTableView::Show);
   Show();
 }
@@ -55,6 +56,12 @@ void CharSetTableView::RowSelected(int row) {
   } else {
     Show();
   }
+}
+
+void CharSetTableView::TopRowMoved(int top) {
+  fonts::FontContext ctx = session_.MakeFontContext();
+  fonts::TopRowAfterRefill(ctx, top);
+  ShowLabels();
 }
 
 void CharSetTableView::TopRowChanged(int top) {

@@ -30,8 +30,8 @@ public:
   QLabel* CountLabel() const { return labFsR_; }
 
 signals:
-  // The right button on data row `row`, which reassigns the font buttons; the selection
-  // does not move.
+  // The right button anywhere on the table (row 0 below the data rows), which reassigns the
+  // font buttons for the selected set; the selection does not move.
   void setRightClicked(int row);
 
 private:
@@ -40,6 +40,7 @@ private:
   void RowClicked(int row);
   void RowSelected(int row);
   void TopRowChanged(int top);
+  void TopRowMoved(int top);
 
   EditorSession& session_;
   TableGrid* sgFS_;

@@ -32,7 +32,8 @@ CodesGroup::CodesGroup(EditorSession& session, QWidget* parent)
   AddLabel(this, "labLgp", "Lgp. code : ", kCaptionLeft, 1, kValueLeft - kCaptionLeft);
   AddLabel(this, "labUnicode", "Unicode   :  ", kCaptionLeft, 2, kValueLeft - kCaptionLeft);
   const int valueWidth = kSize.width() - kValueLeft - 2;
-  charNo_ = AddLabel(this, "CharNO", "", kValueLeft, 0, valueWidth);
+  // The position runs to the group's edge: "127  (7F)" needs 50 pixels in the 8-point face.
+  charNo_ = AddLabel(this, "CharNO", "", kValueLeft, 0, kSize.width() - kValueLeft);
   lgchar1_ = AddLabel(this, "lgchar1", "", kValueLeft, 1, 18);
   lgchar2_ = AddLabel(this, "lgchar2", "", kValueLeft + 20, 1, valueWidth - 20);
   ucodechar_ = AddLabel(this, "Ucodechar", "", kValueLeft, 2, valueWidth);

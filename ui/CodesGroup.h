@@ -14,7 +14,8 @@ class EditorSession;
 class CodesGroup : public QGroupBox {
   Q_OBJECT
 public:
-  static constexpr QSize kSize{121, 93};
+  // As wide as the room up to the character-set table, which the position value needs.
+  static constexpr QSize kSize{125, 93};
 
   CodesGroup(EditorSession& session, QWidget* parent);
 

@@ -16,8 +16,9 @@ namespace karvel::ui {
 
 namespace {
 
+// "*", not "*.*": on Linux many files have no extension, and "*.*" would hide them.
 constexpr firmware::FileDialogSpec kMergeDialog{"Merge file",
-                                                "binary and flash files|*.bin;*.fls|all files|*.*", "bin"};
+                                                "binary and flash files|*.bin;*.fls|all files|*", "bin"};
 
 FileDialogRequest RequestFor(const firmware::FileDialogSpec& spec) {
   FileDialogRequest request;

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
+#include "ui/PlainText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,8 @@ QLabel* FormatPanel::MakeCodeLabel(const char* name, const QRect& place) {
   auto* label = new QLabel(this);
   label->setObjectName(name);
   label->setGeometry(place);
+  // The database may write anything here; it is shown as written.
+  label->setTextFormat(Qt::PlainText);
   label->hide();
   return label;
 }
@@ -196,8 +199,8 @@ void FormatPanel::ShowState() {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(k)];
     QPushButton* button = fontButtons_[static_cast<std::size_t>(k)];
-    button->setText(QString::fromStdString(font.Caption));
-    button->setToolTip(QString::fromStdString(font.Hint));
+    button->setText(PlainButtonText(QString::fromStdString(font.Caption)));
+    button->setToolTip(PlainToolTip(QString::fromStdString(font.Hint)));
     QFont face = button->font();
     face.setBold(k == state.FontSlot && !state.FontSlotPlain);
     button->setFont(face);

@@ -33,6 +33,8 @@ GlyphCanvas::GlyphCanvas(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session), picture_(kSize.width(), kSize.height()) {
   setObjectName("Img");
   setFixedSize(kSize);
+  // A click takes the focus from a field, so that the keys act on the editor again.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button still tell the pen which cell the pointer is in.
   setMouseTracking(true);

@@ -32,6 +32,9 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   lbNfo_->setGeometry(0, 23, 121, 134);
   lbNfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbNfo_->setWordWrap(true);
+  // Model texts and plug-in titles come from files: shown as written, never as HTML.
+  lbNfo_->setTextFormat(Qt::PlainText);
+  label2_->setTextFormat(Qt::PlainText);
   lbNfo_->setAutoFillBackground(true);
   new InfoLabelClipboard(session_, *lbNfo_);
 

@@ -28,6 +28,7 @@
 #include "ui/MapPanel.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationCommands.h"
+#include "ui/NavigationKeys.h"
 #include "ui/OpenCommands.h"
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
@@ -37,6 +38,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,6 +91,8 @@ void MainWindow::BuildCommands() {
   const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
                                edit->Write, edit->Undo, edit->Redo};
   auto* navigation = new NavigationCommands(session_, this);
+  new NavigationKeys(
+      *this, {client_->findChild<QWidget*>("MaskEdit1"), blockBar_->StartField(), blockBar_->EndField()});
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
   helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions());
   // The Help menu title answers to F2.

@@ -14,6 +14,8 @@ namespace karvel::ui {
 MapImage::MapImage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   setObjectName("MapImg");
   setFixedSize(kSize);
+  // A click takes the focus from a field, so that the keys act on the editor again.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::PreventContextMenu);
   connect(&session_, &EditorSession::redrawAll, this, &MapImage::Redraw);

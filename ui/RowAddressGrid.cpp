@@ -40,6 +40,10 @@ void RowAddressGrid::paintEvent(QPaintEvent*) {
 }
 
 void RowAddressGrid::mousePressEvent(QMouseEvent* event) {
+  // "Click to advance" is the left button's; the others leave the page where it is.
+  if (event->button() != Qt::LeftButton) {
+    return;
+  }
   const int y = event->position().toPoint().y();
   const int row = y / kRowPitch;
   // The grid lines between rows belong to no row.

@@ -60,6 +60,9 @@ void TableGrid::Show(const fonts::GridState& shown) {
   updateGeometries();
   verticalScrollBar()->setValue(shown.TopRow - 1);
   showing_ = false;
+  if (TopDataRow() != shown.TopRow) {
+    emit topRowMoved(TopDataRow());
+  }
   if (moved && shown.Selected >= 1 && shown.Selected <= shown.DataRows()) {
     // A row selected by the program comes into view, which the state hears as a scroll.
     scrollTo(model()->index(shown.Selected - 1, 0));
@@ -104,9 +107,8 @@ int TableGrid::TopDataRow() const {
 void TableGrid::mousePressEvent(QMouseEvent* event) {
   const int row = DataRowAt(event->position().toPoint());
   if (event->button() == Qt::RightButton) {
-    if (row > 0) {
-      emit rowRightClicked(row);
-    }
+    // Also below the last row: with a short list most of the table is empty.
+    emit rowRightClicked(row);
     return;
   }
   QTableWidget::mousePressEvent(event);

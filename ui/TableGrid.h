@@ -28,10 +28,13 @@ signals:
   void rowDoubleClicked(int row);
   // The keyboard moved the selection to row.
   void rowSelected(int row);
-  // The right button, which leaves the selection where it is.
+  // The right button anywhere on the table (row 0 off the data rows); the selection stays.
   void rowRightClicked(int row);
   // The user scrolled: row is the top visible data row.
   void topRowChanged(int row);
+  // Show could not put the state's top row at the top (the list got shorter): row is the
+  // top visible data row instead.
+  void topRowMoved(int row);
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -96,7 +96,7 @@ Runner AddExportFontsCommand(CLI::App& app) {
       "Export the character set with base HEX from every character font (or every numbers font) of IMAGE as "
       "raw font files, one per font, into a folder named after the set below DIR, and list the files "
       "written. Exit status: 0 exported, 1 no font table or no font holding the set, 2 a file could not be "
-      "read or written.");
+      "read or written, or the command line is wrong.");
   cmd->add_option("IMAGE", args->image, "the firmware image")->required();
   cmd->add_option("--base", args->base, "first code point of the set, hexadecimal (e.g. 400 for Cyrillic)")
       ->required()

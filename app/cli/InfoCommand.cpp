@@ -64,7 +64,7 @@ nlohmann::json ButtonsJson(const core::EditorState& editor) {
   return buttons;
 }
 
-nlohmann::json InfoJson(const InfoRun& run) {
+nlohmann::json InfoJson(InfoRun& run) {
   const firmware::Identification& id = run.analysis.Id;
   const bool signature = id.Layout != firmware::SignatureLayout::None;
   nlohmann::json info;
@@ -91,7 +91,7 @@ nlohmann::json InfoJson(const InfoRun& run) {
   return info;
 }
 
-void PrintText(std::ostream& out, const InfoRun& run) {
+void PrintText(std::ostream& out, InfoRun& run) {
   const firmware::Identification& id = run.analysis.Id;
   const bool signature = id.Layout != firmware::SignatureLayout::None;
   out << "File:             " << run.editor.OpenedFile << "\n";
@@ -167,7 +167,9 @@ int RunInfo(const InfoArgs& args, Io io) {
 
 Runner AddInfoCommand(CLI::App& app) {
   auto args = std::make_shared<InfoArgs>();
-  CLI::App* info = app.add_subcommand("info", "identify a firmware image and show its fonts");
+  CLI::App* info = app.add_subcommand(
+      "info", "Identify a firmware image and show its fonts. Exit status: 0 shown, 1 the image, database or "
+              "plug-in could not be read, 2 the command line is wrong.");
   info->add_option("IMAGE", args->image, "the firmware image file")->required();
   info->add_option("--app-dir", args->appDir, "the program folder with lang/ and krv.ini (default: .)");
   info->add_option("--plugin", args->plugin, "a plug-in file (.krp) to read after the analysis");

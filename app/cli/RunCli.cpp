@@ -23,7 +23,10 @@ int RunCli(int argc, const char* const* argv, Io io) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, io.out, io.err);
+    // CLI11 has a code of its own for every kind of usage error; the help promises 2 for all
+    // of them, and 0 where the user asked for help or the version.
+    const int status = app.exit(e, io.out, io.err);
+    return status == static_cast<int>(CLI::ExitCodes::Success) ? 0 : 2;
   }
   for (auto& [sub, runner] : commands) {
     if (sub->parsed()) {

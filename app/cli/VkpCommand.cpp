@@ -53,11 +53,10 @@ std::string LocalTime(const char* format) {
   return text.str();
 }
 
-// Opens the original as the editor does, identification and database lookup included, and
-// gives the header of its vkp export. Empty when the original cannot be read.
-std::optional<files::VkpHeader> HeaderForOriginal(const VkpArgs& args, Io io) {
-  core::EditorState editor;
-  core::Document document;
+// Opens the original into editor and document as the editor does, identification and database lookup
+// included, and gives the header of its vkp export. Empty when the original cannot be read.
+std::optional<files::VkpHeader> OpenOriginal(const VkpArgs& args, Io io, core::EditorState& editor,
+                                             core::Document& document) {
   firmware::Analysis analysis;
   const fonts::LoadOutcome outcome =
       OpenImage(args.original, CommandContext(args.appDir, analysis), editor, document, analysis);
@@ -81,7 +80,9 @@ std::optional<files::VkpHeader> HeaderForOriginal(const VkpArgs& args, Io io) {
 }
 
 int Run(const VkpArgs& args, Io io) {
-  const std::optional<files::VkpHeader> header = HeaderForOriginal(args, io);
+  core::EditorState original;
+  core::Document document;
+  const std::optional<files::VkpHeader> header = OpenOriginal(args, io, original, document);
   if (!header) {
     return kFileError;
   }
@@ -91,7 +92,9 @@ int Run(const VkpArgs& args, Io io) {
     return kFileError;
   }
   const files::VkpOptions options{!args.noSmart, !args.noSafe, args.align};
-  const files::VkpResult result = files::VkpExport(args.original, edited.bytes, *header, options);
+  // The original as it was just read and analysed is compared, not a second read of it.
+  const files::VkpResult result =
+      files::BuildVkpExport(document.Content().Bytes(), edited.bytes, *header, options);
   switch (result.Status) {
   case files::VkpStatus::Unreadable:
     io.err << result.Message << "\n";
@@ -120,7 +123,8 @@ Runner AddVkpCommand(CLI::App& app) {
   auto args = std::make_shared<VkpArgs>();
   CLI::App* vkp = app.add_subcommand(
       "vkp", "Write the vkp patch that turns ORIGINAL into EDITED, as the editor exports it after opening "
-             "ORIGINAL. Exit status: 0 patch written, 1 no changes, 2 a file could not be read or written.");
+             "ORIGINAL. Exit status: 0 patch written, 1 no changes, 2 a file could not be read or written, "
+             "or the command line is wrong.");
   vkp->add_option("ORIGINAL", args->original, "the image file as it was opened")->required();
   vkp->add_option("EDITED", args->edited, "the edited image")->required();
   vkp->add_flag("--no-smart", args->noSmart, "write one continuous span from the first to the last change");

@@ -86,8 +86,10 @@ TEST_F(VkpCommandTest, AFailedOutputWriteKeepsTheOldFile) {
   const auto out = dir_.WriteFile("locked/fw.vkp", "old patch");
   CliRun run;
   {
+    // The file too: a folder alone that takes no new files still lets the file be overwritten.
+    testing::ReadOnly fileGuard(out);
     testing::ReadOnly guard(out.parent_path());
-    if (!guard.Available()) {
+    if (!guard.Available() || !fileGuard.Available()) {
       GTEST_SKIP() << "this file system cannot make a folder read-only";
     }
     run = RunCommand({"vkp", original_, edited_, "-o", out.string()});

@@ -157,8 +157,10 @@ TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
   core::EditorState state = MakeState(doc, Counting(64));
   CommandResult save, block;
   {
+    // The file too: a folder alone that takes no new files still lets the file be overwritten.
+    testing::ReadOnly fileGuard(target);
     testing::ReadOnly guard(target.parent_path());
-    if (!guard.Available()) {
+    if (!guard.Available() || !fileGuard.Available()) {
       GTEST_SKIP() << "this file system cannot make a folder read-only";
     }
     save = SaveImage(doc.Content(), target.string());

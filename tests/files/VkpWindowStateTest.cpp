@@ -76,8 +76,10 @@ TEST(VkpWindowStateTest, SavingWritesTheTextOrKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(target), ";hand edit\r\n00000000: 01 02\r\n");
   CommandResult failed;
   {
+    // The file too: a folder alone that takes no new files still lets the file be overwritten.
+    testing::ReadOnly fileGuard(target);
     testing::ReadOnly guard(target.parent_path());
-    if (!guard.Available()) {
+    if (!guard.Available() || !fileGuard.Available()) {
       GTEST_SKIP() << "this file system cannot make a folder read-only";
     }
     failed = SaveVkpText(target.string(), "new");

@@ -156,6 +156,21 @@ TEST(DiscoveryTest, DescriptorWithoutFontCountKeepsTheFirstFont) {
   EXPECT_EQ(d.area.Font(2).Height, 0);
 }
 
+// A descriptor in the last four bytes has its font count on the zero byte after the image:
+// one font, however many records follow.
+TEST(DiscoveryTest, DescriptorAtTheImageEndCountsNoFonts) {
+  const std::size_t size = 0x800000;
+  FontImageBuilder builder(size);
+  LayoutOptions options;
+  options.Descriptor = false;
+  const FontLayout layout = builder.Layout(0x100000, Fonts({16, 13, 12, 10}), options);
+  builder.Pointer(static_cast<std::int64_t>(size) - 4, layout.TableOffset);
+  const Discovered d = Discover(builder);
+  ASSERT_TRUE(d.area.FontsFound);
+  EXPECT_EQ(d.area.FontDescOffset, static_cast<std::int64_t>(size) - 4);
+  EXPECT_EQ(d.area.FontCount, 1);
+}
+
 TEST(DiscoveryTest, InvalidFirstRecordFindsNoFonts) {
   FontImageBuilder builder(0x800000);
   const FontLayout layout = builder.Layout(0x100000, SampleFonts());

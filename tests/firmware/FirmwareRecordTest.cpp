@@ -167,6 +167,50 @@ TEST_F(FirmwareRecordTest, PluginOfAnotherImageSizeChangesNoButton) {
   EXPECT_EQ(Button(1).FontOffset, 0x401000);
 }
 
+// With the F16 option, sizes whose difference from 16 MiB leaves 32 bits still give a plug-in
+// its place: the difference and the offsets wrap in 32 bits as every offset of a record does.
+// The model the image stores in windows-1251 matches the same model in a database of either
+// encoding.
+TEST_F(FirmwareRecordTest, ModelsBeyondAsciiMatchTheirDatabaseRecord) {
+  const std::string size = std::to_string(MiB);
+  for (const char* model : {"\xC0\xC1"
+                            "65",
+                            "\xD0\x90\xD0\x91"
+                            "65"}) {
+    SCOPED_TRACE(model);
+    editor = core::EditorState{};
+    analysis = Analysis{};
+    Load(MiB, 0x7FF80,
+         FirmwareFields{"\xC0\xC1"
+                        "65",
+                        "v1", "SG65", 0x50});
+    ASSERT_TRUE(ReadDatabase(DatabaseRecordText("t", model, "0", {"80"}, size, TwoFonts())).ok);
+    EXPECT_TRUE(analysis.Db.DbMatched);
+    EXPECT_EQ(Button(1).Caption, "L");
+  }
+}
+
+TEST_F(FirmwareRecordTest, Flash16FixTakesPluginsOfAnySize) {
+  struct Case {
+    const char* size;
+    std::int32_t delta;
+  };
+  const Case cases[] = {
+      {"-2147483648", static_cast<std::int32_t>(0x81000000U)},
+      {"-2130706433", static_cast<std::int32_t>(0x80000001U)},
+      {"-2000000000", static_cast<std::int32_t>(0x1000000U + 2000000000U)},
+      {"2147483647", 0x1000000 - 2147483647},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    Load(16 * MiB, 0xFBFF80);
+    ASSERT_TRUE(ReadPlugin(PluginText("p", c.size, TwoFonts())).ok);
+    EXPECT_TRUE(analysis.Db.DbMatched);
+    EXPECT_EQ(analysis.Db.ImageDelta, c.delta);
+    EXPECT_EQ(Button(1).FontOffset, static_cast<std::int32_t>(0x1000U + static_cast<std::uint32_t>(c.delta)));
+  }
+}
+
 TEST_F(FirmwareRecordTest, Windows1251TextIsDecodedAndUtf8KeptAsItIs) {
   Load(MiB, 0x7FF80);
   ButtonSpecs buttons;

@@ -124,6 +124,22 @@ TEST(IdentifyFirmwareTest, ReadsTheFieldsBeforeTheSignatureAndFillsLabelAndSumma
   EXPECT_EQ(ClipboardText(id), "SIEMENS S65, v47, fw:0A, id offset:0007FF80");
 }
 
+// Texts in the image are windows-1251, the code page of the phones and of their databases.
+TEST(IdentifyFirmwareTest, TextsBeyondAsciiAreReadAsWindows1251) {
+  FirmwareImageBuilder builder(MiB);
+  builder.Signature(0x7FF80, FirmwareFields{"\xC0\xC1"
+                                            "65",
+                                            "\xE2"
+                                            "47",
+                                            "SG65", 0x0A});
+  Identification id;
+  IdentifyFirmware(builder.Build(), id);
+  EXPECT_EQ(id.PhoneModel, "АБ65");
+  EXPECT_EQ(id.Variant, "в47");
+  EXPECT_EQ(id.LbNfo.Lines.front(), "SIEMENS АБ65 в47");
+  EXPECT_EQ(id.FirmwareSummary, "SIEMENS АБ65, в47, fw:0A");
+}
+
 TEST(IdentifyFirmwareTest, AlternativeLayoutOf32MiBImages) {
   FirmwareImageBuilder builder(32 * MiB);
   builder.AlternativeSignature("CX75", 0x2C);

@@ -1,5 +1,6 @@
 #include "fonts/CharSetTable.h"
 
+#include "firmware/Pointers.h"
 #include "fonts/CharSetNames.h"
 #include "fonts/FontTable.h"
 #include "fonts/TableSelection.h"
@@ -177,6 +178,25 @@ TEST(GoToCharSetTest, SparseSetCountsItsPresenceMap) {
   EXPECT_EQ(one.f.tables.SetFirstCode, 0xE400);
   EXPECT_EQ(ed.BlockEnd, ed.PageStart + 3 * 25 - 1);
   EXPECT_EQ(ed.CharLabel, " Chars : 3  (03)");
+}
+
+// A valid pointer may name the very first byte of the image: that map counts like any other.
+TEST(GoToCharSetTest, SparseSetWhosePresenceMapStartsTheImageCountsIt) {
+  LayoutOptions options;
+  options.PresenceMaps = {{0xFF, 0}, {0xFF}};
+  OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}}, options);
+  core::Document& image = one.f.editorDoc;
+  std::vector<std::uint8_t> map(128, 0xFF);
+  map[0] = 0;
+  map[1] = 1;
+  map[3] = 2;
+  image.Write(0, map);
+  const firmware::Pointers ptr(image.Content(), one.f.area.FlashBase);
+  image.Write(one.layout.CharMapOffset + 4, ptr.Encode(one.f.area.FlashBase));
+  auto ctx = one.Ctx();
+  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.PageStart + 3 * 25 - 1);
+  EXPECT_EQ(one.f.editor.CharLabel, " Chars : 3  (03)");
 }
 
 TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {

@@ -5,6 +5,7 @@
 #include "ui/AboutBox.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
+#include "tests/ui/FixedPitch.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowToolBar.h"
@@ -112,7 +113,7 @@ void AboutBoxTest::VkpRoleWidensAndEditsInFixedPitch() {
   QCOMPARE(about.width(), 760);
   QCOMPARE(about.windowTitle(), QString("KARVEL 5.3 vkp export"));
   QVERIFY(!about.Memo1()->isReadOnly());
-  QVERIFY(QFontInfo(about.Memo1()->font()).fixedPitch());
+  QVERIFY(karvel::testing::DrawsFixedPitch(about.Memo1()->font()));
   QVERIFY(about.Notice2()->isHidden());
   QVERIFY(about.VkpPanel()->geometry().right() < 760);
 

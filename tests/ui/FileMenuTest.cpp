@@ -131,8 +131,10 @@ void FileMenuTest::SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy() {
   w.Opened(old, {'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'});
   w.window.Session().Document().WriteByte(0, 'n');
   const QString caption = w.window.windowTitle();
+  // The file too: a folder alone that takes no new files still lets the file be overwritten.
+  karvel::testing::ReadOnly lockedFile(old);
   karvel::testing::ReadOnly locked(dir / "locked");
-  if (!locked.Available()) {
+  if (!locked.Available() || !lockedFile.Available()) {
     QSKIP("no way to make a folder unwritable here");
   }
   w.dialogs->Choose(QString::fromStdString(old.string()));
@@ -203,8 +205,9 @@ void FileMenuTest::MergeFillsTheRoomAndRefusesOneByteMore() {
   w.dialogs->Choose(QString::fromStdString(tooBig.string()));
   w.window.Actions().Merge->trigger();
   QCOMPARE(w.dialogs->requests[0].Title, QString("Merge file"));
+  // "all files" shows files without an extension too.
   QCOMPARE(karvel::ui::QtFilter(w.dialogs->requests[0].Filter),
-           QString("binary and flash files (*.bin *.fls);;all files (*.*)"));
+           QString("binary and flash files (*.bin *.fls);;all files (*)"));
   QCOMPARE(w.dialogs->infos, QStringList({QString("Filesize %1 too big to merge ! ").arg(room + 1)}));
   QCOMPARE(w.window.Session().Document().Content().ByteAt(0x800), std::uint8_t{0});
   QCOMPARE(state.CurOffset, 0x80D);

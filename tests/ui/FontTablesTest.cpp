@@ -28,16 +28,23 @@ using karvel::ui::TableGrid;
 
 namespace {
 
-// An identified 8 MiB image whose second font (the one shown first) has setsOfSecond sets.
-std::vector<std::uint8_t> ImageWithSets(int setsOfSecond) {
+std::vector<SetSpec> FullSets(int count) {
+  std::vector<SetSpec> sets;
+  for (int i = 0; i < count; ++i) {
+    sets.push_back({i * 0x80, 0x00, 0x7F, 1});
+  }
+  return sets;
+}
+
+// An identified 8 MiB image whose second font (the one shown first) has setsOfSecond sets;
+// the third font has setsOfThird full sets, or one digits set when setsOfThird is 0.
+std::vector<std::uint8_t> ImageWithSets(int setsOfSecond, int setsOfThird = 0) {
   FontImageBuilder builder(0x800000);
   builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "ab55");
-  std::vector<SetSpec> many;
-  for (int i = 0; i < setsOfSecond; ++i) {
-    many.push_back({i * 0x80, 0x00, 0x7F, 1});
-  }
+  const std::vector<SetSpec> third =
+      setsOfThird > 0 ? FullSets(setsOfThird) : std::vector<SetSpec>{{0x0000, 0x30, 0x3A, 1}};
   const std::vector<FontSpec> fonts{
-      {16, {{0x0000, 0x20, 0x7E, 2}}}, {12, many}, {8, {{0x0000, 0x30, 0x3A, 1}}}};
+      {16, {{0x0000, 0x20, 0x7E, 2}}}, {12, FullSets(setsOfSecond)}, {8, third}};
   builder.Layout(0x600000, fonts);
   return builder.Raw().Data();
 }
@@ -49,8 +56,8 @@ struct Window {
             {QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", std::make_shared<FakeDialogs>()}) {
   }
 
-  void Open(int setsOfSecond) {
-    const auto path = dir_.WriteFile("phone.bin", ImageWithSets(setsOfSecond));
+  void Open(int setsOfSecond, int setsOfThird = 0) {
+    const auto path = dir_.WriteFile("phone.bin", ImageWithSets(setsOfSecond, setsOfThird));
     QVERIFY(window.Opener().LoadImage(QString::fromStdString(path.string())));
   }
   TableGrid* Grid(const char* name) const { return window.findChild<TableGrid*>(name); }
@@ -88,7 +95,9 @@ private slots:
   void KeysSelectOnlyWhenTheRowChanges();
   void DoubleClickOnAFontGoesToItsSet();
   void RightClickReportsTheRowWithoutSelecting();
+  void RightClickBelowTheRowsReportsToo();
   void LongSetListReportsItsTopRow();
+  void ShorterListAfterScrollingShowsTheTopRowInView();
 };
 
 void FontTablesTest::BlankTablesHaveTheirColumnsAndPlaces() {
@@ -166,6 +175,21 @@ void FontTablesTest::RightClickReportsTheRowWithoutSelecting() {
   QCOMPARE(sgFS->currentRow(), 0);
 }
 
+// With a short list most of the table is empty; a right press there counts as well.
+void FontTablesTest::RightClickBelowTheRowsReportsToo() {
+  TempDir dir;
+  Window w(dir);
+  w.Open(2);
+  TableGrid* sgFS = w.Grid("sgFS");
+  auto* bottom = w.window.findChild<karvel::ui::BottomRow*>();
+  QSignalSpy rightClicks(bottom->SetView(), &karvel::ui::CharSetTableView::setRightClicked);
+  const QPoint below(20, sgFS->viewport()->height() - 4);
+  QCOMPARE(sgFS->DataRowAt(below), 0);
+  QTest::mouseClick(sgFS->viewport(), Qt::RightButton, {}, below);
+  QCOMPARE(rightClicks.size(), 1);
+  QCOMPARE(w.Tables().sgFS.Selected, 1);
+}
+
 void FontTablesTest::LongSetListReportsItsTopRow() {
   TempDir dir;
   Window w(dir);
@@ -185,6 +209,26 @@ void FontTablesTest::LongSetListReportsItsTopRow() {
   w.Open(22);
   QCOMPARE(w.Label("labTop")->text(), QString("   "));
   QCOMPARE(w.Label("labFsR")->text(), QString("22  char. sets"));
+}
+
+// A long list scrolled to its end, then another font with a shorter list: the labels give the
+// top row the view shows now, not the row the old list had at its top.
+void FontTablesTest::ShorterListAfterScrollingShowsTheTopRowInView() {
+  TempDir dir;
+  Window w(dir);
+  w.Open(40, 26);
+  TableGrid* sgFS = w.Grid("sgFS");
+  QCOMPARE(sgFS->rowCount(), 40);
+  sgFS->verticalScrollBar()->setValue(sgFS->verticalScrollBar()->maximum());
+  QCOMPARE(w.Tables().sgFS.TopRow, sgFS->verticalScrollBar()->value() + 1);
+
+  TableGrid* sgFT = w.Grid("sgFT");
+  QTest::mouseClick(sgFT->viewport(), Qt::LeftButton, {}, RowCentre(sgFT, 3));
+  QCOMPARE(sgFS->rowCount(), 26);
+  const int top = sgFS->verticalScrollBar()->value() + 1;
+  QCOMPARE(w.Tables().sgFS.TopRow, top);
+  QCOMPARE(w.Label("labTop")->text(), QString("%1").arg(top, 3));
+  QCOMPARE(w.Label("labTop")->toolTip(), QString("%1 row").arg(top));
 }
 
 QTEST_MAIN(FontTablesTest)

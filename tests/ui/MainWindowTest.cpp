@@ -264,8 +264,10 @@ void MainWindowTest::ExitGoesOnWhenTheSettingsCannotBeWritten() {
   window.Actions().AutoWrite->trigger();
   window.show();
   {
+    // The file too: a folder alone that takes no new files still lets the file be overwritten.
+    karvel::testing::ReadOnly lockedFile(dir / "krv.ini");
     karvel::testing::ReadOnly locked(dir.Path());
-    if (!locked.Available()) {
+    if (!locked.Available() || !lockedFile.Available()) {
       QSKIP("the file system cannot make the folder unwritable");
     }
     QVERIFY(window.close());

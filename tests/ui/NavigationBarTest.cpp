@@ -13,6 +13,8 @@
 #include "ui/RowAddressGrid.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +32,7 @@ private slots:
   void AddressFieldPadsBlanksAndDropsOtherKeys();
   void RowAddressClickStartsThePageAtThatRow();
   void StepsOffTheBlockAlignmentClearTheCodes();
+  void PositionOfTheLastCharacterOfASetFits();
 
 private:
   void Click(const char* button);
@@ -201,6 +204,11 @@ void NavigationBarTest::RowAddressClickStartsThePageAtThatRow() {
   QCOMPARE(grid.RowText(12), QString("0000000C"));
   QCOMPARE(grid.RowText(13), QString("--  --  --  --"));
 
+  // Only the left button advances.
+  for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(&grid, other, {}, QPoint(20, 5 * RowAddressGrid::kRowPitch + 7));
+    QCOMPARE(session_->State().PageStart, 0);
+  }
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(20, 5 * RowAddressGrid::kRowPitch + 7));
   QCOMPARE(session_->State().PageStart, 5);
   QCOMPARE(grid.RowText(1), QString("00000006"));
@@ -209,6 +217,16 @@ void NavigationBarTest::RowAddressClickStartsThePageAtThatRow() {
   // Dashes below the glyph do nothing.
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(20, 14 * RowAddressGrid::kRowPitch + 7));
   QCOMPARE(session_->State().PageStart, 5);
+}
+
+// The largest position within a 128-character set shows whole in the window's 8-point face.
+void NavigationBarTest::PositionOfTheLastCharacterOfASetFits() {
+  auto* charNo = codes_->findChild<QLabel*>("CharNO");
+  QVERIFY(charNo != nullptr);
+  const QFontMetrics metrics(QFont("DejaVu Sans", 8));
+  QVERIFY2(metrics.horizontalAdvance("127  (7F)") <= charNo->width(),
+           qPrintable(QString::number(charNo->width())));
+  QVERIFY(charNo->geometry().right() < codes_->width());
 }
 
 void NavigationBarTest::StepsOffTheBlockAlignmentClearTheCodes() {

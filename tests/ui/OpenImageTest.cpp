@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -86,6 +87,7 @@ private slots:
   void BadDatabaseOrNameFormatStillShowsTheImage();
   void CommandLineImageOpensWithItsSizePrefix();
   void PluginAssignsButtonsAndReportsBadFields();
+  void PluginTextsShowAsWritten();
 };
 
 void OpenImageTest::OpenShowsCaptionInfoLabelAndFonts() {
@@ -327,6 +329,35 @@ void OpenImageTest::PluginAssignsButtonsAndReportsBadFields() {
   QCOMPARE(w.dialogs->errors.size(), 1);
   QVERIFY(w.dialogs->errors[0].contains("bad.krp, line 2"));
   QCOMPARE(format.FontButton(2)->text(), QString("A"));
+}
+
+// Texts of a plug-in that look like markup or hold an ampersand appear as they are written.
+void OpenImageTest::PluginTextsShowAsWritten() {
+  TempDir dir;
+  const auto image = dir.WriteFile("phone.bin", FontImage());
+  karvel::testing::ButtonSpecs buttons;
+  buttons[1] = {"&", "<i>Bold</i> & <b>wide</b>", 0x1000, 8, 12};
+  const auto plugin =
+      dir.WriteFile("plugins/tags.krp", karvel::testing::PluginText("<b>My</b> plugin", "8388608", buttons));
+  Window w(dir);
+  QVERIFY(w.window.Opener().LoadImage(Text(image)));
+  w.dialogs->Choose(Text(plugin));
+  w.window.Actions().PluginsLoad->trigger();
+
+  QCOMPARE(w.Info()->textFormat(), Qt::PlainText);
+  QCOMPARE(w.Info()->text(), QString("<b>My</b> plugin"));
+  QPushButton* button = w.window.Format().FontButton(2);
+  QCOMPARE(button->text(), QString("&&")); // a doubled ampersand is Qt's way to show one
+  // The tool tip as Qt renders it: rich text when it looks like markup, else plain.
+  const QString tip = button->toolTip();
+  QTextDocument rendered;
+  if (Qt::mightBeRichText(tip)) {
+    rendered.setHtml(tip);
+  } else {
+    rendered.setPlainText(tip);
+  }
+  QVERIFY2(rendered.toPlainText().startsWith("<i>Bold</i> & <b>wide</b>"),
+           qPrintable(rendered.toPlainText()));
 }
 
 QTEST_MAIN(OpenImageTest)

@@ -4,6 +4,7 @@
 #include "files/VkpText.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
+#include "tests/ui/FixedPitch.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
@@ -97,7 +98,7 @@ void VkpExportTest::ExportRoleShowsThePatch() {
   QVERIFY(w.Box().isVisible());
   QCOMPARE(w.Box().width(), 760);
   QCOMPARE(w.Box().windowTitle(), QString("KARVEL 5.3 vkp export"));
-  QVERIFY(QFontInfo(w.Box().Memo1()->font()).fixedPitch());
+  QVERIFY(karvel::testing::DrawsFixedPitch(w.Box().Memo1()->font()));
   QVERIFY(!w.Box().Memo1()->isReadOnly());
   QCOMPARE(w.Box().VersionLabel()->text(), QString("Version: 5.3.3 build 225"));
   const QStringList lines = w.Box().Memo1()->toPlainText().split('\n');

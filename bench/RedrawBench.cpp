@@ -1,0 +1,105 @@
+// What the window recomputes at the largest character format, 56 x 48: after one pixel
+// edit and after a page step, the zoomed canvas, the 1:1 preview and the map with its 32
+// thumbnails. A frame at 60 Hz lasts 16.7 ms; the redraw must stay far below that. The
+// baseline is a plain fill of the three pictures, the least any redraw writes.
+
+#include "core/CanvasDrawing.h"
+#include "core/CanvasEditing.h"
+#include "core/EditorHelpers.h"
+#include "core/EditorState.h"
+#include "core/GlyphCodec.h"
+#include "core/MapDrawing.h"
+#include "core/Navigation.h"
+#include "core/Raster.h"
+#include "core/SessionReset.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace karvel::core;
+
+constexpr int kMapWidth = 133;
+constexpr int kMapHeight = 273;
+
+EditorState LargeFormatState(Document& document) {
+  EditorState state;
+  std::vector<std::uint8_t> bytes(0x100000);
+  std::mt19937 random(99);
+  for (auto& b : bytes) {
+    b = static_cast<std::uint8_t>(random() >> 24);
+  }
+  ReplaceImage(state, document, Image(bytes));
+  state.CharWidth = 56;
+  state.CharHeight = 48;
+  UpdateCellSize(state);
+  state.BlockStart = 0;
+  state.BlockEnd = state.ImageSize - 1;
+  state.PageStart = 0x40000;
+  state.CurOffset = state.PageStart;
+  state.Options.AutoWrite = true;
+  ReadCharImage(state, document.Content());
+  return state;
+}
+
+struct Pictures {
+  Raster canvas{kCanvasWidth, kCanvasHeight};
+  Raster reel{kReelSize, kReelSize};
+  Raster map;
+};
+
+void Redraw(Pictures& pictures, EditorState& state, const Image& image) {
+  DrawCanvas(pictures.canvas, state, image);
+  DrawReel(pictures.reel, state);
+  pictures.map = RenderMap(state, image);
+}
+
+void BM_FillPicturesBaseline(benchmark::State& bench) {
+  for (auto _ : bench) {
+    Pictures pictures;
+    pictures.map = Raster(kMapWidth, kMapHeight, 0xFFFFFF);
+    benchmark::DoNotOptimize(&pictures);
+  }
+}
+BENCHMARK(BM_FillPicturesBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawAfterPixelEdit(benchmark::State& bench) {
+  Document document;
+  EditorState state = LargeFormatState(document);
+  Pictures pictures;
+  int cell = 0;
+  for (auto _ : bench) {
+    // Visible cells of the glyph rows (row 0 is the width byte), a different one each time;
+    // the edit is written to the image at once.
+    const int size = state.CellSize;
+    const int x = size / 2 + (cell % 40) * size;
+    const int y = size + size / 2 + ((cell / 40) % 40) * size;
+    ++cell;
+    StartStroke(state, document, MouseButton::Middle, x, y);
+    EndStroke(state);
+    Redraw(pictures, state, document.Content());
+    benchmark::DoNotOptimize(pictures.map.Width());
+  }
+}
+BENCHMARK(BM_RedrawAfterPixelEdit)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawAfterPageStep(benchmark::State& bench) {
+  Document document;
+  EditorState state = LargeFormatState(document);
+  Pictures pictures;
+  bool forward = true;
+  for (auto _ : bench) {
+    Navigate(state, forward ? NavCommand::PlusPage : NavCommand::MinusPage);
+    forward = !forward;
+    ReadCharImage(state, document.Content());
+    Redraw(pictures, state, document.Content());
+    benchmark::DoNotOptimize(pictures.map.Width());
+  }
+}
+BENCHMARK(BM_RedrawAfterPageStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// An open file descriptor that is closed on every path out of a function, with whole-length
+// reads and writes that retry after interruptions and short transfers.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace karvel::core {
+
+class FileHandle {
+public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  // Queries
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // Changes; each gives 0 on success, else an errno value.
+  // Reads exactly length bytes (EIO when the file ends first).
+  int ReadFully(std::uint8_t* into, std::size_t length) const;
+  // Reads until the end of the file, at most length bytes; filled tells how many arrived.
+  int ReadUpTo(std::uint8_t* into, std::size_t length, std::size_t& filled) const;
+  int WriteFully(const std::uint8_t* data, std::size_t length) const;
+  // Closes now, reporting what close() says (a deferred write error shows up here).
+  int Close();
+
+private:
+  int fd_;
+};
+
+} // namespace karvel::core

@@ -1,0 +1,50 @@
+#include "tests/cli/CliRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel::cli {
+namespace {
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
+
+// Every kind of usage error, in every subcommand, exits 2 as the help promises and says why
+// on standard error only.
+TEST_P(UsageErrorTest, ExitsTwoWithTheReasonOnStandardError) {
+  const CliRun run = RunCommand(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_FALSE(run.err.empty());
+  EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageErrorTest,
+    ::testing::Values(UsageCase{"NoSubcommand", {}}, UsageCase{"UnknownSubcommand", {"fonts"}},
+                      UsageCase{"InfoWithoutImage", {"info"}},
+                      UsageCase{"InfoUnknownOption", {"info", "fw.bin", "--colour"}},
+                      UsageCase{"InfoOptionWithoutValue", {"info", "fw.bin", "--plugin"}},
+                      UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}},
+                      UsageCase{"VkpAlignNotANumber", {"vkp", "a.bin", "b.bin", "--align", "x"}},
+                      UsageCase{"VkpMissingEdited", {"vkp", "a.bin"}},
+                      UsageCase{"VkpExtraArgument", {"vkp", "a.bin", "b.bin", "c.bin"}},
+                      UsageCase{"ExportWithoutBase", {"export-fonts", "fw.bin"}},
+                      UsageCase{"ExportBaseNotHex", {"export-fonts", "fw.bin", "--base", "zz"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"info", "--help"},
+                                               {"vkp", "--help"},
+                                               {"export-fonts", "--help"}}) {
+    const CliRun run = RunCommand(args);
+    EXPECT_EQ(run.status, 0) << args.front();
+    EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();
+  }
+}
+
+} // namespace
+} // namespace karvel::cli

@@ -1,0 +1,102 @@
+// The keys of the Navigation menu in the main window wherever the focus is, and the canvas
+// and the map taking the focus when clicked.
+
+#include "tests/support/TempDir.h"
+#include "tests/ui/FakeDialogs.h"
+#include "ui/FormatPanel.h"
+#include "ui/MainWindow.h"
+#include "ui/OpenCommands.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using karvel::testing::TempDir;
+using karvel::ui::MainWindow;
+
+namespace {
+
+struct Window {
+  // A page start in the middle of the image, where every step moves the page.
+  static constexpr std::int32_t kStart = 0x1000;
+
+  Window()
+      : window({QString::fromStdString(dir.Path().string()),
+                {},
+                "5.3.3.225",
+                std::make_shared<karvel::testing::FakeDialogs>()}) {
+    const auto image = dir.WriteFile("blank.bin", std::vector<std::uint8_t>(0x10000, 0));
+    opened = window.Opener().LoadImage(QString::fromStdString(image.string()));
+    window.show();
+    window.activateWindow();
+  }
+  QWidget* Child(const char* name) const { return window.findChild<QWidget*>(name); }
+  void Reset() {
+    window.Session().State().PageStart = kStart;
+    window.Session().State().CurOffset = kStart;
+  }
+  std::int32_t PageStart() { return window.Session().State().PageStart; }
+
+  TempDir dir;
+  MainWindow window;
+  bool opened = false;
+};
+
+} // namespace
+
+class NavigationKeysTest : public QObject {
+  Q_OBJECT
+private slots:
+  void KeysStepWhereverTheFocusIs();
+  void CanvasAndMapTakeTheFocus();
+};
+
+void NavigationKeysTest::KeysStepWhereverTheFocusIs() {
+  Window w;
+  QVERIFY(w.opened);
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  struct Place {
+    const char* name;
+    QWidget* widget;
+    bool keepsHomeAndEnd; // a text field whose cursor Home and End move
+  };
+  const std::vector<Place> places{{"canvas", w.Child("Img"), false},
+                                  {"width spin box", w.window.Format().WidthSpin(), false},
+                                  {"height spin box", w.window.Format().HeightSpin(), false},
+                                  {"address field", w.Child("MaskEdit1"), true},
+                                  {"block start field", w.Child("BStart"), true},
+                                  {"block end field", w.Child("BEnd"), true}};
+  const Qt::Key keys[] = {Qt::Key_Insert, Qt::Key_Home, Qt::Key_PageUp,
+                          Qt::Key_Delete, Qt::Key_End,  Qt::Key_PageDown};
+  for (const Place& place : places) {
+    QVERIFY2(place.widget != nullptr, place.name);
+    for (const Qt::Key key : keys) {
+      w.Reset();
+      place.widget->setFocus();
+      QCOMPARE(QApplication::focusWidget(), place.widget);
+      QTest::keyClick(place.widget, key);
+      const bool kept = place.keepsHomeAndEnd && (key == Qt::Key_Home || key == Qt::Key_End);
+      QVERIFY2((w.PageStart() == Window::kStart) == kept,
+               qPrintable(QString("%1, key %2").arg(place.name).arg(QKeySequence(key).toString())));
+    }
+  }
+}
+
+void NavigationKeysTest::CanvasAndMapTakeTheFocus() {
+  Window w;
+  QVERIFY(w.opened);
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  for (const char* name : {"Img", "MapImg"}) {
+    w.window.Format().HeightSpin()->setFocus();
+    QWidget* clicked = w.Child(name);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(QApplication::focusWidget(), clicked);
+  }
+}
+
+QTEST_MAIN(NavigationKeysTest)
+#include "NavigationKeysTest.moc"

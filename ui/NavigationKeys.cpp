@@ -1,0 +1,50 @@
+#include "ui/NavigationKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <utility>
+
+namespace karvel::ui {
+
+NavigationKeys::NavigationKeys(QWidget& window, QList<QWidget*> cursorFields)
+    : QObject(&window), window_(window), cursorFields_(std::move(cursorFields)) {
+  // A focused widget claims a key through the shortcut override it receives before the
+  // window's shortcuts are tried; only the application sees that event for every widget.
+  qApp->installEventFilter(this);
+}
+
+bool NavigationKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) {
+    return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != &window_) {
+    return false;
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return false;
+  }
+  switch (key->key()) {
+  case Qt::Key_Insert:
+  case Qt::Key_Delete:
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+    break;
+  case Qt::Key_Home:
+  case Qt::Key_End:
+    if (cursorFields_.contains(widget)) {
+      return false;
+    }
+    break;
+  default:
+    return false;
+  }
+  // Left unaccepted, the override lets the window's shortcut run.
+  event->ignore();
+  return true;
+}
+
+} // namespace karvel::ui

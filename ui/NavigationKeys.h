@@ -1,0 +1,27 @@
+#pragma once
+// Keeps the keys of the Navigation menu (Ins, Home, PgUp, Del, End, PgDn) working whatever
+// widget of the window has the focus: a spin box or text field would otherwise claim them
+// for itself and the step would silently not happen. Only the text fields named at
+// construction keep Home and End, which move their text cursor.
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+namespace karvel::ui {
+
+class NavigationKeys : public QObject {
+  Q_OBJECT
+public:
+  NavigationKeys(QWidget& window, QList<QWidget*> cursorFields);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QWidget& window_;
+  QList<QWidget*> cursorFields_;
+};
+
+} // namespace karvel::ui
