@@ -39,10 +39,11 @@ void BM_OpenAndAnalyse(benchmark::State& state) {
   const std::string& path = ImagePath();
   for (auto _ : state) {
     karvel::core::EditorState editor;
+    karvel::core::Document document;
     karvel::firmware::Analysis analysis;
     karvel::fonts::FontTables tables;
     karvel::firmware::ProgressBar bar;
-    const auto outcome = karvel::fonts::LoadImage(path, editor, analysis, {}, bar, {}, &tables);
+    const auto outcome = karvel::fonts::LoadImage(path, editor, document, analysis, {}, bar, {}, &tables);
     if (!outcome.ok || !analysis.Area.FontsFound || analysis.Area.FontCount != 4) {
       state.SkipWithError("the fonts of the benchmark image were not found");
       break;

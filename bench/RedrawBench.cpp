@@ -11,6 +11,7 @@
 #include "core/MapDrawing.h"
 #include "core/Navigation.h"
 #include "core/Raster.h"
+#include "core/SessionReset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,23 +26,23 @@ using namespace karvel::core;
 constexpr int kMapWidth = 133;
 constexpr int kMapHeight = 273;
 
-EditorState LargeFormatState() {
+EditorState LargeFormatState(Document& document) {
   EditorState state;
   std::vector<std::uint8_t> bytes(0x100000);
   std::mt19937 random(99);
   for (auto& b : bytes) {
     b = static_cast<std::uint8_t>(random() >> 24);
   }
-  state.ImageBuf = Image(bytes);
+  ReplaceImage(state, document, Image(bytes));
   state.CharWidth = 56;
   state.CharHeight = 48;
   UpdateCellSize(state);
   state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
+  state.BlockEnd = state.ImageSize - 1;
   state.PageStart = 0x40000;
   state.CurOffset = state.PageStart;
   state.Options.AutoWrite = true;
-  ReadCharImage(state);
+  ReadCharImage(state, document.Content());
   return state;
 }
 
@@ -51,10 +52,10 @@ struct Pictures {
   Raster map;
 };
 
-void Redraw(Pictures& pictures, EditorState& state) {
-  DrawCanvas(pictures.canvas, state);
+void Redraw(Pictures& pictures, EditorState& state, const Image& image) {
+  DrawCanvas(pictures.canvas, state, image);
   DrawReel(pictures.reel, state);
-  pictures.map = RenderMap(state);
+  pictures.map = RenderMap(state, image);
 }
 
 void BM_FillPicturesBaseline(benchmark::State& bench) {
@@ -67,7 +68,8 @@ void BM_FillPicturesBaseline(benchmark::State& bench) {
 BENCHMARK(BM_FillPicturesBaseline)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawAfterPixelEdit(benchmark::State& bench) {
-  EditorState state = LargeFormatState();
+  Document document;
+  EditorState state = LargeFormatState(document);
   Pictures pictures;
   int cell = 0;
   for (auto _ : bench) {
@@ -77,23 +79,24 @@ void BM_RedrawAfterPixelEdit(benchmark::State& bench) {
     const int x = size / 2 + (cell % 40) * size;
     const int y = size + size / 2 + ((cell / 40) % 40) * size;
     ++cell;
-    ImgMouseDown(state, MouseButton::Middle, x, y);
-    ImgMouseUp(state);
-    Redraw(pictures, state);
+    StartStroke(state, document, MouseButton::Middle, x, y);
+    EndStroke(state);
+    Redraw(pictures, state, document.Content());
     benchmark::DoNotOptimize(pictures.map.Width());
   }
 }
 BENCHMARK(BM_RedrawAfterPixelEdit)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawAfterPageStep(benchmark::State& bench) {
-  EditorState state = LargeFormatState();
+  Document document;
+  EditorState state = LargeFormatState(document);
   Pictures pictures;
   bool forward = true;
   for (auto _ : bench) {
     Navigate(state, forward ? NavCommand::PlusPage : NavCommand::MinusPage);
     forward = !forward;
-    ReadCharImage(state);
-    Redraw(pictures, state);
+    ReadCharImage(state, document.Content());
+    Redraw(pictures, state, document.Content());
     benchmark::DoNotOptimize(pictures.map.Width());
   }
 }

@@ -56,7 +56,7 @@ AddressEntryResult EnterAddress(EditorState& state, std::string& text) {
   // The address is read as a full unsigned number, so FFFFFFFF is far past the end rather
   // than -1.
   AddressEntryResult result = AddressEntryResult::Refused;
-  if (*address >= 0 && state.PageSize() + *address < state.FileSize()) {
+  if (*address >= 0 && state.PageSize() + *address < state.ImageSize) {
     state.PageStart = static_cast<std::int32_t>(*address);
     result = AddressEntryResult::Jumped;
   }

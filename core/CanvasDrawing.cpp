@@ -17,8 +17,8 @@ constexpr int kWidthRowCells = 8;
 
 } // namespace
 
-WidthTexts WidthPanelTexts(const EditorState& state) {
-  return {"Read:    " + std::to_string(state.ImageBuf.ByteAt(state.CurOffset)),
+WidthTexts WidthPanelTexts(const EditorState& state, const Image& image) {
+  return {"Read:    " + std::to_string(image.ByteAt(state.CurOffset)),
           "Current: " + std::to_string(ComputedWidth(state))};
 }
 
@@ -84,7 +84,7 @@ void DrawReel(Raster& reel, const EditorState& state) {
   }
 }
 
-WidthTexts ShowWidthPanel(Raster& canvas, EditorState& state) {
+WidthTexts ShowWidthPanel(Raster& canvas, EditorState& state, const Image& image) {
   const int a = ApplyAutoWidth(state);
   if (state.Flags.AcwCalculation) {
     const int s = state.CellSize;
@@ -93,13 +93,13 @@ WidthTexts ShowWidthPanel(Raster& canvas, EditorState& state) {
       FillCell(canvas, state, k * s, 0, bit ? kWidthBitSet : kWidthBitClear);
     }
   }
-  return WidthPanelTexts(state);
+  return WidthPanelTexts(state, image);
 }
 
-WidthTexts DrawCanvas(Raster& canvas, EditorState& state) {
+WidthTexts DrawCanvas(Raster& canvas, EditorState& state, const Image& image) {
   DrawCanvasGrid(canvas, state);
   DrawCharCells(canvas, state);
-  return ShowWidthPanel(canvas, state);
+  return ShowWidthPanel(canvas, state, image);
 }
 
 } // namespace karvel::core

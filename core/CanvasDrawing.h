@@ -4,6 +4,7 @@
 // r*CellSize..(r+1)*CellSize down; row 0 is the width byte above the glyph rows.
 
 #include "core/EditorState.h"
+#include "core/Image.h"
 #include "core/Raster.h"
 
 #include <string>
@@ -19,6 +20,10 @@ constexpr Color kButtonShadow = 0x80000010;
 // Bits of the computed width in row 0 under "ACW calculation".
 constexpr Color kWidthBitSet = 0x0000FF;
 constexpr Color kWidthBitClear = 0x808080;
+// The frame around the canvas while it holds strokes not yet written into the image
+// (core::HoldsUnwrittenStrokes): Write keeps them, leaving the character drops them.
+constexpr Color kUnwrittenFrame = 0x0000FF;
+constexpr int kUnwrittenFrameWidth = 2;
 
 // The texts of the "Char width:" group.
 struct WidthTexts {
@@ -27,7 +32,7 @@ struct WidthTexts {
 };
 
 // Queries
-WidthTexts WidthPanelTexts(const EditorState& state);
+WidthTexts WidthPanelTexts(const EditorState& state, const Image& image);
 
 // Drawing
 // One grid of cols x rows cells. Lines are drawn as by a pen moving to the start point and
@@ -47,8 +52,8 @@ void DrawReel(Raster& reel, const EditorState& state);
 // Changes
 // Applies the automatic width to CharImage, paints the width row in red and grey under
 // "ACW calculation" and returns the texts of the width group.
-WidthTexts ShowWidthPanel(Raster& canvas, EditorState& state);
+WidthTexts ShowWidthPanel(Raster& canvas, EditorState& state, const Image& image);
 // The whole canvas as the redraw after any change shows it: grid, cells, width row.
-WidthTexts DrawCanvas(Raster& canvas, EditorState& state);
+WidthTexts DrawCanvas(Raster& canvas, EditorState& state, const Image& image);
 
 } // namespace karvel::core

@@ -18,7 +18,7 @@ bool OnCanvasPlane(int coordinate) {
 
 } // namespace
 
-PaintOutcome PaintCell(EditorState& state, int x, int y) {
+PaintOutcome PaintCell(EditorState& state, Document& document, int x, int y) {
   PaintOutcome outcome;
   if (state.Pen == PenMode::Idle || !OnCanvasPlane(x) || !OnCanvasPlane(y)) {
     return outcome;
@@ -42,13 +42,13 @@ PaintOutcome PaintCell(EditorState& state, int x, int y) {
   ApplyAutoWidth(state);
   outcome = {true, false, c, r};
   if (state.Options.AutoWrite) {
-    WriteCharImage(state);
+    WriteCharImage(state, document);
     outcome.Written = true;
   }
   return outcome;
 }
 
-PaintOutcome ImgMouseDown(EditorState& state, MouseButton button, int x, int y) {
+PaintOutcome StartStroke(EditorState& state, Document& document, MouseButton button, int x, int y) {
   switch (button) {
   case MouseButton::Left:
     state.Pen = PenMode::Set;
@@ -63,10 +63,10 @@ PaintOutcome ImgMouseDown(EditorState& state, MouseButton button, int x, int y) 
     state.Pen = PenMode::Idle;
     break;
   }
-  return PaintCell(state, x, y);
+  return PaintCell(state, document, x, y);
 }
 
-PaintOutcome ImgMouseMove(EditorState& state, HeldButtons held, int x, int y) {
+PaintOutcome ContinueStroke(EditorState& state, Document& document, HeldButtons held, int x, int y) {
   state.Pen = PenMode::Idle;
   const std::uint16_t c = CellOf(state, x);
   const std::uint16_t r = CellOf(state, y);
@@ -82,7 +82,7 @@ PaintOutcome ImgMouseMove(EditorState& state, HeldButtons held, int x, int y) {
   if (held.Right) {
     state.Pen = PenMode::Clear;
   }
-  const PaintOutcome outcome = PaintCell(state, x, y);
+  const PaintOutcome outcome = PaintCell(state, document, x, y);
   // Cells far off the canvas are all kept as 255, which no glyph cell reaches, so that
   // cutting them to 8 bits cannot make one look like the cell the pointer comes back to.
   state.LastCellCol = static_cast<std::uint8_t>(std::min<std::uint16_t>(c, 255));
@@ -90,7 +90,7 @@ PaintOutcome ImgMouseMove(EditorState& state, HeldButtons held, int x, int y) {
   return outcome;
 }
 
-void ImgMouseUp(EditorState& state) {
+void EndStroke(EditorState& state) {
   state.Pen = PenMode::Idle;
 }
 

@@ -2,6 +2,7 @@
 // Pixel editing with the mouse on the canvas: the pen follows the button pressed (left
 // sets, right clears, middle inverts) and paints each cell the pointer enters once.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
 
 namespace karvel::core {
@@ -26,13 +27,15 @@ struct PaintOutcome {
 // pen), applies the automatic width and, with AutoWrite, writes the character. Points
 // outside the format, the width row under "ACW calculation", the cells of the width row
 // beyond its 8 bits and points outside the canvas (negative ones included) paint nothing.
-PaintOutcome PaintCell(EditorState& state, int x, int y);
+PaintOutcome PaintCell(EditorState& state, Document& document, int x, int y);
 
-// Chooses the pen from the button and paints the cell under the pointer.
-PaintOutcome ImgMouseDown(EditorState& state, MouseButton button, int x, int y);
+// A button pressed on the canvas: chooses the pen from the button and paints the cell under
+// the pointer.
+PaintOutcome StartStroke(EditorState& state, Document& document, MouseButton button, int x, int y);
 // Paints when the pointer enters another cell with a button held; when several are held
 // the right button wins over the middle one, and that over the left one.
-PaintOutcome ImgMouseMove(EditorState& state, HeldButtons held, int x, int y);
-void ImgMouseUp(EditorState& state);
+PaintOutcome ContinueStroke(EditorState& state, Document& document, HeldButtons held, int x, int y);
+// The button released: the pen is idle again.
+void EndStroke(EditorState& state);
 
 } // namespace karvel::core

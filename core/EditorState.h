@@ -1,11 +1,9 @@
 #pragma once
-// The editor state: the one image being edited, the current character decoded into a
-// pixel matrix, the positions in the image, the format, flags, options and font buttons.
-// Every window region and every command reads and changes this object; nothing else
-// holds editor state.
+// The editor state: the current character decoded into a pixel matrix, the positions in the
+// image, the format, flags, options and font buttons. The image bytes themselves live in the
+// core::Document beside it, whose steps can be undone; the state keeps the view of them.
 
 #include "core/AppFolders.h"
-#include "core/Image.h"
 
 #include <array>
 #include <cstdint>
@@ -57,11 +55,11 @@ struct FontButton {
 };
 
 struct EditorState {
-  // Image
-  Image ImageBuf;
+  // Image: its name and size. The size is the document's, set with it on New and Open
+  // (core::ReplaceImage); edits never change it.
   std::string FileName = "blank.bin";
   std::string OpenedFile; // the file last read by Open; empty until then
-  std::int32_t FileSize() const { return ImageBuf.Size(); }
+  std::int32_t ImageSize = 0;
 
   // Character format; BytesPerRow and CharSize are derived on every use.
   std::uint8_t CharWidth = 8;
@@ -95,7 +93,6 @@ struct EditorState {
   PenMode Pen = PenMode::Idle;
   std::uint8_t LastCellCol = 0;
   std::uint8_t LastCellRow = 0;
-  std::uint8_t RollDir = 0;
   bool FormatLock = false;
   std::int32_t MapCellX = 0;
   std::int32_t MapCellY = 0;

@@ -15,8 +15,7 @@ std::uint8_t Bit(std::uint8_t byte, int column) {
 
 } // namespace
 
-void ReadCharImage(EditorState& state) {
-  const Image& image = state.ImageBuf;
+void ReadCharImage(EditorState& state, const Image& image) {
   const std::int64_t offset = state.CurOffset;
   const int columns = GlyphColumns(state);
   const int rows = GlyphRows(state);
@@ -44,7 +43,7 @@ void ReadCharImage(EditorState& state) {
   }
 }
 
-void WriteCharImage(EditorState& state) {
+void WriteCharImage(const EditorState& state, Document& document) {
   const std::int64_t offset = state.CurOffset;
   const int bytesPerRow = state.BytesPerRow();
   const int rows = GlyphRows(state);
@@ -54,7 +53,7 @@ void WriteCharImage(EditorState& state) {
   // taller than 48) keeps the pixels the matrix cannot hold instead of zeroing them.
   std::vector<std::uint8_t> record(static_cast<std::size_t>(state.CharSize()));
   for (std::size_t i = 0; i < record.size(); ++i) {
-    record[i] = state.ImageBuf.ByteAt(offset + static_cast<std::int64_t>(i));
+    record[i] = document.ByteAt(offset + static_cast<std::int64_t>(i));
   }
 
   auto setBits = [&](std::uint8_t& byte, int firstColumn, int row) {
@@ -75,7 +74,7 @@ void WriteCharImage(EditorState& state) {
       setBits(record[static_cast<std::size_t>(1 + (r - 1) * bytesPerRow + j)], 8 * j, r);
     }
   }
-  state.ImageBuf.Write(offset, record);
+  document.Write(offset, record);
 }
 
 int ApplyAutoWidth(EditorState& state) {

@@ -5,17 +5,20 @@
 //
 // Bytes of a record that lie past the end of the image read as 0 and are never written.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
+#include "core/Image.h"
 
 namespace karvel::core {
 
 // Decodes the record at CurOffset into CharImage. Columns at or beyond CharWidth and rows
 // beyond CharHeight keep what they held; with TrueCharImage the columns from the stored
 // width on are cleared in all glyph rows 1..48.
-void ReadCharImage(EditorState& state);
+void ReadCharImage(EditorState& state, const Image& image);
 
-// Encodes CharImage into the CharSize bytes of the record at CurOffset.
-void WriteCharImage(EditorState& state);
+// Encodes CharImage into the CharSize bytes of the record at CurOffset, through the document
+// so that the write joins its open step.
+void WriteCharImage(const EditorState& state, Document& document);
 
 // Returns ComputedWidth; with AcwCalculation also stores it in row 0, so that the next
 // write makes it the width byte.

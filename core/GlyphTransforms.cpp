@@ -53,21 +53,19 @@ void RollRows(EditorState& state, bool up) {
   }
 }
 
-void RollOnce(EditorState& state) {
-  switch (state.RollDir) {
-  case 1:
+void RollOnce(EditorState& state, RollDirection direction) {
+  switch (direction) {
+  case RollDirection::Left:
     RollLeft(state);
     break;
-  case 2:
+  case RollDirection::Right:
     RollRight(state);
     break;
-  case 3:
+  case RollDirection::Up:
     RollUp(state);
     break;
-  case 4:
+  case RollDirection::Down:
     RollDown(state);
-    break;
-  default:
     break;
   }
 }
@@ -87,7 +85,7 @@ void RollDown(EditorState& state) {
   RollRows(state, false);
 }
 
-void RollCharImage(EditorState& state) {
+void RollCharImage(EditorState& state, Document& document, RollDirection direction) {
   const std::int32_t savedOffset = state.CurOffset;
   const bool pageMode = state.Options.CharMap;
   const int count = pageMode ? kCharsPerPage : 1;
@@ -100,28 +98,23 @@ void RollCharImage(EditorState& state) {
     }
     state.CurOffset = static_cast<std::int32_t>(offset);
     if (pageMode) {
-      ReadCharImage(state);
+      ReadCharImage(state, document.Content());
     }
-    RollOnce(state);
+    RollOnce(state, direction);
     ApplyAutoWidth(state);
     if (state.Options.AutoWrite || pageMode) {
-      WriteCharImage(state);
+      WriteCharImage(state, document);
     }
     offset += state.CharSize();
   }
 
   state.CurOffset = savedOffset;
-  state.RollDir = 0;
 }
 
-void RollCommand(EditorState& state, std::uint8_t direction) {
-  if (direction < 1 || direction > 4) {
-    return;
-  }
-  state.RollDir = direction;
-  RollCharImage(state);
+void RollCommand(EditorState& state, Document& document, RollDirection direction) {
+  RollCharImage(state, document, direction);
   if (state.Options.CharMap) {
-    ReadCharImage(state);
+    ReadCharImage(state, document.Content());
   }
 }
 
@@ -130,7 +123,7 @@ void CopyCharImage(EditorState& state) {
   state.ClipFilled = true;
 }
 
-bool PasteCharImage(EditorState& state) {
+bool PasteCharImage(EditorState& state, Document& document) {
   if (!state.ClipFilled) {
     return false;
   }
@@ -139,16 +132,16 @@ bool PasteCharImage(EditorState& state) {
   // width the editor shows rather than the one the copied glyph happened to carry.
   ApplyAutoWidth(state);
   if (state.Options.AutoWrite) {
-    WriteCharImage(state);
+    WriteCharImage(state, document);
   }
   return true;
 }
 
-void ClearCharImageCommand(EditorState& state) {
+void ClearCharImageCommand(EditorState& state, Document& document) {
   ClearCharImage(state);
   ApplyAutoWidth(state);
   if (state.Options.AutoWrite) {
-    WriteCharImage(state);
+    WriteCharImage(state, document);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/MapDrawing.h"
 
 #include "core/BitText.h"
+#include "core/EditSteps.h"
 #include "core/Navigation.h"
 
 #include <algorithm>
@@ -21,13 +22,13 @@ void PaintRow(Raster& thumb, int row, const std::string& text, ThumbShade shade,
 
 // Bits of the glyph row whose bytes follow `a`: a + 1 .. a + BytesPerRow. Bytes at or past
 // the end of the image read as 0.
-std::string GlyphRowText(const EditorState& state, std::int64_t a) {
-  if (a >= state.FileSize()) {
+std::string GlyphRowText(const EditorState& state, const Image& image, std::int64_t a) {
+  if (a >= state.ImageSize) {
     return ZeroStr(state.CharWidth);
   }
   std::string text;
   for (int b = 1; b <= state.BytesPerRow(); ++b) {
-    text += BinStr(state.ImageBuf.ByteAt(a + b));
+    text += BinStr(image.ByteAt(a + b));
   }
   return text;
 }
@@ -52,14 +53,14 @@ Color ThumbColor(char digit, ThumbShade shade, bool test) {
   return kThumbInside;
 }
 
-Raster ComposeThumb(const EditorState& state, std::int64_t pos) {
+Raster ComposeThumb(const EditorState& state, const Image& image, std::int64_t pos) {
   Raster thumb(kThumbBitmapWidth, kThumbBitmapHeight, kMapBackground);
   const int width = state.CharWidth;
   const int bytesPerRow = state.BytesPerRow();
   const bool test = state.Options.Test;
-  const bool pastEnd = pos >= state.FileSize();
+  const bool pastEnd = pos >= state.ImageSize;
 
-  const std::uint8_t widthByte = state.ImageBuf.ByteAt(pos);
+  const std::uint8_t widthByte = image.ByteAt(pos);
   std::string text = state.Flags.HideWidthBytes || pastEnd ? ZeroStr(8) : BinStr(widthByte);
   if (bytesPerRow > 1) {
     text += ZeroStr(width - 8);
@@ -77,13 +78,13 @@ Raster ComposeThumb(const EditorState& state, std::int64_t pos) {
   for (int r = 1; r <= state.CharHeight; ++r) {
     const std::int64_t a = pos + static_cast<std::int64_t>(r - 1) * bytesPerRow;
     shade = ThumbShade::Inside;
-    if (a + bytesPerRow >= state.FileSize()) {
+    if (a + bytesPerRow >= state.ImageSize) {
       shade = ThumbShade::PastEnd;
     }
     if (InBlock(state, a)) {
       shade = ThumbShade::InBlock;
     }
-    text = GlyphRowText(state, a);
+    text = GlyphRowText(state, image, a);
     if (trueWidth < width) {
       // A width that is no multiple of 8 is wider than the row's bytes: mark only their bits.
       const int last = std::min(width, static_cast<int>(text.size()));
@@ -102,8 +103,9 @@ Raster ComposeThumb(const EditorState& state, std::int64_t pos) {
   return thumb;
 }
 
-void DrawThumb(Raster& map, const EditorState& state, int column, int row, std::int64_t pos) {
-  const Raster thumb = ComposeThumb(state, pos);
+void DrawThumb(Raster& map, const EditorState& state, const Image& image, int column, int row,
+               std::int64_t pos) {
+  const Raster thumb = ComposeThumb(state, image, pos);
   int zoom = state.Options.Zoomx2 ? 2 : 1;
   int crop = 16;
   if (state.CharHeight > 16 || state.CharWidth > 16) {
@@ -127,14 +129,30 @@ void DrawThumb(Raster& map, const EditorState& state, int column, int row, std::
   }
 }
 
-void DrawMapPage(Raster& map, const EditorState& state) {
+void DrawMapPage(Raster& map, const EditorState& state, const Image& image) {
   for (int i = 0; i < kMapColumns; ++i) {
     for (int j = 0; j < kMapRows; ++j) {
-      DrawThumb(map, state, i, j,
+      DrawThumb(map, state, image, i, j,
                 static_cast<std::int64_t>(state.PageStart) +
                     static_cast<std::int64_t>(state.CharSize()) * (kMapRows * i + j));
     }
   }
+}
+
+bool DrawThumbsHolding(Raster& map, const EditorState& state, const Image& image,
+                       std::span<const ByteRange> changed) {
+  bool drawn = false;
+  for (int i = 0; i < kMapColumns; ++i) {
+    for (int j = 0; j < kMapRows; ++j) {
+      const std::int64_t pos = static_cast<std::int64_t>(state.PageStart) +
+                               static_cast<std::int64_t>(state.CharSize()) * (kMapRows * i + j);
+      if (Touches(changed, pos, state.CharSize())) {
+        DrawThumb(map, state, image, i, j, pos);
+        drawn = true;
+      }
+    }
+  }
+  return drawn;
 }
 
 void DrawMapGrid(Raster& map) {
@@ -154,9 +172,9 @@ void HighlightMapCell(Raster& map, int column, int row, Color color) {
   map.FrameRect(left, top, left + kMapCellWidth + 1, top + kMapCellHeight + 1, color);
 }
 
-Raster RenderMap(const EditorState& state) {
+Raster RenderMap(const EditorState& state, const Image& image) {
   Raster map(kMapWidth, kMapHeight, kMapBackground);
-  DrawMapPage(map, state);
+  DrawMapPage(map, state, image);
   DrawMapGrid(map);
   HighlightMapCell(map, state.MapCellX, state.MapCellY, kMapHighlight);
   return map;

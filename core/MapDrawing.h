@@ -3,10 +3,13 @@
 // frame of the current cell. Each thumbnail shows the raw record bytes, the width byte in
 // its top row, shaded by where the bytes lie (inside the image, past its end, in the block).
 
+#include "core/Document.h"
 #include "core/EditorState.h"
+#include "core/Image.h"
 #include "core/Raster.h"
 
 #include <cstdint>
+#include <span>
 
 namespace karvel::core {
 
@@ -30,9 +33,9 @@ enum class ThumbShade : std::uint8_t { Inside = 0, PastEnd = 1, InBlock = 2 };
 // (only drawn as such with "Test"), anything else clear in the row's shade.
 Color ThumbColor(char digit, ThumbShade shade, bool test);
 // The full-size picture of the record at pos, before cropping and zooming.
-Raster ComposeThumb(const EditorState& state, std::int64_t pos);
+Raster ComposeThumb(const EditorState& state, const Image& image, std::int64_t pos);
 // The whole map as it stands for the state: thumbnails, grid and highlighted cell.
-Raster RenderMap(const EditorState& state);
+Raster RenderMap(const EditorState& state, const Image& image);
 
 // Drawing into the 133 x 273 map
 void DrawMapGrid(Raster& map);
@@ -40,7 +43,12 @@ void DrawMapGrid(Raster& map);
 void HighlightMapCell(Raster& map, int column, int row, Color color);
 // The thumbnail of the record at pos in cell (column, row): characters up to 16 x 16 show
 // as 16 x 16 pixels, doubled with "Zoom x2"; larger ones show their top-left 32 x 32 at 1:1.
-void DrawThumb(Raster& map, const EditorState& state, int column, int row, std::int64_t pos);
-void DrawMapPage(Raster& map, const EditorState& state);
+void DrawThumb(Raster& map, const EditorState& state, const Image& image, int column, int row,
+               std::int64_t pos);
+void DrawMapPage(Raster& map, const EditorState& state, const Image& image);
+// Draws again the thumbnails of the page whose records hold any of the changed bytes;
+// returns false when none does (the change lies off the page).
+bool DrawThumbsHolding(Raster& map, const EditorState& state, const Image& image,
+                       std::span<const ByteRange> changed);
 
 } // namespace karvel::core

@@ -36,8 +36,8 @@ bool PageAlignedWithBlock(const EditorState& state) {
 
 std::string AdrsText(const EditorState& state) {
   std::int64_t last = static_cast<std::int64_t>(state.PageStart) + state.PageSize() - 1;
-  if (last >= state.FileSize()) {
-    last = state.FileSize() - 1;
+  if (last >= state.ImageSize) {
+    last = state.ImageSize - 1;
   }
   last = std::max<std::int64_t>(last, 0);
   return Hex8(static_cast<std::uint32_t>(state.PageStart)) + " ... " + Hex8(static_cast<std::uint32_t>(last));
@@ -66,8 +66,8 @@ void ResetMap(EditorState& state) {
 
 void StepPage(EditorState& state) {
   std::int64_t start = static_cast<std::int64_t>(state.PageStart) + state.NavStep;
-  if (start + state.PageSize() >= state.FileSize()) {
-    start = static_cast<std::int64_t>(state.FileSize()) - state.PageSize();
+  if (start + state.PageSize() >= state.ImageSize) {
+    start = static_cast<std::int64_t>(state.ImageSize) - state.PageSize();
   }
   // An image smaller than one page keeps the page at 0.
   start = std::max<std::int64_t>(start, 0);
@@ -80,7 +80,7 @@ void Navigate(EditorState& state, NavCommand command) {
   StepPage(state);
 }
 
-bool Naviscope(EditorState& state, int x, int y, MapButton button) {
+bool ClickMap(EditorState& state, int x, int y, MapButton button) {
   if (x < 0 || y < 0 || x > 127 || y > 263) {
     return false;
   }
@@ -89,7 +89,7 @@ bool Naviscope(EditorState& state, int x, int y, MapButton button) {
   const std::int64_t offset =
       static_cast<std::int64_t>(state.PageStart) + (kMapRows * column + row) * state.CharSize();
   if (button == MapButton::Right) {
-    if (offset + state.PageSize() > state.FileSize()) {
+    if (offset + state.PageSize() > state.ImageSize) {
       return false;
     }
     state.PageStart = static_cast<std::int32_t>(offset);
@@ -103,7 +103,7 @@ bool Naviscope(EditorState& state, int x, int y, MapButton button) {
   return true;
 }
 
-bool ByteNoGEnter(EditorState& state, int row, std::string_view text) {
+bool ClickRowAddress(EditorState& state, int row, std::string_view text) {
   if (row < 0 || row > state.CharHeight || state.CellSize != 16 || text.empty()) {
     return false;
   }
@@ -111,7 +111,7 @@ bool ByteNoGEnter(EditorState& state, int row, std::string_view text) {
   if (!address) {
     return false;
   }
-  if (state.FileSize() >= *address + state.PageSize()) {
+  if (state.ImageSize >= *address + state.PageSize()) {
     state.PageStart = static_cast<std::int32_t>(*address);
   }
   ResetMap(state);

@@ -4,7 +4,9 @@
 #include "core/GlyphCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
+#include <utility>
 
 namespace karvel::core {
 
@@ -25,13 +27,39 @@ std::string BlankFileName(const Settings& settings) {
   return settings.FileName.empty() ? Settings{}.FileName : settings.FileName;
 }
 
-void ResetEditorState(EditorState& state, const Settings& settings) {
+namespace {
+
+// Each switch of the Options menu beside its key in the settings file.
+constexpr std::array kOptionSwitches = {
+    std::pair{&Settings::AutoWrite, &OptionSwitches::AutoWrite},
+    std::pair{&Settings::Zoomx2, &OptionSwitches::Zoomx2},
+    std::pair{&Settings::SizePrefix, &OptionSwitches::SizePrefix},
+    std::pair{&Settings::AddrPrefix, &OptionSwitches::AddrPrefix},
+    std::pair{&Settings::Test, &OptionSwitches::Test},
+};
+
+} // namespace
+
+void LoadOptionSwitches(OptionSwitches& options, const Settings& settings) {
+  for (const auto& [stored, shown] : kOptionSwitches) {
+    options.*shown = settings.*stored;
+  }
+}
+
+void StoreOptionSwitches(Settings& settings, const OptionSwitches& options) {
+  for (const auto& [stored, shown] : kOptionSwitches) {
+    settings.*stored = options.*shown;
+  }
+}
+
+void ReplaceImage(EditorState& state, Document& document, Image image, std::string path) {
+  document.Reset(std::move(image), std::move(path));
+  state.ImageSize = document.Size();
+}
+
+void ResetEditorState(EditorState& state, Document& document, const Settings& settings) {
   state.Flags = GlyphFlags{settings.TCI, settings.HWB, settings.ACWC};
-  state.Options.AutoWrite = settings.AutoWrite;
-  state.Options.Zoomx2 = settings.Zoomx2;
-  state.Options.SizePrefix = settings.SizePrefix;
-  state.Options.AddrPrefix = settings.AddrPrefix;
-  state.Options.Test = settings.Test;
+  LoadOptionSwitches(state.Options, settings);
   state.CharWidth = DefaultCharWidth(settings);
   state.CharHeight = DefaultCharHeight(settings);
 
@@ -41,24 +69,23 @@ void ResetEditorState(EditorState& state, const Settings& settings) {
   UpdateCellSize(state);
 
   // Release the old image before allocating the new one, so both are never held at once.
-  state.ImageBuf = Image();
+  ReplaceImage(state, document, Image());
   try {
-    state.ImageBuf = Image(static_cast<std::size_t>(BlankImageSize(settings)));
+    ReplaceImage(state, document, Image(static_cast<std::size_t>(BlankImageSize(settings))));
   } catch (const std::bad_alloc&) {
-    state.ImageBuf = Image(static_cast<std::size_t>(kDefaultBlankSize));
+    ReplaceImage(state, document, Image(static_cast<std::size_t>(kDefaultBlankSize)));
   }
   state.FileName = BlankFileName(settings);
 
   state.PageStart = 0;
   state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
+  state.BlockEnd = state.ImageSize - 1;
   state.CurOffset = 0;
   state.NavStep = 0;
   state.Pen = PenMode::Idle;
   state.FormatLock = false;
   state.MapCellX = 0;
   state.MapCellY = 0;
-  state.RollDir = 0;
   state.FontSlot = 255;
   ClearCharImage(state);
 }

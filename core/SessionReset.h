@@ -1,9 +1,12 @@
 #pragma once
 // The editor-state part of returning to a blank image, shared by start-up and New: the
 // settings applied to flags, options and format, the positions reset and a zero image of
-// the configured size. The windows redraw afterwards. The internal clipboard survives.
+// the configured size in the document. The windows redraw afterwards. The internal
+// clipboard survives.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
+#include "core/Image.h"
 #include "core/Settings.h"
 
 #include <cstdint>
@@ -24,6 +27,13 @@ std::uint8_t DefaultCharHeight(const Settings& settings);
 // FileName, or "blank.bin" when the file gives an empty name.
 std::string BlankFileName(const Settings& settings);
 
-void ResetEditorState(EditorState& state, const Settings& settings);
+// The five switches of the Options menu between the settings file and the state.
+void LoadOptionSwitches(OptionSwitches& options, const Settings& settings);
+void StoreOptionSwitches(Settings& settings, const OptionSwitches& options);
+
+// New and Open: the document takes the image with an empty history, the state its size.
+void ReplaceImage(EditorState& state, Document& document, Image image, std::string path = {});
+
+void ResetEditorState(EditorState& state, Document& document, const Settings& settings);
 
 } // namespace karvel::core

@@ -19,7 +19,7 @@ MarkerEntryResult EnterMarker(core::EditorState& state, std::string_view text, s
     return {MarkerEntryStatus::NotANumber, "'" + std::string(text) + "' is not a valid hexadecimal address"};
   }
   MarkerEntryResult result;
-  if (*value >= 0 && *value < state.FileSize()) {
+  if (*value >= 0 && *value < state.ImageSize) {
     marker = static_cast<std::int32_t>(*value);
   } else {
     result.Status = MarkerEntryStatus::OutOfRange;
@@ -37,7 +37,7 @@ std::int32_t ToInt32(std::int64_t value) {
 
 CharCountLabel CharCount(const core::EditorState& state) {
   const std::int64_t bytes = static_cast<std::int64_t>(state.BlockEnd) + 1 - state.BlockStart;
-  const std::int64_t count = bytes == state.FileSize() ? -1 : bytes / state.CharSize();
+  const std::int64_t count = bytes == state.ImageSize ? -1 : bytes / state.CharSize();
   CharCountLabel label;
   if (count <= 0 || count > kMaxShownCharCount) {
     return label;
@@ -53,63 +53,63 @@ void UpdateCharCount(core::EditorState& state) {
   state.CharLabelVisible = label.Visible;
 }
 
-MarkerEntryResult BStartEnter(core::EditorState& state, std::string_view text) {
+MarkerEntryResult EnterBlockStart(core::EditorState& state, std::string_view text) {
   return EnterMarker(state, text, state.BlockStart);
 }
 
-MarkerEntryResult BEndEnter(core::EditorState& state, std::string_view text) {
+MarkerEntryResult EnterBlockEnd(core::EditorState& state, std::string_view text) {
   return EnterMarker(state, text, state.BlockEnd);
 }
 
-void BLStCopy(core::EditorState& state) {
+void MarkBlockStart(core::EditorState& state) {
   state.BlockStart = state.CurOffset;
   UpdateCharCount(state);
 }
 
-void BLEndCopy(core::EditorState& state) {
+void MarkBlockEnd(core::EditorState& state) {
   state.BlockEnd = ToInt32(static_cast<std::int64_t>(state.CurOffset) + state.CharSize() - 1);
   UpdateCharCount(state);
 }
 
-void BLDefault(core::EditorState& state) {
+void ResetBlock(core::EditorState& state) {
   state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
+  state.BlockEnd = state.ImageSize - 1;
   state.CharLabel = kCharLabelBlank;
 }
 
-PasteResult Copyblock1Click(core::EditorState& state) {
+PasteResult PasteBlock(const core::EditorState& state, core::Document& document) {
   const std::int64_t start = state.BlockStart;
   const std::int64_t end = state.BlockEnd;
-  if (start + state.FileSize() - 1 == end) {
+  if (start + state.ImageSize - 1 == end) {
     return {};
   }
   if (end < start) {
     return {false, "The block end lies before the block start: nothing to paste."};
   }
-  if (start < 0 || start >= state.FileSize()) {
+  if (start < 0 || start >= state.ImageSize) {
     return {false, "The block starts outside the image: nothing to paste."};
   }
   // Copied aside first, so that a destination inside the block reads the original bytes.
-  const auto source = state.ImageBuf.Slice(start, end - start + 1);
+  const auto source = document.Content().Slice(start, end - start + 1);
   const std::vector<std::uint8_t> copy(source.begin(), source.end());
   const std::int64_t destination = state.CurOffset;
-  if (destination < 0 || destination + static_cast<std::int64_t>(copy.size()) > state.FileSize()) {
+  if (destination < 0 || destination + static_cast<std::int64_t>(copy.size()) > state.ImageSize) {
     return {false, "The block of " + std::to_string(copy.size()) +
                        " bytes does not fit between the current character and the end of the image."};
   }
-  state.ImageBuf.Write(destination, copy);
+  document.Write(destination, copy);
   return {true, {}};
 }
 
-void TrueCharMap1Click(core::EditorState& state) {
+void RestoreTrueCharMap(core::EditorState& state, core::Document& document) {
   const std::int32_t current = state.CurOffset;
   const core::GlyphFlags flags = state.Flags;
   state.CurOffset = state.PageStart;
   state.Flags.TrueCharImage = true;
   state.Flags.AcwCalculation = false;
   for (int i = 0; i < core::kCharsPerPage; ++i) {
-    core::ReadCharImage(state);
-    core::WriteCharImage(state);
+    core::ReadCharImage(state, document.Content());
+    core::WriteCharImage(state, document);
     state.CurOffset = ToInt32(static_cast<std::int64_t>(state.CurOffset) + state.CharSize());
   }
   state.CurOffset = current;

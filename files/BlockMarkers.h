@@ -1,8 +1,9 @@
 #pragma once
 // The block markers and what uses them: the hexadecimal marker fields, the "<", ">" and
-// "Reset" buttons, the character count label, Paste block and True Char Map. The window
-// calls these and then redraws (RedrawAll, or ShowCurrentChar after a marker entry).
+// "Reset" buttons, the character count label, Paste block and True Char Map. The markers are
+// view state; Paste block and True Char Map write through the document, as one step each.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
 
 #include <string>
@@ -41,18 +42,18 @@ CharCountLabel CharCount(const core::EditorState& state);
 void UpdateCharCount(core::EditorState& state);
 // Enter in the start or end field (the keys they take are those of core::MaskKeyAllowed).
 // After a number, set or not, the map is reset to the first character of its page.
-MarkerEntryResult BStartEnter(core::EditorState& state, std::string_view text);
-MarkerEntryResult BEndEnter(core::EditorState& state, std::string_view text);
+MarkerEntryResult EnterBlockStart(core::EditorState& state, std::string_view text);
+MarkerEntryResult EnterBlockEnd(core::EditorState& state, std::string_view text);
 // The buttons below also update the count label; the window then clears the code labels and
 // redraws.
 // "<": the block starts at the current character.
-void BLStCopy(core::EditorState& state);
+void MarkBlockStart(core::EditorState& state);
 // ">": the block ends at the last byte of the current character. On the last character of an
 // image whose size is no multiple of the character size this lies past the image end.
-void BLEndCopy(core::EditorState& state);
+void MarkBlockEnd(core::EditorState& state);
 // "Reset": the block is the whole image again; the label loses its count but keeps its
 // visibility.
-void BLDefault(core::EditorState& state);
+void ResetBlock(core::EditorState& state);
 
 struct PasteResult {
   bool Pasted = false;
@@ -62,12 +63,12 @@ struct PasteResult {
 // that overlapping ranges come out right. Does nothing for the whole image or an empty block.
 // A block reaching past the image end is cut there; a block that does not fit between the
 // current character and the image end is refused and the image stays as it was.
-PasteResult Copyblock1Click(core::EditorState& state);
+PasteResult PasteBlock(const core::EditorState& state, core::Document& document);
 
 // True Char Map: rewrites the 32 characters of the page through the codec with "True Char
 // Image" on and "ACW calculation" off, clearing the pixels at and right of each character's
 // stored width. The flags come back as they were; the first character of the page becomes
 // current.
-void TrueCharMap1Click(core::EditorState& state);
+void RestoreTrueCharMap(core::EditorState& state, core::Document& document);
 
 } // namespace karvel::files

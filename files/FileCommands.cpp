@@ -13,13 +13,13 @@ namespace {
 CommandResult WriteOrExplain(const std::string& path, std::span<const std::uint8_t> bytes) {
   const core::WriteResult written = core::WriteFileAtomic(path, bytes);
   if (!written.ok) {
-    return {false, "Cannot save \"" + path + "\": " + written.error};
+    return {false, "Cannot save \"" + path + "\": " + written.error, CommandProblem::Failed};
   }
   return {};
 }
 
-std::string TooBig(std::uintmax_t size) {
-  return "Filesize " + std::to_string(size) + " too big to merge ! ";
+CommandResult TooBig(std::uintmax_t size) {
+  return {false, "Filesize " + std::to_string(size) + " too big to merge ! ", CommandProblem::Refused};
 }
 
 } // namespace
@@ -43,52 +43,52 @@ std::string ProposedBlockName(const core::EditorState& state) {
   return name + ".bin";
 }
 
-BlockBytes SaveBlockBytes(const core::EditorState& state) {
+BlockBytes SaveBlockBytes(const core::EditorState& state, const core::Image& image) {
   if (state.BlockEnd < state.BlockStart) {
     return {{}, "The block end lies before the block start: there is no block to save."};
   }
-  if (state.BlockStart < 0 || state.BlockStart >= state.FileSize()) {
+  if (state.BlockStart < 0 || state.BlockStart >= state.ImageSize) {
     return {{}, "The block starts outside the image: there is no block to save."};
   }
   const std::int64_t length = static_cast<std::int64_t>(state.BlockEnd) - state.BlockStart + 1;
-  return {state.ImageBuf.Slice(state.BlockStart, length), {}};
+  return {image.Slice(state.BlockStart, length), {}};
 }
 
-CommandResult MergeIn(core::EditorState& state, const std::string& path) {
+CommandResult MergeIn(core::EditorState& state, core::Document& document, const std::string& path) {
   // The size decides before anything is read, so a huge file is refused without reading it.
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error == std::errc::no_such_file_or_directory) {
     return {};
   }
-  const std::int64_t room = static_cast<std::int64_t>(state.FileSize()) - state.PageStart;
+  const std::int64_t room = static_cast<std::int64_t>(state.ImageSize) - state.PageStart;
   if (!error && size > static_cast<std::uintmax_t>(std::max<std::int64_t>(room, 0))) {
-    return {false, TooBig(size)};
+    return TooBig(size);
   }
   const FileBytes file = ReadWholeFile(path);
   if (!file.ok) {
     if (file.missing) {
       return {};
     }
-    return {false, "Cannot read \"" + path + "\": " + file.error};
+    return {false, "Cannot read \"" + path + "\": " + file.error, CommandProblem::Failed};
   }
   // The file may have grown since its size was taken.
   if (static_cast<std::int64_t>(file.bytes.size()) > room) {
-    return {false, TooBig(file.bytes.size())};
+    return TooBig(file.bytes.size());
   }
-  state.ImageBuf.Write(state.PageStart, file.bytes);
+  document.Write(state.PageStart, file.bytes);
   core::ResetMap(state);
   return {};
 }
 
-CommandResult SaveImage(const core::EditorState& state, const std::string& path) {
-  return WriteOrExplain(path, state.ImageBuf.Bytes());
+CommandResult SaveImage(const core::Image& image, const std::string& path) {
+  return WriteOrExplain(path, image.Bytes());
 }
 
-CommandResult SaveBlock(const core::EditorState& state, const std::string& path) {
-  const BlockBytes block = SaveBlockBytes(state);
+CommandResult SaveBlock(const core::EditorState& state, const core::Image& image, const std::string& path) {
+  const BlockBytes block = SaveBlockBytes(state, image);
   if (!block.Problem.empty()) {
-    return {false, block.Problem};
+    return {false, block.Problem, CommandProblem::Refused};
   }
   return WriteOrExplain(path, block.Bytes);
 }

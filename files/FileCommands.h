@@ -4,7 +4,9 @@
 // window runs the dialogs and passes the chosen path; every write goes through
 // core::WriteFileAtomic, so a failed save leaves the old file as it was.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
+#include "core/Image.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +15,14 @@
 
 namespace karvel::files {
 
+// Why a command did nothing: the request cannot be met as asked (the user is told), or the
+// system failed it (the user sees an error with the system's reason).
+enum class CommandProblem { None, Refused, Failed };
+
 struct CommandResult {
   bool ok = true;
   std::string Message; // shown to the user when set: the refusal, or the system's reason
+  CommandProblem Problem = CommandProblem::None;
 };
 
 // Queries
@@ -31,16 +38,16 @@ struct BlockBytes {
   std::span<const std::uint8_t> Bytes;
   std::string Problem; // set when there is nothing to save
 };
-BlockBytes SaveBlockBytes(const core::EditorState& state);
+BlockBytes SaveBlockBytes(const core::EditorState& state, const core::Image& image);
 
 // Changes
 // Merge: reads the file at path into the image at PageStart and makes the first character of
 // the page current. A missing file is ignored silently (ok, no message); a file that would
 // run past the image end is refused with "Filesize N too big to merge ! ".
-CommandResult MergeIn(core::EditorState& state, const std::string& path);
-// Save: writes the whole image to path. The window then shows ShowFileCaption(path, FileSize).
-CommandResult SaveImage(const core::EditorState& state, const std::string& path);
+CommandResult MergeIn(core::EditorState& state, core::Document& document, const std::string& path);
+// Save: writes the whole image to path. The window then shows the caption of path.
+CommandResult SaveImage(const core::Image& image, const std::string& path);
 // Save block: writes SaveBlockBytes to path.
-CommandResult SaveBlock(const core::EditorState& state, const std::string& path);
+CommandResult SaveBlock(const core::EditorState& state, const core::Image& image, const std::string& path);
 
 } // namespace karvel::files

@@ -5,20 +5,18 @@
 
 namespace karvel::files {
 
-void NewFile(core::EditorState& state, firmware::Analysis& analysis, const core::Settings& settings) {
+void NewFile(core::EditorState& state, core::Document& document, firmware::Analysis& analysis,
+             const core::Settings& settings) {
   analysis.Db.DbMatched = false;
   analysis.Id.PhoneModel.clear();
 
-  core::ResetEditorState(state, settings);
+  core::ResetEditorState(state, document, settings);
   analysis.Db.ImageDelta = 0;
   analysis.Db.RecordImageSize = 0;
   analysis.Id.BaseShift = 0;
   analysis.Id.PlatformFamily.clear();
   analysis.Area = firmware::FontArea{};
   state.CharLabelVisible = false;
-
-  state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
   // With no model the script buttons hide again.
   firmware::UpdateScriptButtons(analysis);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// New: the image is discarded and a blank one of the configured size takes its place. This
-// is the state part; the window reads krv.ini first and afterwards resets its font tables and
-// labels, shows the caption and the current character.
+// New (and start-up): the image is discarded and a blank one of the configured size takes its
+// place, with an empty history. This is the whole state part, done once; the window reads
+// krv.ini first and resets its font tables and labels, then shows the caption and the
+// current character.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
 #include "core/Settings.h"
 #include "firmware/Analysis.h"
@@ -13,6 +15,7 @@ namespace karvel::files {
 // from the settings with a zero image, puts the block markers on the whole image and hides
 // the count label and the script buttons. OpenedFile stays: a later vkp export still
 // compares against the file last opened.
-void NewFile(core::EditorState& state, firmware::Analysis& analysis, const core::Settings& settings);
+void NewFile(core::EditorState& state, core::Document& document, firmware::Analysis& analysis,
+             const core::Settings& settings);
 
 } // namespace karvel::files

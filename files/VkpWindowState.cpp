@@ -5,9 +5,10 @@
 namespace karvel::files {
 namespace {
 
-VkpResult Export(core::Settings& settings, const core::EditorState& state, const VkpHeader& header) {
+VkpResult Export(core::Settings& settings, const core::EditorState& state, const core::Image& image,
+                 const VkpHeader& header) {
   const VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
-  VkpResult result = VkpExport(state.OpenedFile, state.ImageBuf.Bytes(), header, options);
+  VkpResult result = VkpExport(state.OpenedFile, image.Bytes(), header, options);
   settings.Align = result.Align;
   return result;
 }
@@ -18,23 +19,25 @@ std::string VkpWindowCaption(const std::string& appTitle) {
   return appTitle + " vkp export";
 }
 
-VkpOpening Savevkp1Click(core::Settings& settings, const core::EditorState& state, const VkpHeader& header) {
+VkpOpening OpenVkpExport(core::Settings& settings, const core::EditorState& state, const core::Image& image,
+                         const VkpHeader& header) {
   VkpOpening opening;
   if (state.OpenedFile.empty()) {
     opening.NothingOpened = true;
     return opening;
   }
   settings.SafeMode = true;
-  opening.Result = Export(settings, state, header);
+  opening.Result = Export(settings, state, image, header);
   return opening;
 }
 
 VkpResult VkpOptionsChanged(core::Settings& settings, const VkpOptions& options,
-                            const core::EditorState& state, const VkpHeader& header) {
+                            const core::EditorState& state, const core::Image& image,
+                            const VkpHeader& header) {
   settings.SmartMode = options.Smart;
   settings.SafeMode = options.Safe;
   settings.Align = options.Align;
-  return Export(settings, state, header);
+  return Export(settings, state, image, header);
 }
 
 std::string VkpTextForSaving(std::string_view windowText) {
@@ -59,7 +62,7 @@ std::string VkpTextForSaving(std::string_view windowText) {
 CommandResult SaveVkpText(const std::string& path, std::string_view windowText) {
   const core::WriteResult written = core::WriteFileAtomic(path, VkpTextForSaving(windowText));
   if (!written.ok) {
-    return {false, "Cannot save \"" + path + "\": " + written.error};
+    return {false, "Cannot save \"" + path + "\": " + written.error, CommandProblem::Failed};
   }
   return {};
 }

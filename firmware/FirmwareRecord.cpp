@@ -70,9 +70,9 @@ bool FindMatchingRecord(RecordReader& reader, const core::EditorState& editor, A
     std::int64_t s = id.SignatureOffset;
     for (std::uint8_t version : versions) {
       if (model == id.PhoneModel && version == id.FirmwareVersion) {
-        if (context.Flash16Fix && editor.FileSize() == kFlash16Size) {
+        if (context.Flash16Fix && editor.ImageSize == kFlash16Size) {
           s = static_cast<std::int64_t>(id.SignatureOffset) -
-              (editor.FileSize() - static_cast<std::int64_t>(*imageSize));
+              (editor.ImageSize - static_cast<std::int64_t>(*imageSize));
         }
         if (RecordSignatureOffset(*signature) == s) {
           db.DbMatched = true;
@@ -180,11 +180,11 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
   // A 16 MiB image may hold a smaller firmware at its top: its offsets move up by the difference.
   // The sizes are 32-bit numbers of the file; their difference wraps in 32 bits as the offsets
   // it moves do, so that the F16 option takes a plug-in of any size.
-  if (context.Flash16Fix && editor.FileSize() == kFlash16Size) {
+  if (context.Flash16Fix && editor.ImageSize == kFlash16Size) {
     db.ImageDelta =
-        static_cast<std::int32_t>(static_cast<std::int64_t>(editor.FileSize()) - db.RecordImageSize);
+        static_cast<std::int32_t>(static_cast<std::int64_t>(editor.ImageSize) - db.RecordImageSize);
   }
-  if (static_cast<std::int32_t>(static_cast<std::int64_t>(editor.FileSize()) - db.ImageDelta) !=
+  if (static_cast<std::int32_t>(static_cast<std::int64_t>(editor.ImageSize) - db.ImageDelta) !=
       db.RecordImageSize) {
     db.DbMatched = false;
     return result;

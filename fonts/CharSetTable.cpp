@@ -94,7 +94,7 @@ void GoToCharSet(FontContext& ctx) {
     return;
   }
   const CharSetRecord set = t.CharSetList[static_cast<std::size_t>(r)];
-  if (!ed.ImageBuf.Contains(set.GlyphOffset)) {
+  if (!ctx.image.Contains(set.GlyphOffset)) {
     return;
   }
   ed.PageStart = static_cast<std::int32_t>(set.GlyphOffset);
@@ -130,11 +130,11 @@ void GoToCharSet(FontContext& ctx) {
 }
 
 void TopRowAfterRefill(FontContext& ctx, int topRow) {
-  myTopCh(ctx, topRow);
+  ScrollCharSetTable(ctx, topRow);
   ctx.tables.labTop.Caption = FilledTopCaption(ctx.tables);
 }
 
-void myTopCh(FontContext& ctx, int topRow) {
+void ScrollCharSetTable(FontContext& ctx, int topRow) {
   FontTables& t = ctx.tables;
   t.sgFS.TopRow = topRow;
   t.labTop.Caption = ctx.area.FontsFound && MoreRowsThanVisible(t) ? ">" : "  ";

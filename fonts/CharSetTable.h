@@ -20,7 +20,7 @@ void FillCharSetTable(FontContext& ctx);
 // and the character count. A set whose glyph data lies outside the image changes nothing.
 void GoToCharSet(FontContext& ctx);
 // The window scrolled sgFS so that topRow is the top visible data row.
-void myTopCh(FontContext& ctx, int topRow);
+void ScrollCharSetTable(FontContext& ctx, int topRow);
 // The refilled list is too short for the view to keep its top row where it was: the view
 // scrolled to topRow. The top-row change runs, and labTop shows the row as the fill does.
 void TopRowAfterRefill(FontContext& ctx, int topRow);

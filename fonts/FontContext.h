@@ -1,7 +1,7 @@
 #pragma once
-// What the font and character-set tables work on: the editor (image, format, markers, font
-// buttons), the discovered font area, the tables themselves, the platform family and the
-// window's format operation.
+// What the font and character-set tables work on: the editor (format, markers, font
+// buttons), the image they read (never write), the discovered font area, the tables
+// themselves, the platform family and the window's format operation.
 
 #include "core/EditorState.h"
 #include "firmware/AnalysisContext.h"
@@ -16,6 +16,7 @@ namespace karvel::fonts {
 
 struct FontContext {
   core::EditorState& editor;
+  const core::Image& image;
   firmware::FontArea& area;
   FontTables& tables;
   std::string platformFamily{};
@@ -27,7 +28,7 @@ struct FontContext {
   std::string phoneModel{};
   firmware::DatabaseState* db = nullptr;
 
-  RangeReader Reader() const { return RangeReader(editor.ImageBuf, area); }
+  RangeReader Reader() const { return RangeReader(image, area); }
 };
 
 } // namespace karvel::fonts

@@ -119,7 +119,7 @@ ExportResult ExportFonts(const FontContext& ctx, const ExportRequest& request) {
     result.Message = "Cannot create the folder \"" + request.Folder + "\": " + ec.message();
     return result;
   }
-  const core::Image& image = ctx.editor.ImageBuf;
+  const core::Image& image = ctx.image;
   std::string cut;
   for (const ExportItem& item : ExportItems(ctx, request.Kind, request.Base)) {
     const std::string path = ExportFolderPath(request.Folder, item.FileName);

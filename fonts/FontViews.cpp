@@ -10,8 +10,7 @@
 namespace karvel::fonts {
 
 bool DiscoverFonts(FontContext& ctx, std::int32_t baseShift, core::Color& infoBackground) {
-  if (firmware::DiscoverFontArea(ctx.editor.ImageBuf, ctx.platformFamily, baseShift, ctx.area,
-                                 infoBackground)) {
+  if (firmware::DiscoverFontArea(ctx.image, ctx.platformFamily, baseShift, ctx.area, infoBackground)) {
     SetFontTableRows(ctx.area, ctx.tables);
   }
   return ctx.area.FontsFound;

@@ -17,7 +17,7 @@ using firmware::RecordResult;
 void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
   editor.PageStart = 0;
   editor.BlockStart = 0;
-  editor.BlockEnd = editor.FileSize() - 1;
+  editor.BlockEnd = editor.ImageSize - 1;
   editor.FontSlot = 255;
   analysis.Id.BaseShift = 0;
   analysis.Db.ImageDelta = 0;
@@ -26,26 +26,27 @@ void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
   firmware::ResetInfoLabel(analysis.Id.LbNfo);
 }
 
-FontContext FontsOf(core::EditorState& editor, Analysis& analysis, FontTables& tables,
-                    const AnalysisContext& context) {
-  return FontContext{editor,  analysis.Area,          tables,      analysis.Id.PlatformFamily,
-                     context, analysis.Id.PhoneModel, &analysis.Db};
+FontContext FontsOf(core::EditorState& editor, const core::Image& image, Analysis& analysis,
+                    FontTables& tables, const AnalysisContext& context) {
+  return FontContext{
+      editor,      image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
+      &analysis.Db};
 }
 
 // Font area discovery of the identified image; true when it found the font table.
-bool FindFonts(core::EditorState& editor, Analysis& analysis, FontTables& tables,
+bool FindFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis, FontTables& tables,
                const AnalysisContext& context) {
-  FontContext ctx = FontsOf(editor, analysis, tables, context);
+  FontContext ctx = FontsOf(editor, image, analysis, tables, context);
   return DiscoverFonts(ctx, analysis.Id.BaseShift, analysis.Id.LbNfo.Background);
 }
 
 // The buttons make way for the discovered fonts, which the tables then list.
-void ShowDiscoveredFonts(core::EditorState& editor, Analysis& analysis, FontTables& tables,
-                         const AnalysisContext& context) {
+void ShowDiscoveredFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis,
+                         FontTables& tables, const AnalysisContext& context) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     editor.FontButtons[static_cast<std::size_t>(k)].Caption = "-";
   }
-  FontContext ctx = FontsOf(editor, analysis, tables, context);
+  FontContext ctx = FontsOf(editor, image, analysis, tables, context);
   RefreshFontViews(ctx, analysis.Db.LangCode);
   firmware::UpdateScriptButtons(analysis);
 }
@@ -76,31 +77,31 @@ RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const
 
 } // namespace
 
-RecordResult AnalyzeImage(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context,
-                          FontTables* tablesOrNull) {
+RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, Analysis& analysis,
+                          const AnalysisContext& context, FontTables* tablesOrNull) {
   FontTables scratch;
   FontTables& tables = tablesOrNull != nullptr ? *tablesOrNull : scratch;
   ResetFontTables(tables);
   tables.Codes = ClearCodes();
   ResetForNewImage(editor, analysis);
-  firmware::IdentifyFirmware(editor.ImageBuf, analysis.Id);
-  if (editor.FileSize() < firmware::kSmallestIdentifiedSize) {
+  firmware::IdentifyFirmware(image, analysis.Id);
+  if (editor.ImageSize < firmware::kSmallestIdentifiedSize) {
     firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
     return {};
   }
   switch (analysis.Id.Layout) {
   case firmware::SignatureLayout::Standard:
-    if (FindFonts(editor, analysis, tables, context)) {
+    if (FindFonts(editor, image, analysis, tables, context)) {
       analysis.Db.FontSaveEnabled = true;
-      ShowDiscoveredFonts(editor, analysis, tables, context);
+      ShowDiscoveredFonts(editor, image, analysis, tables, context);
       return {};
     }
     return LookUpDatabase(editor, analysis, context);
   case firmware::SignatureLayout::Alternative:
     // These images have no database records: without discovered fonts only the buttons of
     // the previous image are cleared.
-    if (FindFonts(editor, analysis, tables, context)) {
-      ShowDiscoveredFonts(editor, analysis, tables, context);
+    if (FindFonts(editor, image, analysis, tables, context)) {
+      ShowDiscoveredFonts(editor, image, analysis, tables, context);
     } else {
       firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
     }

@@ -3,6 +3,7 @@
 // either the fonts found in the image itself or the firmware database's record.
 
 #include "core/EditorState.h"
+#include "core/Image.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/FirmwareRecord.h"
@@ -10,11 +11,11 @@
 
 namespace karvel::fonts {
 
-// Resets positions, font state and the info label for the image now in editor.ImageBuf and
-// analyses it. The result carries a database file that did not read (the analysis up to it
-// stays). tables (when given) are reset and, when the image's own font table is found,
-// filled with its fonts and character sets.
-firmware::RecordResult AnalyzeImage(core::EditorState& editor, firmware::Analysis& analysis,
-                                    const firmware::AnalysisContext& context, FontTables* tables = nullptr);
+// Resets positions, font state and the info label for the image just opened and analyses it. The result
+// carries a database file that did not read (the analysis up to it stays). tables (when given) are reset and,
+// when the image's own font table is found, filled with its fonts and character sets.
+firmware::RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image,
+                                    firmware::Analysis& analysis, const firmware::AnalysisContext& context,
+                                    FontTables* tables = nullptr);
 
 } // namespace karvel::fonts

@@ -1,14 +1,16 @@
 #include "fonts/ImageLoad.h"
 
+#include "core/SessionReset.h"
 #include "fonts/ImageAnalysis.h"
 
 #include <filesystem>
 
 namespace karvel::fonts {
 
-LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmware::Analysis& analysis,
-                      const firmware::AnalysisContext& context, firmware::ProgressBar& bar,
-                      const firmware::ProgressReport& report, FontTables* tables) {
+LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
+                      firmware::Analysis& analysis, const firmware::AnalysisContext& context,
+                      firmware::ProgressBar& bar, const firmware::ProgressReport& report,
+                      FontTables* tables) {
   LoadOutcome outcome;
   firmware::ImageReadResult read = firmware::ReadImageFile(path, bar, report);
   if (!read.ok) {
@@ -25,10 +27,10 @@ LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmwa
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
   editor.OpenedFile = ec ? path : full.string();
-  editor.ImageBuf = std::move(read.image);
+  core::ReplaceImage(editor, document, std::move(read.image), path);
   outcome.SaveDialog = firmware::PrepareSaveDialog(editor.OpenedFile);
 
-  const firmware::RecordResult lookup = AnalyzeImage(editor, analysis, context, tables);
+  const firmware::RecordResult lookup = AnalyzeImage(editor, document.Content(), analysis, context, tables);
   if (!lookup.ok) {
     outcome.lookupError = lookup.error;
   }

@@ -3,6 +3,7 @@
 // a size prefix in the file name asks for. The window adds the caption, the disabled canvas
 // while it runs, and the redraw afterwards.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
@@ -22,8 +23,10 @@ struct LoadOutcome {
 };
 
 // bar is the window's progress bar; report (if set) sees each change, the last one hiding it.
-LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, firmware::Analysis& analysis,
-                      const firmware::AnalysisContext& context, firmware::ProgressBar& bar,
-                      const firmware::ProgressReport& report = {}, FontTables* tables = nullptr);
+// The document takes the image with an empty history; the failed read leaves it as it was.
+LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
+                      firmware::Analysis& analysis, const firmware::AnalysisContext& context,
+                      firmware::ProgressBar& bar, const firmware::ProgressReport& report = {},
+                      FontTables* tables = nullptr);
 
 } // namespace karvel::fonts

@@ -123,7 +123,7 @@ void AssignNumberFonts(FontContext& ctx, std::int32_t base) {
   ShowLabel(ctx.db != nullptr ? &ctx.db->LFlabel : nullptr, "num");
 }
 
-void LangUpdat(FontContext& ctx) {
+void FollowSelectedSet(FontContext& ctx) {
   if (!ctx.area.FontsFound) {
     return;
   }

@@ -22,6 +22,6 @@ void AssignScriptFonts(FontContext& ctx, std::int32_t base);
 // Fills the left column with the numbers fonts holding the block at base.
 void AssignNumberFonts(FontContext& ctx, std::int32_t base);
 // The right mouse button on sgFS: the buttons follow the selected set, which stays selected.
-void LangUpdat(FontContext& ctx);
+void FollowSelectedSet(FontContext& ctx);
 
 } // namespace karvel::fonts

@@ -86,19 +86,19 @@ RecordResult LoadLanguagePack(core::EditorState& editor, Analysis& analysis,
   return result;
 }
 
-RecordResult btCyrillic(FontContext& ctx, Analysis& analysis) {
+RecordResult SwitchToCyrillic(FontContext& ctx, Analysis& analysis) {
   return ScriptButton(ctx, analysis, "rus", false);
 }
 
-RecordResult btGreek(FontContext& ctx, Analysis& analysis) {
+RecordResult SwitchToGreek(FontContext& ctx, Analysis& analysis) {
   return ScriptButton(ctx, analysis, "gre", false);
 }
 
-RecordResult btIcons(FontContext& ctx, Analysis& analysis) {
+RecordResult SwitchToIcons(FontContext& ctx, Analysis& analysis) {
   return ScriptButton(ctx, analysis, "ico", true);
 }
 
-RecordResult btNumb(FontContext& ctx, Analysis& analysis) {
+RecordResult SwitchToNumbers(FontContext& ctx, Analysis& analysis) {
   if (!ctx.area.FontsFound) {
     return SwitchPack(ctx, analysis, "num", true);
   }
@@ -115,7 +115,7 @@ RecordResult btNumb(FontContext& ctx, Analysis& analysis) {
   return {};
 }
 
-RecordResult btEnglish(FontContext& ctx, Analysis& analysis) {
+RecordResult SwitchToEnglish(FontContext& ctx, Analysis& analysis) {
   if (ctx.area.FontsFound) {
     FontContext c = WithAnalysis(ctx, analysis);
     SelectDefaultFont(c);

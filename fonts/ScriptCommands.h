@@ -18,10 +18,10 @@ firmware::RecordResult LoadLanguagePack(core::EditorState& editor, firmware::Ana
 // The handlers of tbCyrillic, TbGreek, TbIcon, TbNumber and tbEnglish. ctx works on
 // analysis.Area; the window redraws afterwards. Only a language pack that does not read
 // gives an error.
-firmware::RecordResult btCyrillic(FontContext& ctx, firmware::Analysis& analysis);
-firmware::RecordResult btGreek(FontContext& ctx, firmware::Analysis& analysis);
-firmware::RecordResult btIcons(FontContext& ctx, firmware::Analysis& analysis);
-firmware::RecordResult btNumb(FontContext& ctx, firmware::Analysis& analysis);
-firmware::RecordResult btEnglish(FontContext& ctx, firmware::Analysis& analysis);
+firmware::RecordResult SwitchToCyrillic(FontContext& ctx, firmware::Analysis& analysis);
+firmware::RecordResult SwitchToGreek(FontContext& ctx, firmware::Analysis& analysis);
+firmware::RecordResult SwitchToIcons(FontContext& ctx, firmware::Analysis& analysis);
+firmware::RecordResult SwitchToNumbers(FontContext& ctx, firmware::Analysis& analysis);
+firmware::RecordResult SwitchToEnglish(FontContext& ctx, firmware::Analysis& analysis);
 
 } // namespace karvel::fonts

@@ -20,17 +20,17 @@ bool ValidRow(const GridState& grid, int row) {
 
 } // namespace
 
-void sgFTClick(FontContext& ctx) {
+void ShowFontSets(FontContext& ctx) {
   PlainFontStep(ctx.editor);
   FillCharSetTable(ctx);
 }
 
-void sgFTDblClick(FontContext& ctx) {
-  sgFTClick(ctx);
+void ShowFontSetsAndGo(FontContext& ctx) {
+  ShowFontSets(ctx);
   GoToCharSet(ctx);
 }
 
-void sgFSsblclick(FontContext& ctx) {
+void GoToSelectedSet(FontContext& ctx) {
   PlainFontStep(ctx.editor);
   GoToCharSet(ctx);
 }
@@ -40,7 +40,7 @@ bool ClickFontRow(FontContext& ctx, int row) {
     return false;
   }
   ctx.tables.sgFT.Selected = row;
-  sgFTClick(ctx);
+  ShowFontSets(ctx);
   return true;
 }
 
@@ -49,7 +49,7 @@ bool ClickSetRow(FontContext& ctx, int row) {
     return false;
   }
   ctx.tables.sgFS.Selected = row;
-  sgFSsblclick(ctx);
+  GoToSelectedSet(ctx);
   return true;
 }
 
@@ -58,7 +58,7 @@ bool DoubleClickFontRow(FontContext& ctx, int row) {
     return false;
   }
   ctx.tables.sgFT.Selected = row;
-  sgFTDblClick(ctx);
+  ShowFontSetsAndGo(ctx);
   return true;
 }
 
@@ -67,7 +67,7 @@ bool SelectFontRow(FontContext& ctx, int row) {
     return false;
   }
   ctx.tables.sgFT.Selected = row;
-  sgFTClick(ctx);
+  ShowFontSets(ctx);
   return true;
 }
 
@@ -76,7 +76,7 @@ bool SelectSetRow(FontContext& ctx, int row) {
     return false;
   }
   ctx.tables.sgFS.Selected = row;
-  sgFSsblclick(ctx);
+  GoToSelectedSet(ctx);
   return true;
 }
 

@@ -7,10 +7,11 @@
 
 namespace karvel::fonts {
 
-// The click handlers.
-void sgFTClick(FontContext& ctx);
-void sgFTDblClick(FontContext& ctx);
-void sgFSsblclick(FontContext& ctx);
+// What a click in sgFT does (its sets listed), a double click (also the selected set
+// applied), and a double click in sgFS (the selected set applied).
+void ShowFontSets(FontContext& ctx);
+void ShowFontSetsAndGo(FontContext& ctx);
+void GoToSelectedSet(FontContext& ctx);
 
 // A mouse click on data row `row`; rows outside the table are ignored. Returns true when
 // the handler ran.

@@ -279,12 +279,12 @@ void Consume(const fonts::CodeLabels& labels) {
 // a few characters of the set.
 void VisitSet(fonts::FontContext& ctx, std::uint8_t codeSeed) {
   core::EditorState& ed = ctx.editor;
-  core::ReadCharImage(ed);
+  core::ReadCharImage(ed, ctx.image);
   const std::int32_t start = ed.PageStart;
   for (int k : {0, 1, codeSeed % 128, 127, 128}) {
     ed.CurOffset = static_cast<std::int32_t>(start + static_cast<std::int64_t>(k) * ed.CharSize());
     Consume(fonts::ShowCodes(ctx));
-    core::ReadCharImage(ed);
+    core::ReadCharImage(ed, ctx.image);
   }
   const fonts::RangeReader reader = ctx.Reader();
   fonts::CodeInput in;
@@ -313,14 +313,10 @@ void Run(FuzzInput& in) {
   const std::uint8_t options = in.U8();
 
   core::EditorState editor;
-  editor.ImageBuf = std::move(base.image);
-  struct GiveBack {
-    core::Image& from;
-    core::Image& to;
-    ~GiveBack() { to = std::move(from); }
-  } giveBack{editor.ImageBuf, base.image};
+  const core::Image& image = base.image;
+  editor.ImageSize = image.Size();
 
-  Patcher patcher(editor.ImageBuf, base);
+  Patcher patcher(base.image, base);
   for (int p = 0; p < kMaxPatches && !in.Empty(); ++p) {
     patcher.Apply(in);
   }
@@ -331,10 +327,11 @@ void Run(FuzzInput& in) {
   context.AppDir = AppDir();
   context.Flash16Fix = (options & 8) != 0;
   fonts::FontTables tables;
-  (void)fonts::AnalyzeImage(editor, analysis, context, &tables);
+  (void)fonts::AnalyzeImage(editor, image, analysis, context, &tables);
 
-  fonts::FontContext ctx{editor,  analysis.Area,          tables,      analysis.Id.PlatformFamily,
-                         context, analysis.Id.PhoneModel, &analysis.Db};
+  fonts::FontContext ctx{
+      editor,      image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
+      &analysis.Db};
   const auto codeSeed = static_cast<std::uint8_t>(options >> 4 | (options & 0xF0) >> 1);
   constexpr int kSetRowsVisited = 40;
   for (int row = 1; row <= tables.sgFT.DataRows(); ++row) {
@@ -346,22 +343,22 @@ void Run(FuzzInput& in) {
       }
       fonts::ClickSetRow(ctx, s);
       VisitSet(ctx, codeSeed);
-      fonts::LangUpdat(ctx);
+      fonts::FollowSelectedSet(ctx);
     }
-    fonts::myTopCh(ctx, sets);
+    fonts::ScrollCharSetTable(ctx, sets);
   }
 
-  (void)fonts::btCyrillic(ctx, analysis);
-  (void)fonts::btGreek(ctx, analysis);
-  (void)fonts::btIcons(ctx, analysis);
-  (void)fonts::btNumb(ctx, analysis);
-  (void)fonts::btEnglish(ctx, analysis);
+  (void)fonts::SwitchToCyrillic(ctx, analysis);
+  (void)fonts::SwitchToGreek(ctx, analysis);
+  (void)fonts::SwitchToIcons(ctx, analysis);
+  (void)fonts::SwitchToNumbers(ctx, analysis);
+  (void)fonts::SwitchToEnglish(ctx, analysis);
   for (std::int32_t script : {0, 0x80, 0x380, 0x400, 0xE400, 0xFF80}) {
     fonts::AssignScriptFonts(ctx, script);
     fonts::AssignNumberFonts(ctx, script);
   }
   fonts::ShowFontAreaSummary(ctx);
-  core::ReadCharImage(editor);
+  core::ReadCharImage(editor, image);
 }
 
 } // namespace

@@ -16,11 +16,13 @@
 
 #include "core/CanvasDrawing.h"
 #include "core/CanvasEditing.h"
+#include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
 #include "core/GlyphTransforms.h"
 #include "core/MapDrawing.h"
 #include "core/Navigation.h"
+#include "core/SessionReset.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,14 +39,15 @@ void Check(bool condition) {
   }
 }
 
-std::vector<std::uint8_t> Snapshot(const core::EditorState& state) {
-  const auto bytes = state.ImageBuf.Bytes();
+std::vector<std::uint8_t> Snapshot(const core::Document& document) {
+  const auto bytes = document.Content().Bytes();
   return {bytes.begin(), bytes.end()};
 }
 
 // Only the CharSize bytes at CurOffset may have changed.
-void CheckOnlyRecordChanged(const std::vector<std::uint8_t>& before, const core::EditorState& state) {
-  const auto after = state.ImageBuf.Bytes();
+void CheckOnlyRecordChanged(const std::vector<std::uint8_t>& before, const core::EditorState& state,
+                            const core::Document& document) {
+  const auto after = document.Content().Bytes();
   Check(after.size() == before.size());
   const auto size = static_cast<std::int64_t>(before.size());
   const std::int64_t first = std::clamp<std::int64_t>(state.CurOffset, 0, size);
@@ -57,7 +60,7 @@ void CheckOnlyRecordChanged(const std::vector<std::uint8_t>& before, const core:
 }
 
 std::int32_t FromEnd(const core::EditorState& state, std::uint16_t raw) {
-  return state.FileSize() - static_cast<std::int16_t>(raw);
+  return state.ImageSize - static_cast<std::int16_t>(raw);
 }
 
 void SetFlags(core::EditorState& state, std::uint8_t flags) {
@@ -81,15 +84,16 @@ bool EditorFormat(const core::EditorState& state) {
          state.CharHeight >= 2 && state.CharHeight < core::kMatrixRows;
 }
 
-void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
-  switch (in.U8() % 24) {
+void Step(core::EditorState& state, core::Document& document, FuzzInput& in, bool& drawn) {
+  const core::Image& image = document.Content();
+  switch (in.U8() % 25) {
   case 0:
-    core::ReadCharImage(state);
+    core::ReadCharImage(state, image);
     break;
   case 1: {
-    const auto before = Snapshot(state);
-    core::WriteCharImage(state);
-    CheckOnlyRecordChanged(before, state);
+    const auto before = Snapshot(document);
+    core::WriteCharImage(state, document);
+    CheckOnlyRecordChanged(before, state, document);
     break;
   }
   case 2: {
@@ -101,10 +105,10 @@ void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
     }
     const bool trueImage = state.Flags.TrueCharImage;
     state.Flags.TrueCharImage = false;
-    const auto before = Snapshot(state);
-    core::ReadCharImage(state);
-    core::WriteCharImage(state);
-    Check(Snapshot(state) == before);
+    const auto before = Snapshot(document);
+    core::ReadCharImage(state, image);
+    core::WriteCharImage(state, document);
+    Check(Snapshot(document) == before);
     state.Flags.TrueCharImage = trueImage;
     break;
   }
@@ -127,23 +131,23 @@ void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
     core::RollDown(state);
     break;
   case 9: {
-    state.RollDir = in.U8() % 6;
+    const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
     const std::int32_t offset = state.CurOffset;
-    core::RollCharImage(state);
-    Check(state.CurOffset == offset && state.RollDir == 0);
+    core::RollCharImage(state, document, direction);
+    Check(state.CurOffset == offset);
     break;
   }
   case 10:
-    core::RollCommand(state, in.U8());
+    core::RollCommand(state, document, static_cast<core::RollDirection>(in.U8() % 4));
     break;
   case 11:
     core::CopyCharImage(state);
     break;
   case 12:
-    (void)core::PasteCharImage(state);
+    (void)core::PasteCharImage(state, document);
     break;
   case 13:
-    core::ClearCharImageCommand(state);
+    core::ClearCharImageCommand(state, document);
     break;
   case 14: {
     const std::size_t column = in.U8() % core::kMatrixColumns;
@@ -168,15 +172,15 @@ void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
   case 19: {
     const auto button = static_cast<core::MouseButton>(in.U8() % 4);
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::ImgMouseDown(state, button, x, static_cast<std::int16_t>(in.U16()));
+    (void)core::StartStroke(state, document, button, x, static_cast<std::int16_t>(in.U16()));
     break;
   }
   case 20: {
     const std::uint8_t held = in.U8();
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::ImgMouseMove(state, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
-                             static_cast<std::int16_t>(in.U16()));
-    core::ImgMouseUp(state);
+    (void)core::ContinueStroke(state, document, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
+                               static_cast<std::int16_t>(in.U16()));
+    core::EndStroke(state);
     break;
   }
   case 21:
@@ -185,7 +189,7 @@ void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
   case 22: {
     const auto button = (in.U8() & 1) != 0 ? core::MapButton::Right : core::MapButton::Left;
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::Naviscope(state, x, static_cast<std::int16_t>(in.U16()), button);
+    (void)core::ClickMap(state, x, static_cast<std::int16_t>(in.U16()), button);
     break;
   }
   case 23: {
@@ -194,16 +198,34 @@ void Step(core::EditorState& state, FuzzInput& in, bool& drawn) {
       break;
     }
     drawn = true;
-    const core::Raster map = core::RenderMap(state);
+    const core::Raster map = core::RenderMap(state, image);
     core::Raster canvas(core::kCanvasWidth, core::kCanvasHeight);
     core::DrawCanvasGrid(canvas, state);
     core::DrawCharCells(canvas, state);
-    (void)core::ShowWidthPanel(canvas, state);
+    (void)core::ShowWidthPanel(canvas, state, image);
     core::Raster reel(core::kReelSize, core::kReelSize);
     core::DrawReel(reel, state);
     (void)core::AdrsText(state);
     (void)core::RowAddressTexts(state);
     (void)map;
+    break;
+  }
+  case 24: {
+    // A page roll as the editor's step: undo gives back the bytes before, redo those after.
+    const auto before = Snapshot(document);
+    const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
+    const bool page = state.Options.CharMap;
+    state.Options.CharMap = true;
+    core::ApplyStep(
+        state, document, "Roll",
+        [direction](core::EditorState& s, core::Document& d) { core::RollCommand(s, d, direction); },
+        core::CharSource::Glyph);
+    const auto after = Snapshot(document);
+    if (core::UndoStep(state, document)) {
+      Check(Snapshot(document) == before);
+      Check(core::RedoStep(state, document).has_value() && Snapshot(document) == after);
+    }
+    state.Options.CharMap = page;
     break;
   }
   default:
@@ -224,15 +246,16 @@ void Run(FuzzInput& in) {
   for (std::size_t i = 0; i < size; ++i) {
     bytes[i] = static_cast<std::uint8_t>(first + i * step);
   }
-  state.ImageBuf = core::Image(std::move(bytes));
+  core::Document document;
+  core::ReplaceImage(state, document, core::Image(std::move(bytes)));
   state.CurOffset = FromEnd(state, in.U16());
   state.PageStart = FromEnd(state, in.U16());
   state.BlockStart = state.PageStart;
-  state.BlockEnd = state.FileSize() - 1;
+  state.BlockEnd = state.ImageSize - 1;
   bool drawn = (flags & 0x80) == 0;
   for (int i = 0; i < kMaxSteps && !in.Empty(); ++i) {
-    Step(state, in, drawn);
-    Check(state.FileSize() == static_cast<std::int32_t>(size));
+    Step(state, document, in, drawn);
+    Check(state.ImageSize == static_cast<std::int32_t>(size));
   }
 }
 

@@ -26,9 +26,9 @@ core::Image& CachedImage(bool large) {
   return large ? big : small;
 }
 
-void Show(core::EditorState& editor) {
+void Show(core::EditorState& editor, const core::Image& image) {
   core::ResetMap(editor);
-  core::ReadCharImage(editor);
+  core::ReadCharImage(editor, image);
   (void)core::AdrsText(editor);
   (void)core::RowAddressTexts(editor);
 }
@@ -39,13 +39,8 @@ void Run(FuzzInput& in) {
   WriteScratch(path, in.Rest());
 
   core::EditorState editor;
-  core::Image& cached = CachedImage((mode & 4) != 0);
-  editor.ImageBuf = std::move(cached);
-  struct GiveBack {
-    core::Image& from;
-    core::Image& to;
-    ~GiveBack() { to = std::move(from); }
-  } giveBack{editor.ImageBuf, cached};
+  const core::Image& image = CachedImage((mode & 4) != 0);
+  editor.ImageSize = image.Size();
 
   firmware::Analysis analysis;
   firmware::Identification& id = analysis.Id;
@@ -67,7 +62,7 @@ void Run(FuzzInput& in) {
     if (result.ok) {
       firmware::FinishDatabaseLookup(editor, analysis, context);
       firmware::UpdateScriptButtons(analysis);
-      Show(editor);
+      Show(editor, image);
     } else if (result.error.empty()) {
       __builtin_trap(); // a failed read must say why
     }
@@ -81,12 +76,12 @@ void Run(FuzzInput& in) {
       __builtin_trap();
     }
   }
-  Show(editor);
+  Show(editor, image);
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& button = editor.FontButtons[static_cast<std::size_t>(k)];
     editor.PageStart = button.FontOffset;
     firmware::ApplyCharFormat(context, editor, button.FormatWidth, button.FormatHeight);
-    Show(editor);
+    Show(editor, image);
   }
 }
 

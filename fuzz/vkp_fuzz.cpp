@@ -135,13 +135,14 @@ void Run(FuzzInput& in) {
     WriteScratch(path, disk);
     core::EditorState state;
     state.OpenedFile = path;
-    state.ImageBuf = core::Image(image);
+    const core::Image edited(image);
+    state.ImageSize = edited.Size();
     core::Settings settings;
     settings.Align = options.Align;
-    const files::VkpOpening opening = files::Savevkp1Click(settings, state, header);
+    const files::VkpOpening opening = files::OpenVkpExport(settings, state, edited, header);
     Check(opening.Result.Text ==
           files::BuildVkpExport(disk, image, header, {settings.SmartMode, true, settings.Align}).Text);
-    const files::VkpResult changed = files::VkpOptionsChanged(settings, options, state, header);
+    const files::VkpResult changed = files::VkpOptionsChanged(settings, options, state, edited, header);
     Check(changed.Text == result.Text && settings.Align == result.Align);
   }
 }

@@ -29,12 +29,15 @@ BlockBarController::BlockBarController(EditorSession& session, BlockBar& bar,
   if (auto* label = bar_.findChild<QLabel*>("lbStart")) {
     label->installEventFilter(this);
   }
-  connect(bar_.findChild<QPushButton*>("btBS"), &QPushButton::clicked, this, &BlockBarController::BLStCopy);
-  connect(bar_.findChild<QPushButton*>("btBE"), &QPushButton::clicked, this, &BlockBarController::BLEndCopy);
-  connect(bar_.findChild<QPushButton*>("btDef"), &QPushButton::clicked, this, &BlockBarController::BLDefault);
-  connect(actions_.ResetMarkers, &QAction::triggered, this, &BlockBarController::BLDefault);
-  connect(actions_.PasteBlock, &QAction::triggered, this, &BlockBarController::Copyblock1Click);
-  connect(actions_.TrueCharMap, &QAction::triggered, this, &BlockBarController::TrueCharMap1Click);
+  connect(bar_.findChild<QPushButton*>("btBS"), &QPushButton::clicked, this,
+          &BlockBarController::MarkBlockStart);
+  connect(bar_.findChild<QPushButton*>("btBE"), &QPushButton::clicked, this,
+          &BlockBarController::MarkBlockEnd);
+  connect(bar_.findChild<QPushButton*>("btDef"), &QPushButton::clicked, this,
+          &BlockBarController::ResetBlock);
+  connect(actions_.ResetMarkers, &QAction::triggered, this, &BlockBarController::ResetBlock);
+  connect(actions_.PasteBlock, &QAction::triggered, this, &BlockBarController::PasteBlock);
+  connect(actions_.TrueCharMap, &QAction::triggered, this, &BlockBarController::RestoreTrueCharMap);
 }
 
 bool BlockBarController::eventFilter(QObject* watched, QEvent* event) {
@@ -64,7 +67,7 @@ void BlockBarController::EnterMarker(QLineEdit* field) {
   const std::string text = field->displayText().toStdString();
   core::EditorState& state = session_.State();
   const files::MarkerEntryResult result =
-      field == bar_.StartField() ? files::BStartEnter(state, text) : files::BEndEnter(state, text);
+      field == bar_.StartField() ? files::EnterBlockStart(state, text) : files::EnterBlockEnd(state, text);
   if (result.Status == files::MarkerEntryStatus::NotANumber) {
     dialogs_.Error(QString::fromStdString(result.Message));
     return;
@@ -78,32 +81,31 @@ void BlockBarController::MarkersMoved() {
   session_.RedrawAll();
 }
 
-void BlockBarController::BLStCopy() {
-  files::BLStCopy(session_.State());
+void BlockBarController::MarkBlockStart() {
+  files::MarkBlockStart(session_.State());
   MarkersMoved();
 }
 
-void BlockBarController::BLEndCopy() {
-  files::BLEndCopy(session_.State());
+void BlockBarController::MarkBlockEnd() {
+  files::MarkBlockEnd(session_.State());
   MarkersMoved();
 }
 
-void BlockBarController::BLDefault() {
-  files::BLDefault(session_.State());
+void BlockBarController::ResetBlock() {
+  files::ResetBlock(session_.State());
   MarkersMoved();
 }
 
-void BlockBarController::Copyblock1Click() {
-  const files::PasteResult result = files::Copyblock1Click(session_.State());
+void BlockBarController::PasteBlock() {
+  files::PasteResult result;
+  session_.Apply(files::PasteBlockEdit(&result));
   if (!result.Message.empty()) {
     dialogs_.Inform(QString::fromStdString(result.Message));
   }
-  session_.RedrawAll();
 }
 
-void BlockBarController::TrueCharMap1Click() {
-  files::TrueCharMap1Click(session_.State());
-  session_.ShowCurrentChar();
+void BlockBarController::RestoreTrueCharMap() {
+  session_.Apply(files::TrueCharMapEdit());
 }
 
 } // namespace karvel::ui

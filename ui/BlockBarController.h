@@ -20,11 +20,11 @@ public:
   BlockBarController(EditorSession& session, BlockBar& bar, const MainWindowActions& actions,
                      UserDialogs& dialogs, QObject* parent);
 
-  void BLStCopy();
-  void BLEndCopy();
-  void BLDefault();
-  void Copyblock1Click();
-  void TrueCharMap1Click();
+  void MarkBlockStart();
+  void MarkBlockEnd();
+  void ResetBlock();
+  void PasteBlock();
+  void RestoreTrueCharMap();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -66,7 +66,7 @@ void CharSetTableView::TopRowMoved(int top) {
 
 void CharSetTableView::TopRowChanged(int top) {
   fonts::FontContext ctx = session_.MakeFontContext();
-  fonts::myTopCh(ctx, top);
+  fonts::ScrollCharSetTable(ctx, top);
   ShowLabels();
 }
 

@@ -59,8 +59,10 @@ void CodesGroup::ClearCodes(EditorSession& session) {
 }
 
 void CodesGroup::ShowCodes(EditorSession& session) {
-  fonts::FontContext context{
-      .editor = session.State(), .area = session.Analysis().Area, .tables = session.Tables()};
+  fonts::FontContext context{.editor = session.State(),
+                             .image = session.Image(),
+                             .area = session.Analysis().Area,
+                             .tables = session.Tables()};
   session.Tables().Codes = fonts::ShowCodes(context);
 }
 

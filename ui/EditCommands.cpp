@@ -1,7 +1,6 @@
 #include "ui/EditCommands.h"
 
-#include "core/GlyphCodec.h"
-#include "core/GlyphTransforms.h"
+#include "files/Edits.h"
 #include "ui/EditorSession.h"
 
 #include <QAction>
@@ -19,6 +18,15 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
 } // namespace
 
 EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(parent), session_(session) {
+  Undo = Make("actUndo", "Undo", "Undo the last change");
+  Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Redo = Make("actRedo", "Redo", "Redo the change undone last");
+  Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(Undo, &QAction::triggered, this, [this] { session_.Undo(); });
+  connect(Redo, &QAction::triggered, this, [this] { session_.Redo(); });
+  connect(&session_, &EditorSession::historyChanged, this, &EditCommands::ShowHistory);
+  ShowHistory();
+
   Clear = Make("tbClear", "Clear", "Clear char image");
   Clear->setIcon(ThemeIcon("edit-clear", QStyle::SP_DialogResetButton));
   Copy = Make("tbCopy", "Copy", "Copy char image");
@@ -30,26 +38,32 @@ EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(pa
   Write = Make("ToolButton3", "Write", "Write char image to memory");
   Write->setIcon(ThemeIcon("go-up", QStyle::SP_ArrowUp));
 
+  Copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   Paste->setEnabled(session_.State().ClipFilled);
 
-  connect(Clear, &QAction::triggered, this, [this] {
-    core::ClearCharImageCommand(session_.State());
-    session_.RedrawAll();
-  });
+  connect(Clear, &QAction::triggered, this, [this] { session_.Apply(files::ClearEdit()); });
   connect(Copy, &QAction::triggered, this, [this] {
     core::CopyCharImage(session_.State());
     Paste->setEnabled(true);
   });
   connect(Paste, &QAction::triggered, this, [this] {
-    if (core::PasteCharImage(session_.State())) {
-      session_.RedrawAll();
+    if (session_.State().ClipFilled) {
+      session_.Apply(files::PasteEdit());
     }
   });
   connect(Read, &QAction::triggered, this, [this] { session_.ShowCurrentChar(); });
-  connect(Write, &QAction::triggered, this, [this] {
-    core::WriteCharImage(session_.State());
-    session_.RedrawAll();
-  });
+  connect(Write, &QAction::triggered, this, [this] { session_.Apply(files::WriteEdit()); });
+}
+
+void EditCommands::ShowHistory() {
+  const core::Document& document = session_.Document();
+  Undo->setEnabled(document.CanUndo());
+  Redo->setEnabled(document.CanRedo());
+  Undo->setText(document.CanUndo() ? "Undo " + QString::fromStdString(document.UndoLabel())
+                                   : QString("Undo"));
+  Redo->setText(document.CanRedo() ? "Redo " + QString::fromStdString(document.RedoLabel())
+                                   : QString("Redo"));
 }
 
 QAction* EditCommands::Make(const QString& name, const QString& text, const QString& hint) {

@@ -1,6 +1,7 @@
 #pragma once
-// The glyph commands of the Edit menu and the tool bar: Clear, Copy, Paste, Read, Write.
-// Paste stays disabled until the first Copy.
+// The commands of the Edit menu and the tool bar: Undo and Redo, which name the step they
+// take back or do again, and the glyph commands Clear, Copy, Paste, Read, Write. Paste stays
+// disabled until the first Copy.
 
 #include <QObject>
 
@@ -15,6 +16,8 @@ class EditCommands : public QObject {
 public:
   EditCommands(EditorSession& session, QObject* parent);
 
+  QAction* Undo;
+  QAction* Redo;
   QAction* Clear;
   QAction* Copy;
   QAction* Paste;
@@ -23,6 +26,8 @@ public:
 
 private:
   QAction* Make(const QString& name, const QString& text, const QString& hint);
+  // The texts and enabled state of Undo and Redo from the history.
+  void ShowHistory();
 
   EditorSession& session_;
 };

@@ -1,15 +1,108 @@
 #include "ui/EditorSession.h"
 
 #include "core/GlyphCodec.h"
+#include "core/SessionReset.h"
+#include "files/FileCommands.h"
 
 namespace karvel::ui {
 
+bool EditorSession::HasUnsavedChanges() const {
+  return document_.IsModified() || core::HoldsUnwrittenStrokes(state_, document_);
+}
+
+std::string EditorSession::ImageName() const {
+  return document_.Path().empty() ? core::BlankFileName(settings_) : document_.Path();
+}
+
+QString EditorSession::Caption() const {
+  return QString::fromStdString(files::ShowFileCaption(ImageName(), state_.ImageSize)) + "[*]";
+}
+
+void EditorSession::Apply(const std::string& label, const core::EditCommand& command,
+                          core::CharSource source) {
+  EndStroke();
+  Show(core::ApplyStep(state_, document_, label, command, source));
+}
+
+void EditorSession::BeginStroke() {
+  EndStroke();
+  strokeStart_ = core::OpenStroke(state_, document_);
+}
+
+void EditorSession::Paint(const core::EditCommand& paint) {
+  if (!strokeStart_) {
+    // A paint without a press (the press went to another widget): a stroke of its own.
+    BeginStroke();
+  }
+  paint(state_, document_);
+}
+
+void EditorSession::EndStroke() {
+  if (!strokeStart_) {
+    return;
+  }
+  const core::CharMatrix before = *strokeStart_;
+  strokeStart_.reset();
+  // The canvas showed every cell as it was painted; what is left is the history and, for a
+  // written stroke, the map.
+  const core::StepEffect effect = core::CloseStroke(state_, document_, before);
+  if (!effect.Ranges.empty()) {
+    emit bytesChanged(effect.Ranges);
+  }
+  emit historyChanged();
+}
+
+void EditorSession::Undo() {
+  EndStroke();
+  if (const auto effect = core::UndoStep(state_, document_)) {
+    Show(*effect);
+  }
+}
+
+void EditorSession::Redo() {
+  EndStroke();
+  if (const auto effect = core::RedoStep(state_, document_)) {
+    Show(*effect);
+  }
+}
+
+void EditorSession::Saved(const std::string& path) {
+  document_.MarkSaved();
+  document_.SetPath(path);
+  emit historyChanged();
+}
+
+void EditorSession::ImageReplaced() {
+  strokeStart_.reset();
+  emit historyChanged();
+}
+
+void EditorSession::Show(const core::StepEffect& effect) {
+  if (effect.Moved) {
+    // Another character, page or format: everything shows the new place.
+    emit currentCharShown();
+    emit redrawAll();
+  } else {
+    if (effect.GlyphChanged) {
+      emit glyphChanged();
+    }
+    if (!effect.Ranges.empty()) {
+      emit bytesChanged(effect.Ranges);
+    }
+  }
+  emit historyChanged();
+}
+
 void EditorSession::ShowCurrentChar() {
+  EndStroke();
+  // The character is left (or read anew): its unwritten strokes go, as Read always did.
+  document_.DropGlyphSteps();
   // Address fields and row addresses first, then the character they name is decoded and
   // every region redraws from it.
   emit currentCharShown();
-  core::ReadCharImage(state_);
+  core::ReadCharImage(state_, document_.Content());
   RedrawAll();
+  emit historyChanged();
 }
 
 firmware::AnalysisContext EditorSession::MakeAnalysisContext() const {
@@ -18,6 +111,7 @@ firmware::AnalysisContext EditorSession::MakeAnalysisContext() const {
 
 fonts::FontContext EditorSession::MakeFontContext() {
   return fonts::FontContext{state_,
+                            document_.Content(),
                             analysis_.Area,
                             tables_,
                             analysis_.Id.PlatformFamily,

@@ -1,10 +1,17 @@
 #pragma once
-// Owns the state objects of the editor (editor state, analysis results, settings) and tells
-// the window regions when to redraw. Regions keep a reference to the session, read the
-// state to draw, call core operations to change it, then ask the session to redraw.
+// Owns the state objects of the editor (editor state, document, analysis results, settings)
+// and is the one gate for changes of the image: regions ask it to apply a labelled command,
+// it makes the command one step of the document's history and tells the regions what to
+// redraw from the bytes and cells that changed. View changes (navigation, format, flags,
+// markers) are no steps; the regions change the state and ask for ShowCurrentChar or
+// RedrawAll.
 
+#include "core/Document.h"
+#include "core/EditSteps.h"
 #include "core/EditorState.h"
 #include "core/Settings.h"
+#include "files/Edits.h"
+#include "files/ImageBackup.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/ImageFile.h"
@@ -13,6 +20,10 @@
 
 #include <QObject>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace karvel::ui {
 
 class EditorSession : public QObject {
@@ -20,16 +31,30 @@ class EditorSession : public QObject {
 public:
   explicit EditorSession(QObject* parent = nullptr) : QObject(parent) {}
 
+  // Queries
   core::EditorState& State() { return state_; }
   firmware::Analysis& Analysis() { return analysis_; }
   core::Settings& Settings() { return settings_; }
   // The font and character-set tables with the code labels they drive.
   fonts::FontTables& Tables() { return tables_; }
   const core::EditorState& State() const { return state_; }
+  // The image and its history. Regions read it; they change it only through Apply.
+  core::Document& Document() { return document_; }
+  const core::Document& Document() const { return document_; }
+  const core::Image& Image() const { return document_.Content(); }
   const firmware::Analysis& Analysis() const { return analysis_; }
   const core::Settings& Settings() const { return settings_; }
   // The save dialog SD as the last Open prepared it: folder, file name, filter index.
   firmware::SaveDialogPreset& SaveDialog() { return saveDialog_; }
+  // Saves of the image go through here, which keeps the opened file's first content.
+  files::ImageBackup& Backup() { return backup_; }
+  // The image differs from the file it was opened from or last saved to, or the canvas holds
+  // strokes not written into it: what New, Open and closing ask about.
+  bool HasUnsavedChanges() const;
+  // The file the image was opened from or last saved to, or the blank image's name.
+  std::string ImageName() const;
+  // "KARVEL  [name]  size" with the place of the desktop's modified mark.
+  QString Caption() const;
 
   // The window's SetCharFormat (format panel), which the analysis and the font tables call.
   void SetFormatSetter(firmware::FormatSetter setter) { formatSetter_ = std::move(setter); }
@@ -38,31 +63,59 @@ public:
   // The font tables' view of the session; valid while the session lives.
   fonts::FontContext MakeFontContext();
 
-  // After any change of offset, page or format: decodes the character at CurOffset into
-  // CharImage, lets the regions show the addresses, then redraws everything.
+  // Changes
+  // Runs command as one step labelled label and redraws what it changed.
+  void Apply(const std::string& label, const core::EditCommand& command,
+             core::CharSource source = core::CharSource::Glyph);
+  void Apply(const files::Edit& edit) { Apply(edit.Label, edit.Run, edit.Source); }
+  // A mouse stroke on the canvas: opened at the press, each paint inside it, closed at the
+  // release; one step however many cells it paints.
+  void BeginStroke();
+  void Paint(const core::EditCommand& paint);
+  void EndStroke();
+  void Undo();
+  void Redo();
+  // The image was written to the file at path: it is saved there and named after it.
+  void Saved(const std::string& path);
+  // A new image (New, Open) replaced the old one with its history.
+  void ImageReplaced();
+
+  // After any change of offset, page or format: the strokes of the character left are
+  // forgotten, the character at CurOffset is decoded into CharImage, the regions show the
+  // addresses, then everything redraws.
   void ShowCurrentChar();
-  // After any change of the pixel matrix or of the block markers.
+  // After any change of view state (markers, flags, options) that the character keeps.
   void RedrawAll() { emit redrawAll(); }
-  // After a mouse edit of one pixel: the canvas has painted the cell; the preview and the
-  // width panel redraw, and when the edit was written at once (AutoWrite) the map redraws
-  // the thumbnail of its highlighted cell.
+  // After a paint of the stroke: the canvas has shown the cell; the others follow.
   void CharEdited(bool written) { emit charEdited(written); }
 
 signals:
   // The current offset, page or format changed: address fields and row addresses.
   void currentCharShown();
-  // Canvas, preview, width panel and map redraw from the state.
+  // Every region redraws from the state.
   void redrawAll();
-  // One pixel of CharImage was edited with the mouse; written: it is already in the image.
+  // One pixel of CharImage was painted with the mouse; written: it is already in the image.
   void charEdited(bool written);
+  // The working glyph or the bytes of the current character changed: canvas, preview and
+  // width panel redraw.
+  void glyphChanged();
+  // Image bytes changed: the map repaints the thumbnails that hold them.
+  void bytesChanged(const std::vector<core::ByteRange>& ranges);
+  // The history or the saved state changed: the Undo and Redo items, the caption's mark.
+  void historyChanged();
 
 private:
+  void Show(const core::StepEffect& effect);
+
   core::EditorState state_;
+  core::Document document_;
   firmware::Analysis analysis_;
   core::Settings settings_;
   fonts::FontTables tables_;
   firmware::SaveDialogPreset saveDialog_;
+  files::ImageBackup backup_;
   firmware::FormatSetter formatSetter_;
+  std::optional<core::CharMatrix> strokeStart_;
 };
 
 } // namespace karvel::ui

@@ -1,7 +1,8 @@
 #include "ui/FileMenuController.h"
 
+#include "core/EditSteps.h"
+#include "files/Edits.h"
 #include "files/FileCommands.h"
-#include "files/NewFile.h"
 #include "firmware/FileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
@@ -47,13 +48,42 @@ FileDialogRequest FileMenuController::SaveDialogRequest() const {
   return request;
 }
 
-void FileMenuController::NewFile() {
-  // The window side first (krv.ini read anew, tables, labels, caption), then the state part,
-  // which keeps OpenedFile so that a vkp export still compares against the opened file.
-  window_.ResetSession();
+bool FileMenuController::MayDiscardChanges() {
   EditorSession& session = window_.Session();
-  files::NewFile(session.State(), session.Analysis(), session.Settings());
-  session.ShowCurrentChar();
+  if (!session.HasUnsavedChanges()) {
+    return true;
+  }
+  const QString name = QFileInfo(QString::fromStdString(session.ImageName())).fileName();
+  switch (dialogs_.AskSave("Save changes to " + name + "?")) {
+  case SaveChoice::Save: {
+    // Unwritten strokes are part of what the user asked to keep; a save that does not happen
+    // takes their write back.
+    const bool write = core::HoldsUnwrittenStrokes(session.State(), session.Document());
+    if (write) {
+      session.Apply(files::WriteEdit());
+    }
+    if (btSaveClick()) {
+      return true;
+    }
+    if (write) {
+      session.Undo();
+    }
+    return false;
+  }
+  case SaveChoice::Discard:
+    return true;
+  case SaveChoice::Cancel:
+    break;
+  }
+  return false;
+}
+
+void FileMenuController::NewFile() {
+  if (!MayDiscardChanges()) {
+    return;
+  }
+  // OpenedFile stays, so that a vkp export still compares against the opened file.
+  window_.ResetSession();
 }
 
 void FileMenuController::MergeIn() {
@@ -62,25 +92,23 @@ void FileMenuController::MergeIn() {
   if (!choice || !QFileInfo::exists(choice->Path)) {
     return;
   }
-  EditorSession& session = window_.Session();
-  const files::CommandResult result = files::MergeIn(session.State(), choice->Path.toStdString());
+  files::CommandResult result;
+  window_.Session().Apply(files::MergeEdit(choice->Path.toStdString(), &result));
   if (!result.ok) {
     const QString message = QString::fromStdString(result.Message);
     // The size refusal is an expected condition; anything else is a read error.
-    if (message.startsWith("Filesize ")) {
+    if (result.Problem == files::CommandProblem::Refused) {
       dialogs_.Inform(message);
     } else {
       dialogs_.Error(message);
     }
-    return;
   }
-  session.ShowCurrentChar();
 }
 
-void FileMenuController::btSaveClick() {
+bool FileMenuController::btSaveClick() {
   const std::optional<FileChoice> choice = dialogs_.SaveFile(SaveDialogRequest());
   if (!choice) {
-    return;
+    return false;
   }
   EditorSession& session = window_.Session();
   // The dialog keeps the chosen name, folder and type for the next time.
@@ -91,18 +119,20 @@ void FileMenuController::btSaveClick() {
   preset.FilterIndex = choice->FilterIndex;
 
   const std::string path = choice->Path.toStdString();
-  const files::CommandResult result = files::SaveImage(session.State(), path);
+  const files::CommandResult result = session.Backup().Save(session.Image(), path);
   if (!result.ok) {
     dialogs_.Error(QString::fromStdString(result.Message));
-    return;
+    return false;
   }
-  window_.setWindowTitle(QString::fromStdString(files::ShowFileCaption(path, session.State().FileSize())));
+  session.Saved(path);
   window_.Opener().SetDefaultFile(choice->Path);
+  return true;
 }
 
 void FileMenuController::SaveBlock() {
   const core::EditorState& state = window_.Session().State();
-  const files::BlockBytes block = files::SaveBlockBytes(state);
+  const core::Image& image = window_.Session().Image();
+  const files::BlockBytes block = files::SaveBlockBytes(state, image);
   if (!block.Problem.empty()) {
     dialogs_.Error(QString::fromStdString(block.Problem));
     return;
@@ -114,7 +144,7 @@ void FileMenuController::SaveBlock() {
   if (!choice) {
     return;
   }
-  const files::CommandResult result = files::SaveBlock(state, choice->Path.toStdString());
+  const files::CommandResult result = files::SaveBlock(state, image, choice->Path.toStdString());
   if (!result.ok) {
     dialogs_.Error(QString::fromStdString(result.Message));
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The File menu's New, Merge, Save and Save block and their tool buttons: runs the dialogs,
-// calls the file commands and redraws. Failures and refusals are shown as messages.
+// calls the file commands and redraws. Failures and refusals are shown as messages. It also
+// guards unsaved changes before New, Open and closing ("Save changes to NAME?").
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,12 @@ public:
 
   void NewFile();
   void MergeIn();
-  void btSaveClick();
+  // Save with its dialog; true when the file was written.
+  bool btSaveClick();
   void SaveBlock();
+  // Before the image is thrown away: true when there is nothing to lose, or the user saved
+  // it (and the save succeeded) or chose to discard it.
+  bool MayDiscardChanges();
 
   // The save dialog SD as it stands: folder and file name from the last Open or Save.
   FileDialogRequest SaveDialogRequest() const;

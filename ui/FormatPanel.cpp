@@ -182,15 +182,20 @@ void FormatPanel::CkClick(QListWidgetItem* item) {
     break;
   }
   const std::int32_t pageSize = state.PageSize();
-  if (pageSize < state.FileSize() && state.PageStart + pageSize > state.FileSize()) {
-    state.PageStart = std::max(state.FileSize() - pageSize, 0);
+  if (pageSize < state.ImageSize && state.PageStart + pageSize > state.ImageSize) {
+    state.PageStart = std::max(state.ImageSize - pageSize, 0);
     core::ResetMap(state);
   }
   session_.ShowCurrentChar();
 }
 
 void FormatPanel::ShowState() {
-  const core::EditorState& state = session_.State();
+  core::EditorState& state = session_.State();
+  // Undo and Redo may bring back another format; the boxes follow without a change event.
+  state.FormatLock = true;
+  spWidth_->setValue(state.CharWidth);
+  spHeight_->setValue(state.CharHeight);
+  state.FormatLock = false;
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(k)];
     QPushButton* button = fontButtons_[static_cast<std::size_t>(k)];

@@ -2,12 +2,14 @@
 
 #include "core/CanvasDrawing.h"
 #include "core/CanvasEditing.h"
+#include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace karvel::ui {
 namespace {
@@ -38,22 +40,45 @@ GlyphCanvas::GlyphCanvas(EditorSession& session, QWidget* parent)
   setMouseTracking(true);
   setContextMenuPolicy(Qt::PreventContextMenu);
   connect(&session_, &EditorSession::redrawAll, this, &GlyphCanvas::Redraw);
+  connect(&session_, &EditorSession::glyphChanged, this, &GlyphCanvas::Redraw);
+  // The frame that marks unwritten strokes comes and goes with the history.
+  connect(&session_, &EditorSession::historyChanged, this, &GlyphCanvas::ShowUnwritten);
   Redraw();
 }
 
 void GlyphCanvas::Redraw() {
-  core::DrawCanvas(picture_, session_.State());
+  core::DrawCanvas(picture_, session_.State(), session_.Image());
+  unwritten_ = core::HoldsUnwrittenStrokes(session_.State(), session_.Document());
   update();
+}
+
+void GlyphCanvas::ShowUnwritten() {
+  const bool unwritten = core::HoldsUnwrittenStrokes(session_.State(), session_.Document());
+  if (unwritten != unwritten_) {
+    unwritten_ = unwritten;
+    update();
+  }
 }
 
 void GlyphCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, ToQImage(picture_, palette()));
+  if (unwritten_) {
+    painter.setPen(QPen(ToQColor(core::kUnwrittenFrame, palette()), core::kUnwrittenFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = core::kUnwrittenFrameWidth / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
 }
 
 void GlyphCanvas::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const auto outcome = core::ImgMouseDown(session_.State(), ButtonOf(event->button()), at.x(), at.y());
+  const core::MouseButton button = ButtonOf(event->button());
+  session_.BeginStroke();
+  core::PaintOutcome outcome;
+  session_.Paint([&](core::EditorState& state, core::Document& document) {
+    outcome = core::StartStroke(state, document, button, at.x(), at.y());
+  });
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
 
@@ -62,12 +87,22 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
   const Qt::MouseButtons buttons = event->buttons();
   const core::HeldButtons held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::MiddleButton),
                                buttons.testFlag(Qt::RightButton)};
-  const auto outcome = core::ImgMouseMove(session_.State(), held, at.x(), at.y());
+  if (!buttons) {
+    // Only the pen's cell is followed; nothing is painted, so no stroke is needed.
+    core::Document& document = session_.Document();
+    core::ContinueStroke(session_.State(), document, held, at.x(), at.y());
+    return;
+  }
+  core::PaintOutcome outcome;
+  session_.Paint([&](core::EditorState& state, core::Document& document) {
+    outcome = core::ContinueStroke(state, document, held, at.x(), at.y());
+  });
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
 
 void GlyphCanvas::mouseReleaseEvent(QMouseEvent*) {
-  core::ImgMouseUp(session_.State());
+  core::EndStroke(session_.State());
+  session_.EndStroke();
 }
 
 void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {
@@ -77,7 +112,7 @@ void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {
   core::EditorState& state = session_.State();
   // The pen holds the value the cell took, also after an inversion.
   core::FillCell(picture_, state, x, y, core::PixelColor(state, static_cast<std::uint8_t>(state.Pen)));
-  core::ShowWidthPanel(picture_, state);
+  core::ShowWidthPanel(picture_, state, session_.Image());
   update();
   session_.CharEdited(written);
 }

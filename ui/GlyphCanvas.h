@@ -21,6 +21,8 @@ public:
   const core::Raster& Picture() const { return picture_; }
   // Grid, cells and width row from the state, as after any change of the character.
   void Redraw();
+  // A frame around the picture while the glyph holds strokes not written into the image.
+  bool ShowsUnwritten() const { return unwritten_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,9 +33,11 @@ protected:
 private:
   // Shows the cell a mouse edit changed and tells the other regions.
   void ShowEdit(bool painted, bool written, int x, int y);
+  void ShowUnwritten();
 
   EditorSession& session_;
   core::Raster picture_;
+  bool unwritten_ = false;
 };
 
 } // namespace karvel::ui

@@ -4,7 +4,7 @@
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
 #include "core/SettingsFile.h"
-#include "files/FileCommands.h"
+#include "files/NewFile.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/InfoLabel.h"
 #include "firmware/ProgramInfo.h"
@@ -88,7 +88,8 @@ void MainWindow::BuildRegions() {
 
 void MainWindow::BuildCommands() {
   auto* edit = new EditCommands(session_, this);
-  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read, edit->Write};
+  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
+                               edit->Write, edit->Undo, edit->Redo};
   auto* navigation = new NavigationCommands(session_, this);
   new NavigationKeys(
       *this, {client_->findChild<QWidget*>("MaskEdit1"), blockBar_->StartField(), blockBar_->EndField()});
@@ -98,11 +99,14 @@ void MainWindow::BuildCommands() {
   auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(f2, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(helpMenu_->menuAction()); });
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
-  new FileMenuController(*this, *dialogs_);
+  fileMenu_ = new FileMenuController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
+  // The caption and its modified mark, in one place.
+  connect(&session_, &EditorSession::historyChanged, this, &MainWindow::ShowCaption);
   connect(&session_, &EditorSession::redrawAll, this, [this] {
+    ShowCaption();
     const bool visible = session_.Analysis().Db.ScriptButtonsVisible;
     for (QAction* script :
          {actions_->Cyrillic, actions_->Greek, actions_->Icons, actions_->Numbers, actions_->English}) {
@@ -128,8 +132,12 @@ void MainWindow::WireOptions() {
 }
 
 void MainWindow::BuildOpenAndHelp() {
-  open_ = new OpenCommands(session_, *dialogs_, {this, canvas_, blockBar_->Progress()}, this);
-  connect(actions_->Open, &QAction::triggered, open_, &OpenCommands::OpenClick);
+  open_ = new OpenCommands(session_, *dialogs_, {canvas_, blockBar_->Progress()}, this);
+  connect(actions_->Open, &QAction::triggered, this, [this] {
+    if (fileMenu_->MayDiscardChanges()) {
+      open_->OpenClick();
+    }
+  });
   connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenCommands::PLoadClick);
   about_ = new AboutBox(MainWindowToolBar::kWebAddress, this);
   help_ = new HelpCommands(session_, *about_, this);
@@ -184,8 +192,8 @@ void MainWindow::ResetSession() {
       firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(languageName.toStdString()));
   blockBar_->Reset();
 
-  core::ResetEditorState(state, settings);
-  state.CharLabelVisible = false;
+  files::NewFile(state, session_.Document(), session_.Analysis(), settings);
+  session_.ImageReplaced();
   fonts::FontTables& tables = session_.Tables();
   tables.labFArea = "   ";
   tables.fontrow = "    ";
@@ -198,7 +206,6 @@ void MainWindow::ResetSession() {
   firmware::ClearFontButtons(state, session_.Analysis().Id.LbNfo);
 
   info_->SetTitle(QString::fromStdString(state.AppTitle));
-  setWindowTitle(QString::fromStdString(files::ShowFileCaption(state.FileName, state.FileSize())));
   ShowOptions();
   session_.ShowCurrentChar();
   firmware::ResetInfoLabel(session_.Analysis().Id.LbNfo);
@@ -209,14 +216,18 @@ std::string MainWindow::SettingsPath() const {
   return session_.State().AppDir.SettingsFile();
 }
 
+void MainWindow::ShowCaption() {
+  setWindowTitle(session_.Caption());
+  setWindowModified(session_.Document().IsModified());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!fileMenu_->MayDiscardChanges()) {
+    event->ignore();
+    return;
+  }
   core::Settings& settings = session_.Settings();
-  const core::OptionSwitches& options = session_.State().Options;
-  settings.AutoWrite = options.AutoWrite;
-  settings.Zoomx2 = options.Zoomx2;
-  settings.SizePrefix = options.SizePrefix;
-  settings.AddrPrefix = options.AddrPrefix;
-  settings.Test = options.Test;
+  core::StoreOptionSwitches(settings, session_.State().Options);
   // A read-only file or folder must not keep the program open.
   static_cast<void>(core::SaveSettingsIn(session_.State().AppDir, settings));
   event->accept();

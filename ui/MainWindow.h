@@ -19,6 +19,7 @@ namespace karvel::ui {
 class AboutBox;
 class BlockBar;
 class BottomRow;
+class FileMenuController;
 class FormatPanel;
 class HelpCommands;
 class InfoPanel;
@@ -73,6 +74,9 @@ private:
   void BuildOpenAndHelp();
   // The ticks of the Options menu from the state.
   void ShowOptions();
+  // The caption from the session, with the desktop's modified mark while the image differs
+  // from its file.
+  void ShowCaption();
   std::string SettingsPath() const;
 
   std::string programVersion_;
@@ -87,6 +91,7 @@ private:
   BottomRow* bottomRow_ = nullptr;
   QWidget* canvas_ = nullptr;
   OpenCommands* open_ = nullptr;
+  FileMenuController* fileMenu_ = nullptr;
   HelpCommands* help_ = nullptr;
   AboutBox* about_ = nullptr;
   QMenu* helpMenu_ = nullptr;

@@ -18,6 +18,10 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
   file->addAction(actions.Exit);
 
   QMenu* edit = bar.addMenu("Edit");
+  if (glyph.Undo != nullptr && glyph.Redo != nullptr) {
+    edit->addActions({glyph.Undo, glyph.Redo});
+    edit->addSeparator();
+  }
   edit->addActions({glyph.Copy, glyph.Paste, glyph.Clear});
   edit->addSeparator();
   edit->addActions({glyph.Read, glyph.Write});

@@ -16,6 +16,9 @@ struct GlyphToolActions {
   QAction* Paste;
   QAction* Read;
   QAction* Write;
+  // Edit menu only: Undo and Redo stand above the glyph commands.
+  QAction* Undo = nullptr;
+  QAction* Redo = nullptr;
 };
 
 class MainWindowToolBar : public QToolBar {

@@ -19,18 +19,26 @@ MapImage::MapImage(EditorSession& session, QWidget* parent) : QWidget(parent), s
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::PreventContextMenu);
   connect(&session_, &EditorSession::redrawAll, this, &MapImage::Redraw);
-  // An edit written at once changes the highlighted thumbnail.
+  connect(&session_, &EditorSession::bytesChanged, this, &MapImage::RedrawBytes);
+  // A stroke written at once changes the highlighted thumbnail as it goes.
   connect(&session_, &EditorSession::charEdited, this, [this](bool written) {
     if (written) {
-      Redraw();
+      const core::EditorState& state = session_.State();
+      RedrawBytes({core::ByteRange{state.CurOffset, state.CharSize()}});
     }
   });
   Redraw();
 }
 
 void MapImage::Redraw() {
-  picture_ = core::RenderMap(session_.State());
+  picture_ = core::RenderMap(session_.State(), session_.Image());
   update();
+}
+
+void MapImage::RedrawBytes(const std::vector<core::ByteRange>& changed) {
+  if (core::DrawThumbsHolding(picture_, session_.State(), session_.Image(), changed)) {
+    update();
+  }
 }
 
 void MapImage::paintEvent(QPaintEvent*) {
@@ -41,7 +49,7 @@ void MapImage::paintEvent(QPaintEvent*) {
 void MapImage::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const auto button = event->button() == Qt::RightButton ? core::MapButton::Right : core::MapButton::Left;
-  if (!core::Naviscope(session_.State(), at.x(), at.y(), button)) {
+  if (!core::ClickMap(session_.State(), at.x(), at.y(), button)) {
     return;
   }
   CodesGroup::ShowCodes(session_);

@@ -1,7 +1,6 @@
 #include "ui/OpenCommands.h"
 
 #include "core/Navigation.h"
-#include "files/FileCommands.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/FileDialogs.h"
 #include "firmware/FirmwareRecord.h"
@@ -76,15 +75,15 @@ bool OpenCommands::LoadImage(const QString& path) {
   core::EditorState& state = session_.State();
   firmware::ProgressBar bar;
   const fonts::LoadOutcome outcome = fonts::LoadImage(
-      path.toStdString(), state, session_.Analysis(), session_.MakeAnalysisContext(), bar,
-      [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
+      path.toStdString(), state, session_.Document(), session_.Analysis(), session_.MakeAnalysisContext(),
+      bar, [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
   if (!outcome.ok) {
     dialogs_.Error(QString::fromStdString(outcome.error));
     return false;
   }
   session_.SaveDialog() = outcome.SaveDialog;
-  targets_.Window->setWindowTitle(
-      QString::fromStdString(files::ShowFileCaption(path.toStdString(), state.FileSize())));
+  session_.Backup().Opened(state.OpenedFile);
+  session_.ImageReplaced();
   // The image is in and analysed whatever follows; the view must show it even after a
   // database or file-name format that did not read.
   if (!outcome.lookupError.empty()) {

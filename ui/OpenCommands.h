@@ -21,7 +21,6 @@ class UserDialogs;
 struct FileDialogRequest;
 
 struct OpenTargets {
-  QWidget* Window;        // its caption names the image
   QWidget* Canvas;        // Img: takes no mouse input while a load runs
   QProgressBar* Progress; // FileProgress
 };

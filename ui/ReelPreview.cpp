@@ -15,6 +15,7 @@ ReelPreview::ReelPreview(EditorSession& session, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   connect(&session_, &EditorSession::redrawAll, this, &ReelPreview::Redraw);
   connect(&session_, &EditorSession::charEdited, this, &ReelPreview::Redraw);
+  connect(&session_, &EditorSession::glyphChanged, this, &ReelPreview::Redraw);
   Redraw();
 }
 

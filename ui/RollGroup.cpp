@@ -1,6 +1,7 @@
 #include "ui/RollGroup.h"
 
 #include "core/GlyphTransforms.h"
+#include "files/Edits.h"
 #include "ui/EditorSession.h"
 #include "ui/ReelPreview.h"
 
@@ -57,8 +58,11 @@ QToolButton* RollGroup::RollButton(int direction) const {
 }
 
 void RollGroup::MR(int direction) {
-  core::RollCommand(session_.State(), static_cast<std::uint8_t>(direction));
-  session_.RedrawAll();
+  if (direction < 1 || direction > 4) {
+    return;
+  }
+  const auto roll = static_cast<core::RollDirection>(direction - 1);
+  session_.Apply(files::RollEdit(roll, session_.State().Options.CharMap));
 }
 
 } // namespace karvel::ui

@@ -29,15 +29,15 @@ ScriptToolButtons::ScriptToolButtons(EditorSession& session, const MainWindowAct
                                      CharSetTableView& sets, QPushButton& saveFonts, UserDialogs& dialogs,
                                      QObject* parent)
     : QObject(parent), session_(session), dialogs_(dialogs) {
-  const std::pair<QAction*, ScriptCommand> buttons[] = {{actions.Cyrillic, &fonts::btCyrillic},
-                                                        {actions.Greek, &fonts::btGreek},
-                                                        {actions.Icons, &fonts::btIcons},
-                                                        {actions.Numbers, &fonts::btNumb},
-                                                        {actions.English, &fonts::btEnglish}};
+  const std::pair<QAction*, ScriptCommand> buttons[] = {{actions.Cyrillic, &fonts::SwitchToCyrillic},
+                                                        {actions.Greek, &fonts::SwitchToGreek},
+                                                        {actions.Icons, &fonts::SwitchToIcons},
+                                                        {actions.Numbers, &fonts::SwitchToNumbers},
+                                                        {actions.English, &fonts::SwitchToEnglish}};
   for (const auto& [action, command] : buttons) {
     connect(action, &QAction::triggered, this, [this, command = command] { Press(command); });
   }
-  connect(&sets, &CharSetTableView::setRightClicked, this, &ScriptToolButtons::LangUpdat);
+  connect(&sets, &CharSetTableView::setRightClicked, this, &ScriptToolButtons::FollowSelectedSet);
   connect(&saveFonts, &QPushButton::clicked, this, &ScriptToolButtons::btSaveFont);
 }
 
@@ -55,9 +55,9 @@ void ScriptToolButtons::Press(ScriptCommand command) {
   }
 }
 
-void ScriptToolButtons::LangUpdat() {
+void ScriptToolButtons::FollowSelectedSet() {
   fonts::FontContext ctx = session_.MakeFontContext();
-  fonts::LangUpdat(ctx);
+  fonts::FollowSelectedSet(ctx);
   session_.RedrawAll();
 }
 

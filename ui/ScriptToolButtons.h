@@ -25,10 +25,11 @@ public:
   ScriptToolButtons(EditorSession& session, const MainWindowActions& actions, CharSetTableView& sets,
                     QPushButton& saveFonts, UserDialogs& dialogs, QObject* parent);
 
-  // One of the tool buttons: fonts::btCyrillic, btGreek, btIcons, btNumb or btEnglish.
+  // One of the tool buttons: fonts::SwitchToCyrillic, SwitchToGreek, SwitchToIcons, SwitchToNumbers or
+  // SwitchToEnglish.
   void Press(ScriptCommand command);
   // The right mouse button on sgFS: the buttons follow the selected set.
-  void LangUpdat();
+  void FollowSelectedSet();
   // "Save Fonts": the message, or the question and then the export.
   void btSaveFont();
 

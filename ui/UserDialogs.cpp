@@ -67,4 +67,18 @@ bool QtUserDialogs::Confirm(const QString& text) {
                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+SaveChoice QtUserDialogs::AskSave(const QString& text) {
+  const auto answer =
+      QMessageBox::warning(parent_, QApplication::applicationName(), Shown(text),
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  switch (answer) {
+  case QMessageBox::Save:
+    return SaveChoice::Save;
+  case QMessageBox::Discard:
+    return SaveChoice::Discard;
+  default:
+    return SaveChoice::Cancel;
+  }
+}
+
 } // namespace karvel::ui

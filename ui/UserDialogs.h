@@ -26,6 +26,9 @@ struct FileChoice {
   int FilterIndex = 1;
 };
 
+// The answers to "Save changes to NAME?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class UserDialogs {
 public:
   virtual ~UserDialogs() = default;
@@ -38,6 +41,8 @@ public:
   virtual void Error(const QString& text) = 0;
   // A question with OK and Cancel; true for OK.
   virtual bool Confirm(const QString& text) = 0;
+  // A question with Save, Discard and Cancel, before changes would be lost.
+  virtual SaveChoice AskSave(const QString& text) = 0;
 };
 
 // The filter text Qt's dialogs take: "binary file (*.bin);;flash file (*.fls)".
@@ -53,6 +58,7 @@ public:
   void Inform(const QString& text) override;
   void Error(const QString& text) override;
   bool Confirm(const QString& text) override;
+  SaveChoice AskSave(const QString& text) override;
 
 private:
   std::optional<FileChoice> Run(const FileDialogRequest& request, bool save);

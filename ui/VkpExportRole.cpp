@@ -56,16 +56,17 @@ VkpExportRole::VkpExportRole(EditorSession& session, AboutBox& box, QAction& sav
   spAlign_->setToolTip("Align");
   spAlign_->setRange(files::kMinAlign, files::kMaxAlign); // at most 3 digits
   spAlign_->setValue(8);
-  connect(&saveVkp, &QAction::triggered, this, &VkpExportRole::Savevkp1Click);
+  connect(&saveVkp, &QAction::triggered, this, &VkpExportRole::OpenVkpExport);
   connect(ckSMode_, &QCheckBox::toggled, this, &VkpExportRole::ckSModeClick);
   connect(ckSafe_, &QCheckBox::toggled, this, &VkpExportRole::ckSModeClick);
   connect(spAlign_, &QSpinBox::valueChanged, this, &VkpExportRole::spAlignChange);
   connect(btwvkp_, &QPushButton::clicked, this, &VkpExportRole::btwvkpClick);
 }
 
-void VkpExportRole::Savevkp1Click() {
+void VkpExportRole::OpenVkpExport() {
   const core::EditorState& state = session_.State();
-  const files::VkpOpening opening = files::Savevkp1Click(session_.Settings(), state, Header());
+  const files::VkpOpening opening =
+      files::OpenVkpExport(session_.Settings(), state, session_.Image(), Header());
   if (opening.NothingOpened) {
     return;
   }
@@ -79,7 +80,8 @@ void VkpExportRole::Savevkp1Click() {
 bool VkpExportRole::VkpExport() {
   const core::Settings& settings = session_.Settings();
   const files::VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
-  return Show(files::VkpOptionsChanged(session_.Settings(), options, session_.State(), Header()));
+  return Show(
+      files::VkpOptionsChanged(session_.Settings(), options, session_.State(), session_.Image(), Header()));
 }
 
 files::VkpHeader VkpExportRole::Header() const {

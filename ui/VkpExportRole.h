@@ -26,7 +26,7 @@ public:
 
   // btVkp and File > Save vkp: the export role with "Safe" ticked, one comparison, and the
   // window when there is a patch to show.
-  void Savevkp1Click();
+  void OpenVkpExport();
   // Builds the patch text from the current options into the window; false (and a message)
   // when there is none.
   bool VkpExport();

@@ -18,10 +18,11 @@ WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
   ccw_->setGeometry(8, 33, 105, 14);
   connect(&session_, &EditorSession::redrawAll, this, &WidthPanel::Redraw);
   connect(&session_, &EditorSession::charEdited, this, &WidthPanel::Redraw);
+  connect(&session_, &EditorSession::glyphChanged, this, &WidthPanel::Redraw);
 }
 
 void WidthPanel::Redraw() {
-  const core::WidthTexts texts = core::WidthPanelTexts(session_.State());
+  const core::WidthTexts texts = core::WidthPanelTexts(session_.State(), session_.Image());
   rcw_->setText(QString::fromStdString(texts.Read));
   ccw_->setText(QString::fromStdString(texts.Current));
 }

@@ -50,10 +50,11 @@ std::string Hex4(std::int32_t value) {
 int Run(const ExportFontsArgs& args, Io io) {
   const std::int32_t base = *ParseBase(args.base);
   core::EditorState editor;
+  core::Document document;
   firmware::Analysis analysis;
   fonts::FontTables tables;
   const firmware::AnalysisContext context = CommandContext({}, analysis);
-  const fonts::LoadOutcome loaded = OpenImage(args.image, context, editor, analysis, &tables);
+  const fonts::LoadOutcome loaded = OpenImage(args.image, context, editor, document, analysis, &tables);
   if (!loaded.ok) {
     io.err << loaded.error << "\n";
     return kFileError;
@@ -62,8 +63,9 @@ int Run(const ExportFontsArgs& args, Io io) {
     io.err << "No font table was found in \"" << args.image << "\"; there is nothing to export.\n";
     return kNothingToExport;
   }
-  const fonts::FontContext ctx{editor,  analysis.Area,          tables,      analysis.Id.PlatformFamily,
-                               context, analysis.Id.PhoneModel, &analysis.Db};
+  const fonts::FontContext ctx{
+      editor,  document.Content(),     analysis.Area, tables, analysis.Id.PlatformFamily,
+      context, analysis.Id.PhoneModel, &analysis.Db};
   const char kind = args.numbers ? 'N' : 'C';
   if (fonts::ExportItems(ctx, kind, base).empty()) {
     io.err << "No " << (args.numbers ? "numbers" : "character") << " font of \"" << args.image

@@ -43,6 +43,7 @@ std::string LayoutName(firmware::SignatureLayout layout) {
 
 struct InfoRun {
   core::EditorState editor;
+  core::Document document;
   firmware::Analysis analysis;
   std::string recordPath; // the database or plug-in file read, empty when none
 };
@@ -68,7 +69,7 @@ nlohmann::json InfoJson(InfoRun& run) {
   const bool signature = id.Layout != firmware::SignatureLayout::None;
   nlohmann::json info;
   info["file"] = run.editor.OpenedFile;
-  info["size"] = run.editor.FileSize();
+  info["size"] = run.editor.ImageSize;
   info["signature_offset"] = signature ? nlohmann::json(id.SignatureOffset) : nlohmann::json(nullptr);
   info["layout"] = signature ? nlohmann::json(LayoutName(id.Layout)) : nlohmann::json(nullptr);
   info["model"] = id.PhoneModel;
@@ -79,7 +80,7 @@ nlohmann::json InfoJson(InfoRun& run) {
   info["base_shift"] = id.BaseShift;
   info["summary"] = id.FirmwareSummary;
   info["info_label"] = id.LbNfo.Lines;
-  AddFontInfo(info, run.editor, run.analysis);
+  AddFontInfo(info, run.editor, run.document.Content(), run.analysis);
   if (run.recordPath.empty()) {
     info["database"] = nullptr;
   } else {
@@ -94,8 +95,8 @@ void PrintText(std::ostream& out, InfoRun& run) {
   const firmware::Identification& id = run.analysis.Id;
   const bool signature = id.Layout != firmware::SignatureLayout::None;
   out << "File:             " << run.editor.OpenedFile << "\n";
-  out << "Size:             " << run.editor.FileSize() << " (0x"
-      << core::Hex8(static_cast<std::uint32_t>(run.editor.FileSize())) << ")\n";
+  out << "Size:             " << run.editor.ImageSize << " (0x"
+      << core::Hex8(static_cast<std::uint32_t>(run.editor.ImageSize)) << ")\n";
   if (!signature) {
     out << "Signature:        none\n";
   } else {
@@ -112,7 +113,7 @@ void PrintText(std::ostream& out, InfoRun& run) {
   for (const auto& line : id.LbNfo.Lines) {
     out << "  " << line << "\n";
   }
-  PrintFontInfo(out, run.editor, run.analysis);
+  PrintFontInfo(out, run.editor, run.document.Content(), run.analysis);
   if (!run.recordPath.empty()) {
     out << "Database:         " << run.recordPath
         << (run.analysis.Db.DbMatched ? " (matched)" : " (no match)") << "\n";
@@ -133,7 +134,7 @@ int RunInfo(const InfoArgs& args, Io io) {
   InfoRun run;
   run.editor.Options.SizePrefix = false; // the format is not reported
   const firmware::AnalysisContext context = CommandContext(args.appDir, run.analysis);
-  const fonts::LoadOutcome outcome = OpenImage(args.image, context, run.editor, run.analysis);
+  const fonts::LoadOutcome outcome = OpenImage(args.image, context, run.editor, run.document, run.analysis);
   if (!outcome.ok) {
     io.err << "info: " << outcome.error << "\n";
     return 1;

@@ -28,40 +28,26 @@ struct FontRow {
   std::vector<SetRow> sets;
 };
 
-// The tables as the editor fills them after discovery, rebuilt on a scratch state so that
-// the command's own editor and analysis stay as they are.
+// The tables as the editor fills them after discovery, rebuilt on a scratch state over the
+// same image so that the command's own editor and analysis stay as they are.
 struct FontReport {
   int defaultRow = 0;
   std::vector<FontRow> fonts;
   fonts::FontTables tables;
 };
 
-// Lends the command's image to a scratch editor state for as long as it lives: moved there
-// and back, so that a 32 MiB image is not copied for the report.
-class LentImage {
-public:
-  explicit LentImage(core::EditorState& owner) : owner_(owner) {
-    scratch.ImageBuf = std::move(owner_.ImageBuf);
-  }
-  ~LentImage() { owner_.ImageBuf = std::move(scratch.ImageBuf); }
-  LentImage(const LentImage&) = delete;
-  LentImage& operator=(const LentImage&) = delete;
-
-  core::EditorState scratch;
-
-private:
-  core::EditorState& owner_;
-};
-
-FontReport BuildReport(core::EditorState& editor, const firmware::Analysis& analysis) {
+FontReport BuildReport(const core::Image& image, const firmware::Analysis& analysis) {
   FontReport report;
-  LentImage lent(editor);
-  core::EditorState& scratch = lent.scratch;
+  core::EditorState scratch;
+  scratch.ImageSize = image.Size();
   firmware::FontArea area = analysis.Area;
   fonts::FontTables& t = report.tables;
   fonts::SetFontTableRows(area, t);
-  fonts::FontContext ctx{
-      .editor = scratch, .area = area, .tables = t, .platformFamily = analysis.Id.PlatformFamily};
+  fonts::FontContext ctx{.editor = scratch,
+                         .image = image,
+                         .area = area,
+                         .tables = t,
+                         .platformFamily = analysis.Id.PlatformFamily};
   fonts::FillFontTable(ctx);
   fonts::SelectDefaultFont(ctx);
   report.defaultRow = t.sgFT.Selected;
@@ -92,7 +78,8 @@ std::string Hex(std::int64_t value) {
 
 } // namespace
 
-void AddFontInfo(json& info, core::EditorState& editor, const firmware::Analysis& analysis) {
+void AddFontInfo(json& info, const core::EditorState& editor, const core::Image& image,
+                 const firmware::Analysis& analysis) {
   const firmware::FontArea& area = analysis.Area;
   info["fonts_found"] = area.FontsFound;
   const char* keys[] = {"flash_base",      "font_table_offset", "font_desc_offset",
@@ -105,11 +92,11 @@ void AddFontInfo(json& info, core::EditorState& editor, const firmware::Analysis
   if (!area.FontsFound) {
     return;
   }
-  const FontReport report = BuildReport(editor, analysis);
+  const FontReport report = BuildReport(image, analysis);
   info["flash_base"] = area.FlashBase;
   info["font_table_offset"] = area.FontTableOffset;
   info["font_desc_offset"] =
-      area.FontDescOffset < editor.FileSize() ? json(area.FontDescOffset) : json(nullptr);
+      area.FontDescOffset < editor.ImageSize ? json(area.FontDescOffset) : json(nullptr);
   info["char_map_offset"] = area.CharMapOffset;
   info["range_record_size"] = area.RangeRecordSize;
   info["default_font_row"] = report.defaultRow;
@@ -142,16 +129,17 @@ void AddFontInfo(json& info, core::EditorState& editor, const firmware::Analysis
                        {"fontrow", t.fontrow}};
 }
 
-void PrintFontInfo(std::ostream& out, core::EditorState& editor, const firmware::Analysis& analysis) {
+void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const core::Image& image,
+                   const firmware::Analysis& analysis) {
   const firmware::FontArea& area = analysis.Area;
   out << "Fonts found:      " << (area.FontsFound ? "yes" : "no") << "\n";
   if (!area.FontsFound) {
     return;
   }
-  const FontReport report = BuildReport(editor, analysis);
+  const FontReport report = BuildReport(image, analysis);
   out << "Flash base:       " << area.FlashBase << " (0x" << Hex(area.FlashBase) << ")\n";
   out << "Font table:       " << Hex(area.FontTableOffset) << "\n";
-  out << "Font descriptor:  " << (area.FontDescOffset < editor.FileSize() ? Hex(area.FontDescOffset) : "none")
+  out << "Font descriptor:  " << (area.FontDescOffset < editor.ImageSize ? Hex(area.FontDescOffset) : "none")
       << "\n";
   out << "Code map:         " << (area.CharMapOffset != 0 ? Hex(area.CharMapOffset) : "none") << "\n";
   out << "Range record:     " << area.RangeRecordSize << " bytes\n";

@@ -1,8 +1,8 @@
 #pragma once
 // The font part of `karvel-cli info`: what font discovery found, as JSON keys and as text.
-// The editor lends its image to the report and has it back, unchanged, when the call returns.
 
 #include "core/EditorState.h"
+#include "core/Image.h"
 #include "firmware/Analysis.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +11,9 @@
 
 namespace karvel::cli {
 
-void AddFontInfo(nlohmann::json& info, core::EditorState& editor, const firmware::Analysis& analysis);
-void PrintFontInfo(std::ostream& out, core::EditorState& editor, const firmware::Analysis& analysis);
+void AddFontInfo(nlohmann::json& info, const core::EditorState& editor, const core::Image& image,
+                 const firmware::Analysis& analysis);
+void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const core::Image& image,
+                   const firmware::Analysis& analysis);
 
 } // namespace karvel::cli

@@ -55,10 +55,10 @@ firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::An
 }
 
 fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
-                             core::EditorState& editor, firmware::Analysis& analysis,
-                             fonts::FontTables* tables) {
+                             core::EditorState& editor, core::Document& document,
+                             firmware::Analysis& analysis, fonts::FontTables* tables) {
   firmware::ProgressBar bar;
-  return fonts::LoadImage(path, editor, analysis, context, bar, {}, tables);
+  return fonts::LoadImage(path, editor, document, analysis, context, bar, {}, tables);
 }
 
 } // namespace karvel::cli

@@ -3,6 +3,7 @@
 // database language from the user's locale, then the read with identification, font
 // discovery and the database lookup.
 
+#include "core/Document.h"
 #include "core/EditorState.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
@@ -31,7 +32,7 @@ core::AppFolders CommandFolders(const std::string& appDir);
 firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::Analysis& analysis);
 
 fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
-                             core::EditorState& editor, firmware::Analysis& analysis,
-                             fonts::FontTables* tables = nullptr);
+                             core::EditorState& editor, core::Document& document,
+                             firmware::Analysis& analysis, fonts::FontTables* tables = nullptr);
 
 } // namespace karvel::cli

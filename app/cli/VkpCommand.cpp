@@ -53,12 +53,13 @@ std::string LocalTime(const char* format) {
   return text.str();
 }
 
-// Opens the original into editor as the editor does, identification and database lookup
+// Opens the original into editor and document as the editor does, identification and database lookup
 // included, and gives the header of its vkp export. Empty when the original cannot be read.
-std::optional<files::VkpHeader> OpenOriginal(const VkpArgs& args, Io io, core::EditorState& editor) {
+std::optional<files::VkpHeader> OpenOriginal(const VkpArgs& args, Io io, core::EditorState& editor,
+                                             core::Document& document) {
   firmware::Analysis analysis;
   const fonts::LoadOutcome outcome =
-      OpenImage(args.original, CommandContext(args.appDir, analysis), editor, analysis);
+      OpenImage(args.original, CommandContext(args.appDir, analysis), editor, document, analysis);
   if (!outcome.ok) {
     io.err << outcome.error << "\n";
     return std::nullopt;
@@ -80,7 +81,8 @@ std::optional<files::VkpHeader> OpenOriginal(const VkpArgs& args, Io io, core::E
 
 int Run(const VkpArgs& args, Io io) {
   core::EditorState original;
-  const std::optional<files::VkpHeader> header = OpenOriginal(args, io, original);
+  core::Document document;
+  const std::optional<files::VkpHeader> header = OpenOriginal(args, io, original, document);
   if (!header) {
     return kFileError;
   }
@@ -92,7 +94,7 @@ int Run(const VkpArgs& args, Io io) {
   const files::VkpOptions options{!args.noSmart, !args.noSafe, args.align};
   // The original as it was just read and analysed is compared, not a second read of it.
   const files::VkpResult result =
-      files::BuildVkpExport(original.ImageBuf.Bytes(), edited.bytes, *header, options);
+      files::BuildVkpExport(document.Content().Bytes(), edited.bytes, *header, options);
   switch (result.Status) {
   case files::VkpStatus::Unreadable:
     io.err << result.Message << "\n";

@@ -1,4 +1,5 @@
 #include "core/AtomicFile.h"
+#include "core/SessionReset.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 

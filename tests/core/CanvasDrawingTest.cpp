@@ -1,4 +1,5 @@
 #include "core/CanvasDrawing.h"
+#include "core/SessionReset.h"
 
 #include "core/EditorHelpers.h"
 
@@ -9,9 +10,9 @@
 namespace karvel::core {
 namespace {
 
-EditorState StateWithFormat(int width, int height, bool acw = true) {
+EditorState StateWithFormat(Document& doc, int width, int height, bool acw = true) {
   EditorState state;
-  state.ImageBuf = Image(2112);
+  ReplaceImage(state, doc, Image(2112));
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
   state.Flags.AcwCalculation = acw;
@@ -41,7 +42,8 @@ std::vector<int> DownColumn(const Raster& raster, int x, Color color) {
 }
 
 TEST(CanvasDrawingTest, EightByTwelveGridHasDoubleLinesAndAWidthStripOfEightCells) {
-  EditorState state = StateWithFormat(8, 12);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 8, 12);
   ASSERT_EQ(state.CellSize, 16);
   Raster canvas(kCanvasWidth, kCanvasHeight);
   DrawCanvasGrid(canvas, state);
@@ -67,7 +69,8 @@ TEST(CanvasDrawingTest, EightByTwelveGridHasDoubleLinesAndAWidthStripOfEightCell
 }
 
 TEST(CanvasDrawingTest, WidthRowOfASixteenWideGridSpansOnlyEightCells) {
-  EditorState state = StateWithFormat(16, 12);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 16, 12);
   Raster canvas(kCanvasWidth, kCanvasHeight);
   DrawCanvasGrid(canvas, state);
   EXPECT_EQ(canvas.Pixel(127, 0), kBlack);
@@ -80,7 +83,8 @@ TEST(CanvasDrawingTest, WidthRowOfASixteenWideGridSpansOnlyEightCells) {
 }
 
 TEST(CanvasDrawingTest, WideFormatsGetSingleLinesAndWiderFills) {
-  EditorState state = StateWithFormat(40, 12);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 40, 12);
   ASSERT_EQ(state.CellSize, 6);
   Raster canvas(kCanvasWidth, kCanvasHeight);
   DrawCanvasGrid(canvas, state);
@@ -100,7 +104,8 @@ TEST(CanvasDrawingTest, WideFormatsGetSingleLinesAndWiderFills) {
 }
 
 TEST(CanvasDrawingTest, FillCellLeavesTheGridLinesAndAMarginVisible) {
-  EditorState state = StateWithFormat(8, 12);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 8, 12);
   Raster canvas(kCanvasWidth, kCanvasHeight);
   FillCell(canvas, state, 20, 40, 0x123456); // cell (1, 2)
   for (int y = 28; y < 56; ++y) {
@@ -114,11 +119,12 @@ TEST(CanvasDrawingTest, FillCellLeavesTheGridLinesAndAMarginVisible) {
 }
 
 TEST(CanvasDrawingTest, WidthRowShowsTheComputedWidthInRedAndGrey) {
-  EditorState state = StateWithFormat(16, 16);
-  state.ImageBuf.WriteByte(0, 33);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 16, 16);
+  doc.WriteByte(0, 33);
   state.CharImage[9][4] = 1;
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  const WidthTexts texts = DrawCanvas(canvas, state);
+  const WidthTexts texts = DrawCanvas(canvas, state, doc.Content());
 
   EXPECT_EQ(texts.Read, "Read:    33");
   EXPECT_EQ(texts.Current, "Current: 10");
@@ -132,10 +138,11 @@ TEST(CanvasDrawingTest, WidthRowShowsTheComputedWidthInRedAndGrey) {
 }
 
 TEST(CanvasDrawingTest, WithoutAutoWidthTheWidthRowIsDrawnLikeAGlyphRow) {
-  EditorState state = StateWithFormat(8, 12, false);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 8, 12, false);
   state.CharImage[2][0] = 1;
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  const WidthTexts texts = DrawCanvas(canvas, state);
+  const WidthTexts texts = DrawCanvas(canvas, state, doc.Content());
   EXPECT_EQ(canvas.Pixel(2 * 16 + 8, 8), kBlack);
   EXPECT_EQ(canvas.Pixel(3 * 16 + 8, 8), kSilver);
   EXPECT_EQ(texts.Current, "Current: 8"); // empty glyph: the full width
@@ -143,7 +150,8 @@ TEST(CanvasDrawingTest, WithoutAutoWidthTheWidthRowIsDrawnLikeAGlyphRow) {
 }
 
 TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
-  EditorState state = StateWithFormat(8, 12, false);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 8, 12, false);
   state.ReelColor = 0x777777;
   state.CharImage[0][1] = 1;
   state.CharImage[7][12] = 1;
@@ -163,7 +171,8 @@ TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
   EXPECT_EQ(reel.Pixel(18, 13), 0x777777u);
   EXPECT_EQ(reel.Pixel(15, 14), kBlack);
 
-  EditorState wide = StateWithFormat(56, 35, false);
+  Document wideDoc;
+  EditorState wide = StateWithFormat(wideDoc, 56, 35, false);
   wide.ReelColor = 0x777777;
   for (int c = 0; c < 56; ++c) {
     wide.CharImage[static_cast<std::size_t>(c)][35] = 1;

@@ -1,4 +1,5 @@
 #include "core/CanvasEditing.h"
+#include "core/SessionReset.h"
 
 #include "core/EditorHelpers.h"
 
@@ -7,9 +8,9 @@
 namespace karvel::core {
 namespace {
 
-EditorState StateWithFormat(int width, int height, bool acw) {
+EditorState StateWithFormat(Document& doc, int width, int height, bool acw) {
   EditorState state;
-  state.ImageBuf = Image(2112);
+  ReplaceImage(state, doc, Image(2112));
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
   state.Flags.AcwCalculation = acw;
@@ -37,13 +38,14 @@ TEST(CanvasEditingTest, ButtonsSetClearAndInvertTheCellUnderThePointer) {
       {MouseButton::Middle, 0, 1}, {MouseButton::Middle, 1, 0}, {MouseButton::Other, 1, 1},
   };
   for (const Case& test : cases) {
-    EditorState state = StateWithFormat(8, 12, true);
+    Document doc;
+    EditorState state = StateWithFormat(doc, 8, 12, true);
     Pixel(state, 3, 5) = test.before;
-    const PaintOutcome outcome = ImgMouseDown(state, test.button, At(3), At(5));
+    const PaintOutcome outcome = StartStroke(state, doc, test.button, At(3), At(5));
     EXPECT_EQ(Pixel(state, 3, 5), test.after) << static_cast<int>(test.button);
     EXPECT_EQ(outcome.Painted, test.button != MouseButton::Other);
     EXPECT_FALSE(outcome.Written);
-    ImgMouseUp(state);
+    EndStroke(state);
     EXPECT_EQ(state.Pen, PenMode::Idle);
   }
 }
@@ -66,78 +68,84 @@ TEST(CanvasEditingTest, PointsOutsideTheEditableCellsPaintNothing) {
       {8, 12, false, At(2), 65536 + 20}, // would wrap onto row 1
   };
   for (const Case& test : cases) {
-    EditorState state = StateWithFormat(test.width, test.height, test.acw);
+    Document doc;
+    EditorState state = StateWithFormat(doc, test.width, test.height, test.acw);
     const CharMatrix before = state.CharImage;
-    EXPECT_FALSE(ImgMouseDown(state, MouseButton::Left, test.x, test.y).Painted) << test.x << "," << test.y;
+    EXPECT_FALSE(StartStroke(state, doc, MouseButton::Left, test.x, test.y).Painted)
+        << test.x << "," << test.y;
     EXPECT_EQ(state.CharImage, before);
   }
   // Without "ACW calculation" the 8 cells of the width row are drawn like glyph pixels.
-  EditorState state = StateWithFormat(16, 16, false);
-  EXPECT_TRUE(ImgMouseDown(state, MouseButton::Left, At(7), At(0)).Painted);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 16, 16, false);
+  EXPECT_TRUE(StartStroke(state, doc, MouseButton::Left, At(7), At(0)).Painted);
   EXPECT_EQ(Pixel(state, 7, 0), 1);
 }
 
 TEST(CanvasEditingTest, AutoWidthFollowsEachEditAndAutoWriteStoresIt) {
-  EditorState state = StateWithFormat(16, 16, true);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 16, 16, true);
   state.CurOffset = 33;
-  ImgMouseDown(state, MouseButton::Left, At(9), At(1));
+  StartStroke(state, doc, MouseButton::Left, At(9), At(1));
   const std::uint8_t expected[] = {0, 0, 0, 0, 1, 0, 1, 0}; // 10
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(Pixel(state, k, 0), expected[k]);
   }
-  EXPECT_EQ(state.ImageBuf.ByteAt(33), 0); // nothing written without AutoWrite
+  EXPECT_EQ(doc.Content().ByteAt(33), 0); // nothing written without AutoWrite
 
   state.Options.AutoWrite = true;
-  const PaintOutcome outcome = ImgMouseDown(state, MouseButton::Left, At(0), At(2));
+  const PaintOutcome outcome = StartStroke(state, doc, MouseButton::Left, At(0), At(2));
   EXPECT_TRUE(outcome.Written);
   EXPECT_EQ(outcome.Column, 0);
   EXPECT_EQ(outcome.Row, 2);
-  EXPECT_EQ(state.ImageBuf.ByteAt(33), 10);
-  EXPECT_EQ(state.ImageBuf.ByteAt(34), 0x00); // row 1: column 9
-  EXPECT_EQ(state.ImageBuf.ByteAt(35), 0x40);
-  EXPECT_EQ(state.ImageBuf.ByteAt(36), 0x80); // row 2: column 0
+  EXPECT_EQ(doc.Content().ByteAt(33), 10);
+  EXPECT_EQ(doc.Content().ByteAt(34), 0x00); // row 1: column 9
+  EXPECT_EQ(doc.Content().ByteAt(35), 0x40);
+  EXPECT_EQ(doc.Content().ByteAt(36), 0x80); // row 2: column 0
 }
 
 TEST(CanvasEditingTest, DragPaintsEachCellEnteredOnce) {
-  EditorState state = StateWithFormat(8, 12, true);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 8, 12, true);
   Pixel(state, 1, 3) = 1;
   // The pointer reaches the first cell before the middle button goes down on it.
-  ImgMouseMove(state, {}, At(1), At(3));
-  ImgMouseDown(state, MouseButton::Middle, At(1), At(3));
+  ContinueStroke(state, doc, {}, At(1), At(3));
+  StartStroke(state, doc, MouseButton::Middle, At(1), At(3));
   const HeldButtons middle{false, true, false};
   for (int dx = -5; dx <= 5; ++dx) {
-    EXPECT_FALSE(ImgMouseMove(state, middle, At(1) + dx, At(3)).Painted);
+    EXPECT_FALSE(ContinueStroke(state, doc, middle, At(1) + dx, At(3)).Painted);
   }
-  ImgMouseMove(state, middle, At(2), At(3));
-  ImgMouseMove(state, middle, At(2) + 3, At(3) + 3);
-  ImgMouseUp(state);
+  ContinueStroke(state, doc, middle, At(2), At(3));
+  ContinueStroke(state, doc, middle, At(2) + 3, At(3) + 3);
+  EndStroke(state);
   EXPECT_EQ(Pixel(state, 1, 3), 0);
   EXPECT_EQ(Pixel(state, 2, 3), 1);
 
   // Moving without a button changes nothing; right wins over the other buttons.
-  ImgMouseMove(state, {}, At(1), At(3));
+  ContinueStroke(state, doc, {}, At(1), At(3));
   EXPECT_EQ(Pixel(state, 1, 3), 0);
-  ImgMouseMove(state, {true, true, true}, At(2), At(3));
+  ContinueStroke(state, doc, {true, true, true}, At(2), At(3));
   EXPECT_EQ(Pixel(state, 2, 3), 0);
-  ImgMouseMove(state, {true, true, false}, At(1), At(3));
+  ContinueStroke(state, doc, {true, true, false}, At(1), At(3));
   EXPECT_EQ(Pixel(state, 1, 3), 1);
 }
 
 TEST(CanvasEditingTest, DragOffTheCanvasPaintsNothingAndComingBackPaintsAgain) {
-  EditorState state = StateWithFormat(32, 20, true);
+  Document doc;
+  EditorState state = StateWithFormat(doc, 32, 20, true);
   ASSERT_EQ(state.CellSize, 8);
   const HeldButtons left{true, false, false};
-  ImgMouseDown(state, MouseButton::Left, 12 * 8 + 1, 8 + 1);
+  StartStroke(state, doc, MouseButton::Left, 12 * 8 + 1, 8 + 1);
   Pixel(state, 12, 1) = 0; // undo, to see whether coming back paints it again
   const CharMatrix before = state.CharImage;
   for (const int outside : {-1, -200, -1950}) {
-    EXPECT_FALSE(ImgMouseMove(state, left, outside, 8 + 1).Painted);
-    EXPECT_FALSE(ImgMouseMove(state, left, 12 * 8 + 1, outside).Painted);
+    EXPECT_FALSE(ContinueStroke(state, doc, left, outside, 8 + 1).Painted);
+    EXPECT_FALSE(ContinueStroke(state, doc, left, 12 * 8 + 1, outside).Painted);
   }
   EXPECT_EQ(state.CharImage, before);
   // -1950 lands on a cell whose low 8 bits are those of column 12.
-  ImgMouseMove(state, left, -1950, 8 + 1);
-  EXPECT_TRUE(ImgMouseMove(state, left, 12 * 8 + 1, 8 + 1).Painted);
+  ContinueStroke(state, doc, left, -1950, 8 + 1);
+  EXPECT_TRUE(ContinueStroke(state, doc, left, 12 * 8 + 1, 8 + 1).Painted);
   EXPECT_EQ(Pixel(state, 12, 1), 1);
 }
 

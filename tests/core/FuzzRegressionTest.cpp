@@ -2,6 +2,7 @@
 #include "core/IniLines.h"
 #include "core/MapDrawing.h"
 #include "core/Navigation.h"
+#include "core/SessionReset.h"
 #include "core/SettingsFile.h"
 
 #include "tests/support/ImageBuilder.h"
@@ -24,17 +25,18 @@ TEST(FuzzRegressionTest, ThumbnailsOfWidthsThatAreNoMultipleOfEight) {
   for (const Case c : {Case{12, 16}, Case{127, 26}, Case{4, 2}, Case{60, 48}}) {
     testing::ImageBuilder image(300, 0x0F);
     image.Bytes(0, {0}); // width byte 0: every column is beyond it
+    Document doc;
     EditorState state;
-    state.ImageBuf = image.Build();
+    ReplaceImage(state, doc, image.Build());
     state.CharWidth = c.width;
     state.CharHeight = c.height;
     state.Flags.TrueCharImage = true;
     state.Options.Test = true;
-    const Raster thumb = ComposeThumb(state, 0);
+    const Raster thumb = ComposeThumb(state, doc.Content(), 0);
     if (c.width >= 8) {
       EXPECT_EQ(thumb.Pixel(0, 1), kThumbBeyondWidth) << int{c.width};
     }
-    EXPECT_EQ(RenderMap(state).Width(), kMapWidth);
+    EXPECT_EQ(RenderMap(state, doc.Content()).Width(), kMapWidth);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "core/GlyphCodec.h"
+#include "core/SessionReset.h"
 
 #include "tests/support/ImageBuilder.h"
 
@@ -23,9 +24,9 @@ std::vector<std::uint8_t> Bytes(const Image& image) {
   return {image.Bytes().begin(), image.Bytes().end()};
 }
 
-EditorState StateWith(Image image, int width, int height) {
+EditorState StateWith(Document& doc, Image image, int width, int height) {
   EditorState state;
-  state.ImageBuf = std::move(image);
+  ReplaceImage(state, doc, std::move(image));
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
   state.Flags = GlyphFlags{false, false, false};
@@ -38,22 +39,24 @@ const std::vector<std::uint8_t> kLetterA = {0x05, 0x00, 0x18, 0x24, 0x42, 0x42, 
 TEST(GlyphCodecTest, EightByTwelveRecordRoundTrips) {
   // The record sits between two neighbours that must survive the write untouched.
   const Image original = ImageBuilder(3 * 13, 0xEE).Bytes(13, kLetterA).Build();
-  EditorState state = StateWith(original, 8, 12);
+  Document doc;
+  EditorState state = StateWith(doc, original, 8, 12);
   state.CurOffset = 13;
 
-  ReadCharImage(state);
+  ReadCharImage(state, doc.Content());
   EXPECT_EQ(Row(state, 0, 8), (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 1}));
   EXPECT_EQ(Row(state, 3, 8), (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 0}));
   EXPECT_EQ(Row(state, 6, 8), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 0}));
 
-  state.ImageBuf = ImageBuilder(3 * 13, 0xEE).Build();
-  WriteCharImage(state);
-  EXPECT_EQ(Bytes(state.ImageBuf), Bytes(original));
+  ReplaceImage(state, doc, ImageBuilder(3 * 13, 0xEE).Build());
+  WriteCharImage(state, doc);
+  EXPECT_EQ(Bytes(doc.Content()), Bytes(original));
 }
 
 TEST(GlyphCodecTest, SixteenWideRowsPutTheLeftByteFirst) {
-  EditorState state = StateWith(ImageBuilder(33).Bytes(1, {0x80, 0x01}).Build(), 16, 16);
-  ReadCharImage(state);
+  Document doc;
+  EditorState state = StateWith(doc, ImageBuilder(33).Bytes(1, {0x80, 0x01}).Build(), 16, 16);
+  ReadCharImage(state, doc.Content());
   std::vector<int> expected(16, 0);
   expected[0] = 1;
   expected[15] = 1;
@@ -62,11 +65,12 @@ TEST(GlyphCodecTest, SixteenWideRowsPutTheLeftByteFirst) {
 }
 
 TEST(GlyphCodecTest, ReadLeavesPixelsOutsideTheFormatAlone) {
-  EditorState state = StateWith(ImageBuilder(13).Build(), 8, 12);
+  Document doc;
+  EditorState state = StateWith(doc, ImageBuilder(13).Build(), 8, 12);
   state.CharImage[9][3] = 1;  // beyond the width
   state.CharImage[2][13] = 1; // beyond the height
   state.CharImage[2][3] = 1;  // inside: overwritten by the zero record
-  ReadCharImage(state);
+  ReadCharImage(state, doc.Content());
   EXPECT_EQ(state.CharImage[9][3], 1);
   EXPECT_EQ(state.CharImage[2][13], 1);
   EXPECT_EQ(state.CharImage[2][3], 0);
@@ -75,62 +79,67 @@ TEST(GlyphCodecTest, ReadLeavesPixelsOutsideTheFormatAlone) {
 TEST(GlyphCodecTest, TrueCharImageMasksColumnsFromTheStoredWidth) {
   std::vector<std::uint8_t> record(13, 0xFF);
   record[0] = 5;
-  EditorState state = StateWith(ImageBuilder(13).Bytes(0, record).Build(), 8, 12);
+  Document doc;
+  EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, record).Build(), 8, 12);
   state.Flags.TrueCharImage = true;
   state.CharImage[6][40] = 1; // below the glyph: still one of the 48 rows that are masked
   state.CharImage[2][40] = 1; // left of the width: kept
-  ReadCharImage(state);
+  ReadCharImage(state, doc.Content());
   for (int r = 1; r <= 12; ++r) {
     EXPECT_EQ(Row(state, r, 8), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0})) << r;
   }
   EXPECT_EQ(state.CharImage[6][40], 0);
   EXPECT_EQ(state.CharImage[2][40], 1);
 
-  WriteCharImage(state);
-  EXPECT_EQ(state.ImageBuf.ByteAt(0), 5);
+  WriteCharImage(state, doc);
+  EXPECT_EQ(doc.Content().ByteAt(0), 5);
   for (int i = 1; i < 13; ++i) {
-    EXPECT_EQ(state.ImageBuf.ByteAt(i), 0xF8) << i;
+    EXPECT_EQ(doc.Content().ByteAt(i), 0xF8) << i;
   }
 }
 
 TEST(GlyphCodecTest, TrueCharImageMasksNothingWhenTheWidthByteIsAtLeastTheFormat) {
   std::vector<std::uint8_t> record(13, 0xFF);
   record[0] = 200;
-  EditorState state = StateWith(ImageBuilder(13).Bytes(0, record).Build(), 8, 12);
+  Document doc;
+  EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, record).Build(), 8, 12);
   state.Flags.TrueCharImage = true;
-  ReadCharImage(state);
+  ReadCharImage(state, doc.Content());
   EXPECT_EQ(Row(state, 0, 8), (std::vector<int>{1, 1, 0, 0, 1, 0, 0, 0}));
   EXPECT_EQ(Row(state, 12, 8), std::vector<int>(8, 1));
 }
 
 TEST(GlyphCodecTest, AutoWidthBecomesTheWrittenWidthByte) {
-  EditorState state = StateWith(ImageBuilder(13).Bytes(0, {0x33}).Build(), 8, 12);
+  Document doc;
+  EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, {0x33}).Build(), 8, 12);
   state.Flags.AcwCalculation = true;
-  ReadCharImage(state);
+  ReadCharImage(state, doc.Content());
   EXPECT_EQ(ApplyAutoWidth(state), 8); // empty glyph: the full width
-  WriteCharImage(state);
-  EXPECT_EQ(state.ImageBuf.ByteAt(0), 8);
+  WriteCharImage(state, doc);
+  EXPECT_EQ(doc.Content().ByteAt(0), 8);
 
   state.CharImage[6][4] = 1;
   EXPECT_EQ(ApplyAutoWidth(state), 7);
-  WriteCharImage(state);
-  EXPECT_EQ(state.ImageBuf.ByteAt(0), 7);
-  EXPECT_EQ(state.ImageBuf.ByteAt(4), 0x02);
+  WriteCharImage(state, doc);
+  EXPECT_EQ(doc.Content().ByteAt(0), 7);
+  EXPECT_EQ(doc.Content().ByteAt(4), 0x02);
 }
 
 TEST(GlyphCodecTest, WithoutAutoWidthRowZeroIsWrittenAsEdited) {
-  EditorState state = StateWith(ImageBuilder(13).Bytes(0, {0x33}).Build(), 8, 12);
-  ReadCharImage(state);
+  Document doc;
+  EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, {0x33}).Build(), 8, 12);
+  ReadCharImage(state, doc.Content());
   const std::vector<std::uint8_t> bits = {1, 0, 1, 0, 0, 0, 0, 1};
   for (std::size_t c = 0; c < 8; ++c) {
     state.CharImage[c][0] = bits[c];
   }
   EXPECT_EQ(ApplyAutoWidth(state), 8); // reported, but row 0 is not touched
-  WriteCharImage(state);
-  EXPECT_EQ(state.ImageBuf.ByteAt(0), 0xA1);
+  WriteCharImage(state, doc);
+  EXPECT_EQ(doc.Content().ByteAt(0), 0xA1);
 }
 
 TEST(GlyphCodecTest, ClearCharImageClearsTheWholeMatrix) {
+  Document doc;
   EditorState state;
   state.CharImage[0][0] = 1;
   state.CharImage[55][48] = 1;
@@ -141,9 +150,10 @@ TEST(GlyphCodecTest, ClearCharImageClearsTheWholeMatrix) {
 TEST(GlyphCodecTest, RecordPastTheImageEndReadsZeroAndIsNotWrittenThere) {
   // 20 bytes: less than one page, and the second 8x12 record (13..25) is cut at 20.
   const Image original = ImageBuilder(20, 0xFF).Build();
-  EditorState state = StateWith(original, 8, 12);
+  Document doc;
+  EditorState state = StateWith(doc, original, 8, 12);
   state.CurOffset = 13;
-  ReadCharImage(state);
+  ReadCharImage(state, doc.Content());
   for (int r = 1; r <= 12; ++r) {
     EXPECT_EQ(Row(state, r, 8), std::vector<int>(8, r <= 6 ? 1 : 0)) << r;
   }
@@ -151,21 +161,21 @@ TEST(GlyphCodecTest, RecordPastTheImageEndReadsZeroAndIsNotWrittenThere) {
   for (auto& column : state.CharImage) {
     column.fill(0);
   }
-  WriteCharImage(state);
-  EXPECT_EQ(state.ImageBuf.Size(), 20);
+  WriteCharImage(state, doc);
+  EXPECT_EQ(doc.Content().Size(), 20);
   const std::vector<std::uint8_t> expected =
       ImageBuilder(20, 0xFF).Bytes(13, std::vector<std::uint8_t>(7, 0)).Data();
-  EXPECT_EQ(Bytes(state.ImageBuf), expected);
+  EXPECT_EQ(Bytes(doc.Content()), expected);
 
   // Wholly outside, on either side: a blank read and a write that changes nothing.
   for (std::int32_t offset : {-13, 20, 1000}) {
     state.CurOffset = offset;
     state.CharImage[1][1] = 1;
-    ReadCharImage(state);
+    ReadCharImage(state, doc.Content());
     EXPECT_EQ(state.CharImage[1][1], 0) << offset;
     state.CharImage[1][1] = 1;
-    WriteCharImage(state);
-    EXPECT_EQ(Bytes(state.ImageBuf), expected) << offset;
+    WriteCharImage(state, doc);
+    EXPECT_EQ(Bytes(doc.Content()), expected) << offset;
   }
 }
 
@@ -175,11 +185,12 @@ TEST(GlyphCodecTest, WidestAndTallestFormatRoundTrips) {
     record[i] = static_cast<std::uint8_t>(i * 37 + 11);
   }
   const Image original = ImageBuilder(246).Bytes(0, record).Build();
-  EditorState state = StateWith(original, 56, 35);
-  ReadCharImage(state);
-  state.ImageBuf = Image(246);
-  WriteCharImage(state);
-  EXPECT_EQ(Bytes(state.ImageBuf), Bytes(original));
+  Document doc;
+  EditorState state = StateWith(doc, original, 56, 35);
+  ReadCharImage(state, doc.Content());
+  ReplaceImage(state, doc, Image(246));
+  WriteCharImage(state, doc);
+  EXPECT_EQ(Bytes(doc.Content()), Bytes(original));
 }
 
 } // namespace

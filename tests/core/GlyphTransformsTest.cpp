@@ -1,4 +1,5 @@
 #include "core/GlyphTransforms.h"
+#include "core/SessionReset.h"
 
 #include "core/GlyphCodec.h"
 #include "tests/support/ImageBuilder.h"
@@ -18,6 +19,7 @@ std::vector<std::uint8_t> Bytes(const Image& image) {
 }
 
 EditorState Format(int width, int height, bool acw) {
+  Document doc;
   EditorState state;
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
@@ -26,8 +28,9 @@ EditorState Format(int width, int height, bool acw) {
 }
 
 TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWidth) {
+  Document doc;
   EditorState state = Format(8, 12, true);
-  state.ImageBuf = Image(13);
+  ReplaceImage(state, doc, Image(13));
   for (std::size_t r = 1; r <= 12; ++r) {
     state.CharImage[0][r] = 1;
   }
@@ -37,7 +40,7 @@ TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWid
   EXPECT_EQ(state.CharImage[5][0], 1);
 
   RollRight(state);
-  RollCommand(state, 1);
+  RollCommand(state, doc, RollDirection::Left);
   for (std::size_t r = 1; r <= 12; ++r) {
     EXPECT_EQ(state.CharImage[0][r], 0) << r;
     EXPECT_EQ(state.CharImage[7][r], 1) << r;
@@ -46,18 +49,18 @@ TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWid
   for (std::size_t c = 0; c < 8; ++c) {
     EXPECT_EQ(state.CharImage[c][0], c == 4 ? 1 : 0) << c;
   }
-  EXPECT_EQ(state.RollDir, 0);
-  EXPECT_EQ(Bytes(state.ImageBuf), std::vector<std::uint8_t>(13, 0)); // AutoWrite is off
+  EXPECT_EQ(Bytes(doc.Content()), std::vector<std::uint8_t>(13, 0)); // AutoWrite is off
 }
 
 TEST(GlyphTransformsTest, UpRollWithoutAutoWidthMovesTheWidthRow) {
+  Document doc;
   EditorState state = Format(8, 12, false);
-  state.ImageBuf = ImageBuilder(13).Bytes(0, {0x05, 0x81, 0x42}).Build();
-  ReadCharImage(state);
+  ReplaceImage(state, doc, ImageBuilder(13).Bytes(0, {0x05, 0x81, 0x42}).Build());
+  ReadCharImage(state, doc.Content());
   RollUp(state);
-  WriteCharImage(state);
+  WriteCharImage(state, doc);
   // Glyph row 1 became the width byte and the old width byte the last row.
-  EXPECT_EQ(Bytes(state.ImageBuf),
+  EXPECT_EQ(Bytes(doc.Content()),
             (std::vector<std::uint8_t>{0x81, 0x42, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05}));
 }
 
@@ -69,6 +72,7 @@ TEST(GlyphTransformsTest, OppositeRollsRestoreTheMatrixAndNothingOutsideTheAreaM
   const Case cases[] = {{8, 12, true}, {8, 12, false}, {16, 16, true}, {24, 2, false}, {56, 35, true}};
   std::mt19937 random(7);
   for (const auto& c : cases) {
+    Document doc;
     EditorState state = Format(c.width, c.height, c.acw);
     for (auto& column : state.CharImage) {
       for (auto& pixel : column) {
@@ -105,14 +109,15 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
     page.insert(page.end(), 12, 0x01);
   }
   const int start = 26; // a page that does not begin at 0
+  Document doc;
   EditorState state = Format(8, 12, false);
-  state.ImageBuf = ImageBuilder(start + page.size() + 5, 0x01).Bytes(start, page).Build();
+  ReplaceImage(state, doc, ImageBuilder(start + page.size() + 5, 0x01).Bytes(start, page).Build());
   state.Options.CharMap = true;
   state.Options.AutoWrite = false;
   state.PageStart = start;
   state.CurOffset = start + 3 * 13;
 
-  RollCommand(state, 2);
+  RollCommand(state, doc, RollDirection::Right);
 
   std::vector<std::uint8_t> expected(start, 0x01);
   for (int i = 0; i < kCharsPerPage; ++i) {
@@ -120,9 +125,8 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
     expected.insert(expected.end(), 12, 0x80);
   }
   expected.insert(expected.end(), 5, 0x01);
-  EXPECT_EQ(Bytes(state.ImageBuf), expected);
+  EXPECT_EQ(Bytes(doc.Content()), expected);
   EXPECT_EQ(state.CurOffset, start + 3 * 13);
-  EXPECT_EQ(state.RollDir, 0);
   // The editor shows the current character as now stored.
   EXPECT_EQ(state.CharImage[0][0], 1);
   EXPECT_EQ(state.CharImage[0][12], 1);
@@ -130,51 +134,42 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
 }
 
 TEST(GlyphTransformsTest, PageRollOnAnImageSmallerThanAPageStaysInside) {
+  Document doc;
   EditorState state = Format(16, 16, true);
-  state.ImageBuf = Image(std::vector<std::uint8_t>(50, 0xFF)); // one and a half records of 33
+  ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(50, 0xFF))); // one and a half records of 33
   state.Options.CharMap = true;
-  RollCommand(state, 3);
-  ASSERT_EQ(state.ImageBuf.Size(), 50);
+  RollCommand(state, doc, RollDirection::Up);
+  ASSERT_EQ(doc.Content().Size(), 50);
   // First record: full rows roll onto themselves; width byte computed as 16.
-  EXPECT_EQ(state.ImageBuf.ByteAt(0), 16);
-  EXPECT_EQ(state.ImageBuf.ByteAt(1), 0xFF);
+  EXPECT_EQ(doc.Content().ByteAt(0), 16);
+  EXPECT_EQ(doc.Content().ByteAt(1), 0xFF);
   // Second record (33..65) is cut at 50: its missing rows read as 0 and roll up into the
   // part that exists, so the last stored row pair (48, 49) is now 0.
-  EXPECT_EQ(state.ImageBuf.ByteAt(33), 16);
-  EXPECT_EQ(state.ImageBuf.ByteAt(34), 0xFF);
-  EXPECT_EQ(state.ImageBuf.ByteAt(48), 0x00);
-  EXPECT_EQ(state.ImageBuf.ByteAt(49), 0x00);
+  EXPECT_EQ(doc.Content().ByteAt(33), 16);
+  EXPECT_EQ(doc.Content().ByteAt(34), 0xFF);
+  EXPECT_EQ(doc.Content().ByteAt(48), 0x00);
+  EXPECT_EQ(doc.Content().ByteAt(49), 0x00);
 }
 
 TEST(GlyphTransformsTest, SingleRollWritesOnlyWithAutoWrite) {
   for (bool autoWrite : {false, true}) {
+    Document doc;
     EditorState state = Format(8, 12, true);
-    state.ImageBuf = Image(26);
+    ReplaceImage(state, doc, Image(26));
     state.CurOffset = 13;
     state.Options.AutoWrite = autoWrite;
     state.CharImage[0][1] = 1;
-    RollCommand(state, 2);
-    EXPECT_EQ(state.ImageBuf.ByteAt(13), autoWrite ? 2 : 0);
-    EXPECT_EQ(state.ImageBuf.ByteAt(14), autoWrite ? 0x40 : 0);
+    RollCommand(state, doc, RollDirection::Right);
+    EXPECT_EQ(doc.Content().ByteAt(13), autoWrite ? 2 : 0);
+    EXPECT_EQ(doc.Content().ByteAt(14), autoWrite ? 0x40 : 0);
   }
 }
 
-TEST(GlyphTransformsTest, UnknownDirectionChangesNothing) {
-  EditorState state = Format(8, 12, true);
-  state.ImageBuf = Image(std::vector<std::uint8_t>(13, 0x55));
-  state.Options.CharMap = true;
-  state.CharImage[3][3] = 1;
-  const CharMatrix before = state.CharImage;
-  RollCommand(state, 0);
-  RollCommand(state, 5);
-  EXPECT_EQ(state.CharImage, before);
-  EXPECT_EQ(Bytes(state.ImageBuf), std::vector<std::uint8_t>(13, 0x55));
-}
-
 TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
+  Document doc;
   EditorState state = Format(16, 16, false);
   state.CharImage[2][2] = 1;
-  EXPECT_FALSE(PasteCharImage(state));
+  EXPECT_FALSE(PasteCharImage(state, doc));
   EXPECT_EQ(state.CharImage[2][2], 1);
 
   state.CharImage[12][14] = 1;
@@ -183,39 +178,41 @@ TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
   ClearCharImage(state);
   state.CharWidth = 8;
   state.CharHeight = 12;
-  ASSERT_TRUE(PasteCharImage(state));
+  ASSERT_TRUE(PasteCharImage(state, doc));
   EXPECT_EQ(state.CharImage[2][2], 1);
   EXPECT_EQ(state.CharImage[12][14], 1); // outside the new format, kept where it was
   EXPECT_EQ(state.CharImage[1][0], 1);
 }
 
 TEST(GlyphTransformsTest, PasteWithAutoWriteStoresTheComputedWidth) {
+  Document doc;
   EditorState state = Format(8, 12, true);
-  state.ImageBuf = Image(13);
+  ReplaceImage(state, doc, Image(13));
   state.Options.AutoWrite = true;
   state.CharImage[2][5] = 1;
   state.CharImage[0][0] = 1; // the copied glyph's own width row: 128
   CopyCharImage(state);
   ClearCharImage(state);
-  ASSERT_TRUE(PasteCharImage(state));
-  EXPECT_EQ(state.ImageBuf.ByteAt(0), 3);
-  EXPECT_EQ(state.ImageBuf.ByteAt(5), 0x20);
+  ASSERT_TRUE(PasteCharImage(state, doc));
+  EXPECT_EQ(doc.Content().ByteAt(0), 3);
+  EXPECT_EQ(doc.Content().ByteAt(5), 0x20);
 }
 
 TEST(GlyphTransformsTest, ClearCommandGivesTheFullWidthAndWritesWithAutoWrite) {
+  Document doc;
   EditorState state = Format(16, 12, true);
-  state.ImageBuf = Image(std::vector<std::uint8_t>(25, 0xFF));
+  ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(25, 0xFF)));
   state.Options.AutoWrite = true;
-  ReadCharImage(state);
-  ClearCharImageCommand(state);
+  ReadCharImage(state, doc.Content());
+  ClearCharImageCommand(state, doc);
   std::vector<std::uint8_t> expected(25, 0);
   expected[0] = 16;
-  EXPECT_EQ(Bytes(state.ImageBuf), expected);
+  EXPECT_EQ(Bytes(doc.Content()), expected);
 
   state.Options.AutoWrite = false;
-  state.ImageBuf = Image(std::vector<std::uint8_t>(25, 0xFF));
-  ClearCharImageCommand(state);
-  EXPECT_EQ(Bytes(state.ImageBuf), std::vector<std::uint8_t>(25, 0xFF));
+  ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(25, 0xFF)));
+  ClearCharImageCommand(state, doc);
+  EXPECT_EQ(Bytes(doc.Content()), std::vector<std::uint8_t>(25, 0xFF));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/Image.h"
+#include "core/SessionReset.h"
 
 #include <gtest/gtest.h>
 

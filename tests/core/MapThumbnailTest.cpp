@@ -1,5 +1,6 @@
 #include "core/MapDrawing.h"
 #include "core/Navigation.h"
+#include "core/SessionReset.h"
 
 #include "tests/support/ImageBuilder.h"
 
@@ -8,9 +9,9 @@
 namespace karvel::core {
 namespace {
 
-EditorState StateWith(const testing::ImageBuilder& image) {
+EditorState StateWith(Document& doc, const testing::ImageBuilder& image) {
   EditorState state;
-  state.ImageBuf = image.Build();
+  ReplaceImage(state, doc, image.Build());
   // The block of a fresh image covers all of it; keep it out of the way so that the plain
   // inside shade shows.
   state.BlockStart = state.BlockEnd = 1 << 30;
@@ -28,10 +29,11 @@ TEST(MapThumbnailTest, RowsAreShadedByWhereTheirBytesLie) {
   // 24 onwards lie past it.
   testing::ImageBuilder image(300);
   image.Bytes(0, {0x80, 0x40}).Bytes(13, {0x00, 0x80});
-  EditorState state = StateWith(image);
+  Document doc;
+  EditorState state = StateWith(doc, image);
   state.BlockStart = 13;
   state.BlockEnd = 25;
-  const Raster map = RenderMap(state);
+  const Raster map = RenderMap(state, doc.Content());
 
   EXPECT_EQ(MapPixel(map, 0, 0, 0, 0), kBlack);       // width byte bit 7
   EXPECT_EQ(MapPixel(map, 0, 0, 1, 0), kThumbInside); // width byte bit 6
@@ -53,16 +55,17 @@ TEST(MapThumbnailTest, RowsAreShadedByWhereTheirBytesLie) {
 TEST(MapThumbnailTest, ARowIsPastTheEndExactlyWhenItsBytesAre) {
   // Character at 0 in a 10-byte image: row r reads byte r, so row 9 reads the last byte.
   testing::ImageBuilder image(10, 0xFF);
-  EditorState state = StateWith(image);
+  Document doc;
+  EditorState state = StateWith(doc, image);
   state.Options.Test = true; // width byte 255: nothing is beyond the width
-  Raster thumb = ComposeThumb(state, 0);
+  Raster thumb = ComposeThumb(state, doc.Content(), 0);
   EXPECT_EQ(thumb.Pixel(0, 9), kBlack);
   EXPECT_EQ(thumb.Pixel(0, 10), kThumbPastEnd);
   EXPECT_EQ(thumb.Pixel(0, 12), kThumbPastEnd);
 
   // A 16-pixel row is past the end as soon as its second byte is.
   state.CharWidth = 16;
-  thumb = ComposeThumb(state, 0);
+  thumb = ComposeThumb(state, doc.Content(), 0);
   EXPECT_EQ(thumb.Pixel(0, 4), kBlack);        // bytes 7, 8
   EXPECT_EQ(thumb.Pixel(0, 5), kBlack);        // bytes 9, 10: the first is still read
   EXPECT_EQ(thumb.Pixel(8, 5), kThumbPastEnd); // ...the second is not
@@ -73,9 +76,10 @@ TEST(MapThumbnailTest, TestMarksColumnsBeyondTheTrueWidth) {
   // Width byte 5; row 1 has pixels in columns 0 and 6.
   testing::ImageBuilder image(2112);
   image.Bytes(0, {5, 0x82});
-  EditorState state = StateWith(image);
+  Document doc;
+  EditorState state = StateWith(doc, image);
   state.Options.Test = true;
-  Raster thumb = ComposeThumb(state, 0);
+  Raster thumb = ComposeThumb(state, doc.Content(), 0);
   EXPECT_EQ(thumb.Pixel(0, 1), kBlack);
   EXPECT_EQ(thumb.Pixel(4, 1), kThumbInside);
   EXPECT_EQ(thumb.Pixel(5, 1), kThumbBeyondWidth);
@@ -84,11 +88,11 @@ TEST(MapThumbnailTest, TestMarksColumnsBeyondTheTrueWidth) {
   EXPECT_EQ(thumb.Pixel(5, 0), kBlack); // the width byte row is never marked
 
   state.Flags.TrueCharImage = true;
-  thumb = ComposeThumb(state, 0);
+  thumb = ComposeThumb(state, doc.Content(), 0);
   EXPECT_EQ(thumb.Pixel(6, 1), kThumbBeyondWidth);
 
   state.Options.Test = false;
-  thumb = ComposeThumb(state, 0);
+  thumb = ComposeThumb(state, doc.Content(), 0);
   EXPECT_EQ(thumb.Pixel(6, 1), kThumbInside);
   EXPECT_EQ(thumb.Pixel(0, 1), kBlack);
 }
@@ -96,9 +100,10 @@ TEST(MapThumbnailTest, TestMarksColumnsBeyondTheTrueWidth) {
 TEST(MapThumbnailTest, HideWidthBytesClearsRowZero) {
   testing::ImageBuilder image(2112);
   image.Bytes(0, {0xFF, 0xFF});
-  EditorState state = StateWith(image);
+  Document doc;
+  EditorState state = StateWith(doc, image);
   state.Flags.HideWidthBytes = true;
-  const Raster thumb = ComposeThumb(state, 0);
+  const Raster thumb = ComposeThumb(state, doc.Content(), 0);
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(thumb.Pixel(x, 0), kThumbInside) << x;
   }
@@ -108,10 +113,11 @@ TEST(MapThumbnailTest, HideWidthBytesClearsRowZero) {
 TEST(MapThumbnailTest, ZoomDoublesSmallCharactersAndLargeOnesShowTheirCornerAtFullSize) {
   testing::ImageBuilder image(4000);
   image.Bytes(0, {0x80, 0x00, 0x00, 0x80}); // 16 wide: width byte, row 1 = 00 00, row 2 = 80 ..
-  EditorState state = StateWith(image);
+  Document doc;
+  EditorState state = StateWith(doc, image);
   state.CharWidth = 16;
   state.Options.Zoomx2 = true;
-  Raster map = RenderMap(state);
+  Raster map = RenderMap(state, doc.Content());
   // Width-byte pixel (0, 0) covers map pixels 1..2; row 2 of column 0 starts at y 1 + 4.
   EXPECT_EQ(map.Pixel(1, 1), kBlack);
   EXPECT_EQ(map.Pixel(2, 2), kBlack);
@@ -123,7 +129,7 @@ TEST(MapThumbnailTest, ZoomDoublesSmallCharactersAndLargeOnesShowTheirCornerAtFu
   EXPECT_EQ(map.Pixel(32, 33), kMapBackground);
 
   state.Options.Zoomx2 = false;
-  map = RenderMap(state);
+  map = RenderMap(state, doc.Content());
   EXPECT_EQ(map.Pixel(2, 1), kThumbInside);
   EXPECT_EQ(map.Pixel(1, 3), kBlack);
   EXPECT_EQ(map.Pixel(17, 1), kMapBackground);
@@ -131,7 +137,7 @@ TEST(MapThumbnailTest, ZoomDoublesSmallCharactersAndLargeOnesShowTheirCornerAtFu
   // Taller than 16: the top-left 32 x 32 at 1:1 whatever "Zoom x2" says.
   state.Options.Zoomx2 = true;
   state.CharHeight = 20;
-  map = RenderMap(state);
+  map = RenderMap(state, doc.Content());
   EXPECT_EQ(map.Pixel(2, 1), kThumbInside);
   EXPECT_EQ(map.Pixel(16, 20), kThumbInside); // column 15, glyph row 19
   EXPECT_EQ(map.Pixel(17, 1), kMapBackground);
@@ -139,10 +145,11 @@ TEST(MapThumbnailTest, ZoomDoublesSmallCharactersAndLargeOnesShowTheirCornerAtFu
 }
 
 TEST(MapThumbnailTest, GridIsGreyAndTheCurrentCellIsFramedInRedOverIt) {
-  EditorState state = StateWith(testing::ImageBuilder(2112));
+  Document doc;
+  EditorState state = StateWith(doc, testing::ImageBuilder(2112));
   state.MapCellX = 1;
   state.MapCellY = 2;
-  const Raster map = RenderMap(state);
+  const Raster map = RenderMap(state, doc.Content());
   EXPECT_EQ(map.Pixel(0, 0), kMapGrid);
   EXPECT_EQ(map.Pixel(132, 271), kMapGrid);
   EXPECT_EQ(map.Pixel(131, 272), kMapGrid);

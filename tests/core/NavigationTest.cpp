@@ -1,5 +1,6 @@
 #include "core/Navigation.h"
 #include "core/AddressEntry.h"
+#include "core/SessionReset.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,10 @@ namespace {
 
 // The blank image of a fresh start: 2112 bytes, 8 x 12 characters (13 bytes, 416 a page).
 EditorState BlankState(std::size_t size = 2112) {
+  Document doc;
   EditorState state;
-  state.ImageBuf = Image(size);
-  state.BlockEnd = state.FileSize() - 1;
+  ReplaceImage(state, doc, Image(size));
+  state.BlockEnd = state.ImageSize - 1;
   return state;
 }
 
@@ -34,6 +36,7 @@ TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
       {{PlusChar, MinusPage}, 0},
   };
   for (const auto& c : cases) {
+    Document doc;
     EditorState state = BlankState();
     for (auto command : c.commands) {
       Navigate(state, command);
@@ -44,8 +47,9 @@ TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
 }
 
 TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
+  Document doc;
   EditorState state = BlankState();
-  ASSERT_TRUE(Naviscope(state, 70, 110, MapButton::Left));
+  ASSERT_TRUE(ClickMap(state, 70, 110, MapButton::Left));
   ASSERT_EQ(state.MapCellX, 2);
   Navigate(state, NavCommand::PlusOne);
   EXPECT_EQ(state.NavStep, 1);
@@ -55,6 +59,7 @@ TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
 }
 
 TEST(NavigationTest, ImageSmallerThanAPageKeepsThePageAtZero) {
+  Document doc;
   EditorState state = BlankState(300);
   for (auto command : {NavCommand::PlusPage, NavCommand::PlusOne, NavCommand::MinusChar}) {
     Navigate(state, command);
@@ -64,6 +69,7 @@ TEST(NavigationTest, ImageSmallerThanAPageKeepsThePageAtZero) {
 }
 
 TEST(NavigationTest, CodesFollowOnlyPagesAlignedWithTheBlockStart) {
+  Document doc;
   EditorState state = BlankState();
   state.BlockStart = 26;
   state.PageStart = 13;
@@ -73,6 +79,7 @@ TEST(NavigationTest, CodesFollowOnlyPagesAlignedWithTheBlockStart) {
 }
 
 TEST(NavigationTest, AdrsShowsTheFirstAndLastOffsetOfThePage) {
+  Document doc;
   EditorState state = BlankState();
   EXPECT_EQ(AdrsText(state), "00000000 ... 0000019F");
   state.PageStart = 1696;
@@ -83,14 +90,15 @@ TEST(NavigationTest, AdrsShowsTheFirstAndLastOffsetOfThePage) {
 }
 
 TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
+  Document doc;
   EditorState state = BlankState();
   // Column 2, row 3: character 19 of the page.
-  ASSERT_TRUE(Naviscope(state, 70, 110, MapButton::Left));
+  ASSERT_TRUE(ClickMap(state, 70, 110, MapButton::Left));
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(state.MapCellY, 3);
 
-  ASSERT_TRUE(Naviscope(state, 70, 110, MapButton::Right));
+  ASSERT_TRUE(ClickMap(state, 70, 110, MapButton::Right));
   EXPECT_EQ(state.PageStart, 19 * 13);
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(state.MapCellX, 0);
@@ -98,26 +106,28 @@ TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
 
   // Pixels right of the last column or below the last row, and negative ones, do nothing.
   for (auto [x, y] : {std::pair{128, 10}, std::pair{10, 264}, std::pair{-1, 10}, std::pair{10, -1}}) {
-    EXPECT_FALSE(Naviscope(state, x, y, MapButton::Left)) << x << "," << y;
+    EXPECT_FALSE(ClickMap(state, x, y, MapButton::Left)) << x << "," << y;
   }
   EXPECT_EQ(state.CurOffset, 19 * 13);
 }
 
 TEST(NavigationTest, RightClickThatWouldScrollPastTheEndIsIgnored) {
+  Document doc;
   EditorState state = BlankState();
   state.PageStart = state.CurOffset = 1696;
   const int x = 3 * 33 + 5, y = 7 * 34 + 5;
-  EXPECT_FALSE(Naviscope(state, x, y, MapButton::Right));
+  EXPECT_FALSE(ClickMap(state, x, y, MapButton::Right));
   EXPECT_EQ(state.PageStart, 1696);
   EXPECT_EQ(state.CurOffset, 1696);
 
-  EXPECT_TRUE(Naviscope(state, x, y, MapButton::Left));
+  EXPECT_TRUE(ClickMap(state, x, y, MapButton::Left));
   EXPECT_EQ(state.CurOffset, 1696 + 31 * 13);
   EXPECT_EQ(state.MapCellX, 3);
   EXPECT_EQ(state.MapCellY, 7);
 }
 
 TEST(NavigationTest, RowAddressesFollowTheGlyphRowsOnlyAtCellSize16) {
+  Document doc;
   EditorState state = BlankState();
   state.CurOffset = 0x20;
   auto texts = RowAddressTexts(state);
@@ -137,26 +147,27 @@ TEST(NavigationTest, RowAddressesFollowTheGlyphRowsOnlyAtCellSize16) {
 }
 
 TEST(NavigationTest, RowAddressClickStartsThePageAtTheGlyphRow) {
+  Document doc;
   EditorState state = BlankState();
   const auto texts = RowAddressTexts(state);
-  ASSERT_TRUE(ByteNoGEnter(state, 5, texts[5]));
+  ASSERT_TRUE(ClickRowAddress(state, 5, texts[5]));
   EXPECT_EQ(state.PageStart, 5);
   EXPECT_EQ(state.CurOffset, 5);
 
   // Rows below the glyph, and any row when the canvas cells are not 16 pixels, do nothing.
-  EXPECT_FALSE(ByteNoGEnter(state, 13, "--  --  --  --"));
+  EXPECT_FALSE(ClickRowAddress(state, 13, "--  --  --  --"));
   state.CellSize = 8;
-  EXPECT_FALSE(ByteNoGEnter(state, 3, "00000003"));
+  EXPECT_FALSE(ClickRowAddress(state, 3, "00000003"));
   state.CellSize = 16;
-  EXPECT_FALSE(ByteNoGEnter(state, 0, ""));
+  EXPECT_FALSE(ClickRowAddress(state, 0, ""));
 
   // A row from which no whole page fits leaves the page but still resets the map.
   state.CurOffset = 5 + 13;
-  EXPECT_TRUE(ByteNoGEnter(state, 1, "000006A1"));
+  EXPECT_TRUE(ClickRowAddress(state, 1, "000006A1"));
   EXPECT_EQ(state.PageStart, 5);
   EXPECT_EQ(state.CurOffset, 5);
   // Unlike the address field, a row click may start the last whole page.
-  EXPECT_TRUE(ByteNoGEnter(state, 1, "000006A0"));
+  EXPECT_TRUE(ClickRowAddress(state, 1, "000006A0"));
   EXPECT_EQ(state.PageStart, 0x6A0);
 }
 
@@ -181,6 +192,7 @@ TEST(AddressEntryTest, AcceptsOnlyAddressesFromWhichAWholePageFitsBeforeTheEnd) 
       {"0000000a", AddressEntryResult::Jumped, 0xA},    {"00000000", AddressEntryResult::Jumped, 0},
   };
   for (const auto& c : cases) {
+    Document doc;
     EditorState state = BlankState();
     state.PageStart = 0x100;
     state.CurOffset = 0x100 + 13;
@@ -193,6 +205,7 @@ TEST(AddressEntryTest, AcceptsOnlyAddressesFromWhichAWholePageFitsBeforeTheEnd) 
 }
 
 TEST(AddressEntryTest, BlanksArePaddedWithZerosAndASecondEnterTakesTheAddress) {
+  Document doc;
   EditorState state = BlankState();
   state.PageStart = state.CurOffset = 0x20;
   std::string text = "6 F     ";

@@ -1,4 +1,5 @@
 #include "core/Raster.h"
+#include "core/SessionReset.h"
 
 #include <gtest/gtest.h>
 

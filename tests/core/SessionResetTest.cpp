@@ -8,9 +8,10 @@ namespace karvel::core {
 namespace {
 
 TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
+  Document doc;
   EditorState state;
   // Leftovers of an earlier session that the reset must not keep.
-  state.ImageBuf = Image(std::vector<std::uint8_t>(5000, 0xAA));
+  ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(5000, 0xAA)));
   state.CharWidth = 40;
   state.PageStart = 416;
   state.CurOffset = 429;
@@ -19,15 +20,14 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   state.FormatLock = true;
   state.MapCellX = 3;
   state.MapCellY = 7;
-  state.RollDir = 2;
   state.FontSlot = 4;
   state.CellSize = 6;
   state.CharImage[3][3] = 1;
 
-  ResetEditorState(state, Settings{});
+  ResetEditorState(state, doc, Settings{});
 
-  EXPECT_EQ(state.FileSize(), 2112);
-  EXPECT_EQ(std::count(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end(), 0), 2112);
+  EXPECT_EQ(state.ImageSize, 2112);
+  EXPECT_EQ(std::count(doc.Content().Bytes().begin(), doc.Content().Bytes().end(), 0), 2112);
   EXPECT_EQ(state.FileName, "blank.bin");
   EXPECT_EQ(state.CharWidth, 8);
   EXPECT_EQ(state.CharHeight, 12);
@@ -40,7 +40,6 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   EXPECT_FALSE(state.FormatLock);
   EXPECT_EQ(state.MapCellX, 0);
   EXPECT_EQ(state.MapCellY, 0);
-  EXPECT_EQ(state.RollDir, 0);
   EXPECT_EQ(state.FontSlot, 255);
   EXPECT_EQ(state.CharImage, CharMatrix{});
   EXPECT_EQ(state.InkColor, kBlack);
@@ -67,8 +66,9 @@ TEST(SessionResetTest, SettingsReachFlagsOptionsAndFormat) {
   settings.defY = 20;
   settings.FileSize = 100;
   settings.FileName = "mine.bin";
+  Document doc;
   EditorState state;
-  ResetEditorState(state, settings);
+  ResetEditorState(state, doc, settings);
   EXPECT_TRUE(state.Flags.TrueCharImage);
   EXPECT_TRUE(state.Flags.HideWidthBytes);
   EXPECT_FALSE(state.Flags.AcwCalculation);
@@ -77,7 +77,7 @@ TEST(SessionResetTest, SettingsReachFlagsOptionsAndFormat) {
   EXPECT_EQ(state.CharWidth, 24);
   EXPECT_EQ(state.CharHeight, 20);
   EXPECT_EQ(state.CellSize, 8);
-  EXPECT_EQ(state.FileSize(), 100);
+  EXPECT_EQ(state.ImageSize, 100);
   EXPECT_EQ(state.BlockEnd, 99);
   EXPECT_EQ(state.FileName, "mine.bin");
 }
@@ -102,24 +102,26 @@ TEST(SessionResetTest, UnusableDefaultsAreBroughtIntoRange) {
     settings.defY = c.defY;
     settings.FileSize = c.fileSize;
     settings.FileName.clear();
+    Document doc;
     EditorState state;
-    ResetEditorState(state, settings);
+    ResetEditorState(state, doc, settings);
     EXPECT_EQ(state.CharWidth, c.width) << c.defX;
     EXPECT_EQ(state.CharHeight, c.height) << c.defY;
-    EXPECT_EQ(state.FileSize(), c.size) << c.fileSize;
+    EXPECT_EQ(state.ImageSize, c.size) << c.fileSize;
     EXPECT_EQ(state.BlockEnd, c.size - 1) << c.fileSize;
     EXPECT_EQ(state.FileName, "blank.bin");
   }
 }
 
 TEST(SessionResetTest, TheClipboardSurvivesANewSession) {
+  Document doc;
   EditorState state;
-  ResetEditorState(state, Settings{});
+  ResetEditorState(state, doc, Settings{});
   state.CharImage[2][5] = 1;
   CopyCharImage(state);
-  ResetEditorState(state, Settings{});
+  ResetEditorState(state, doc, Settings{});
   EXPECT_EQ(state.CharImage[2][5], 0);
-  ASSERT_TRUE(PasteCharImage(state));
+  ASSERT_TRUE(PasteCharImage(state, doc));
   EXPECT_EQ(state.CharImage[2][5], 1);
 }
 

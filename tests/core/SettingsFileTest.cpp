@@ -1,4 +1,5 @@
 #include "core/SettingsFile.h"
+#include "core/SessionReset.h"
 
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"

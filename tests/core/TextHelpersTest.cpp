@@ -1,5 +1,6 @@
 #include "core/BitText.h"
 #include "core/NumberText.h"
+#include "core/SessionReset.h"
 
 #include <gtest/gtest.h>
 

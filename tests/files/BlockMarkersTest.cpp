@@ -1,4 +1,5 @@
 #include "files/BlockMarkers.h"
+#include "core/SessionReset.h"
 #include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,10 @@ namespace karvel::files {
 namespace {
 
 // A 2112-byte image in 8x12 (13 bytes a character), markers on the whole image.
-core::EditorState MakeState(std::size_t size = 2112) {
+core::EditorState MakeState(core::Document& doc, std::size_t size = 2112) {
   core::EditorState state;
-  state.ImageBuf = core::Image(size);
-  state.BlockEnd = state.FileSize() - 1;
+  core::ReplaceImage(state, doc, core::Image(size));
+  state.BlockEnd = state.ImageSize - 1;
   return state;
 }
 
@@ -37,9 +38,10 @@ TEST(BlockMarkersTest, CountLabelCases) {
       {26, 37, " Chars : ", false},                  // shorter than one character
       {100, 50, " Chars : ", false},                 // end before start
   };
-  core::EditorState state = MakeState(4000);
+  core::Document doc;
+  core::EditorState state = MakeState(doc, 4000);
   for (const Case& c : cases) {
-    state.ImageBuf = core::Image(c.end == 2111 ? 2112 : 4000);
+    core::ReplaceImage(state, doc, core::Image(c.end == 2111 ? 2112 : 4000));
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     SCOPED_TRACE(c.text);
@@ -50,16 +52,17 @@ TEST(BlockMarkersTest, CountLabelCases) {
 }
 
 TEST(BlockMarkersTest, StartAndEndButtonsMarkOneCharacter) {
-  core::EditorState state = MakeState();
+  core::Document doc;
+  core::EditorState state = MakeState(doc);
   state.CurOffset = 26;
-  BLStCopy(state);
+  MarkBlockStart(state);
   EXPECT_EQ(state.CharLabel, " Chars : 160  (A0)"); // 2086 bytes: 160 whole characters
-  BLEndCopy(state);
+  MarkBlockEnd(state);
   EXPECT_EQ(state.BlockStart, 26);
   EXPECT_EQ(state.BlockEnd, 38);
   EXPECT_EQ(state.CharLabel, " Chars : 1  (01)");
   EXPECT_TRUE(state.CharLabelVisible);
-  BLDefault(state);
+  ResetBlock(state);
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 2111);
   EXPECT_EQ(state.CharLabel, " Chars : ");
@@ -67,21 +70,22 @@ TEST(BlockMarkersTest, StartAndEndButtonsMarkOneCharacter) {
 }
 
 TEST(BlockMarkersTest, HexEntrySetsMarkersInsideTheImageOnly) {
-  core::EditorState state = MakeState();
+  core::Document doc;
+  core::EditorState state = MakeState(doc);
   state.PageStart = 0x1A0;
   state.CurOffset = 0x1A0 + 13;
 
-  EXPECT_EQ(BStartEnter(state, "0000019f").Status, MarkerEntryStatus::Set);
+  EXPECT_EQ(EnterBlockStart(state, "0000019f").Status, MarkerEntryStatus::Set);
   EXPECT_EQ(state.BlockStart, 0x19F);
   EXPECT_EQ(state.CurOffset, state.PageStart);
 
-  EXPECT_EQ(BEndEnter(state, "0000083F").Status, MarkerEntryStatus::Set);
+  EXPECT_EQ(EnterBlockEnd(state, "0000083F").Status, MarkerEntryStatus::Set);
   EXPECT_EQ(state.BlockEnd, 0x83F);
-  EXPECT_EQ(BEndEnter(state, "00000840").Status, MarkerEntryStatus::OutOfRange);
+  EXPECT_EQ(EnterBlockEnd(state, "00000840").Status, MarkerEntryStatus::OutOfRange);
   EXPECT_EQ(state.BlockEnd, 0x83F);
 
   state.CurOffset = 0x1A0 + 13;
-  const MarkerEntryResult bad = BStartEnter(state, "0000 1  ");
+  const MarkerEntryResult bad = EnterBlockStart(state, "0000 1  ");
   EXPECT_EQ(bad.Status, MarkerEntryStatus::NotANumber);
   EXPECT_EQ(bad.Message, "'0000 1  ' is not a valid hexadecimal address");
   EXPECT_EQ(state.BlockStart, 0x19F);
@@ -94,8 +98,9 @@ TEST(BlockMarkersTest, PasteBlockCopiesAsThroughATemporaryBuffer) {
     std::int32_t start, end, destination;
   };
   for (const Case c : {Case{10, 29, 15}, Case{15, 34, 10}, Case{100, 100, 0}}) {
-    core::EditorState state = MakeState(64);
-    state.ImageBuf = core::Image(Counting(64));
+    core::Document doc;
+    core::EditorState state = MakeState(doc, 64);
+    core::ReplaceImage(state, doc, core::Image(Counting(64)));
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     state.CurOffset = c.destination;
@@ -105,10 +110,10 @@ TEST(BlockMarkersTest, PasteBlockCopiesAsThroughATemporaryBuffer) {
       std::vector<std::uint8_t> aside(expected.begin() + c.start, expected.begin() + c.start + length);
       std::copy(aside.begin(), aside.end(), expected.begin() + c.destination);
     }
-    const PasteResult result = Copyblock1Click(state);
+    const PasteResult result = PasteBlock(state, doc);
     SCOPED_TRACE(c.start);
     EXPECT_EQ(result.Pasted, c.start < 64);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), state.ImageBuf.Bytes().begin()));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), doc.Content().Bytes().begin()));
     EXPECT_EQ(state.CurOffset, c.destination);
     EXPECT_EQ(state.BlockStart, c.start);
   }
@@ -127,34 +132,37 @@ TEST(BlockMarkersTest, PasteBlockNeverMovesBytesItShouldNot) {
       {56, 70, 0, true},   // block end past the image end: cut at the end (8 bytes)
   };
   for (const Case& c : cases) {
-    core::EditorState state = MakeState(64);
-    state.ImageBuf = core::Image(original);
+    core::Document doc;
+    core::EditorState state = MakeState(doc, 64);
+    core::ReplaceImage(state, doc, core::Image(original));
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     state.CurOffset = c.destination;
     SCOPED_TRACE(c.start);
-    EXPECT_EQ(Copyblock1Click(state).Pasted, c.pasted);
+    EXPECT_EQ(PasteBlock(state, doc).Pasted, c.pasted);
     auto expected = original;
     if (c.pasted) {
       std::copy(original.begin() + 56, original.end(), expected.begin());
     }
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), state.ImageBuf.Bytes().begin()));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), doc.Content().Bytes().begin()));
   }
 }
 
 TEST(BlockMarkersTest, TrueCharMapClearsPixelsRightOfTheStoredWidth) {
   // 8x2 characters of 3 bytes: widths 3, 0 and 8, all pixels set; the rest of the page blank.
-  core::EditorState state = MakeState(200);
+  core::Document doc;
+  core::EditorState state = MakeState(doc, 200);
   state.CharHeight = 2;
-  state.ImageBuf = testing::ImageBuilder(200)
-                       .Bytes(30, {3, 0xFF, 0xFF, 0, 0xFF, 0xFF, 8, 0xFF, 0xFF})
-                       .Bytes(30 + 32 * 3, {2, 0xFF, 0xFF}) // first character of the next page
-                       .Build();
+  core::ReplaceImage(state, doc,
+                     testing::ImageBuilder(200)
+                         .Bytes(30, {3, 0xFF, 0xFF, 0, 0xFF, 0xFF, 8, 0xFF, 0xFF})
+                         .Bytes(30 + 32 * 3, {2, 0xFF, 0xFF}) // first character of the next page
+                         .Build());
   state.PageStart = 30;
   state.CurOffset = 36;
   state.Flags = {false, true, true};
-  TrueCharMap1Click(state);
-  const auto bytes = state.ImageBuf.Bytes();
+  RestoreTrueCharMap(state, doc);
+  const auto bytes = doc.Content().Bytes();
   const std::vector<std::uint8_t> page(bytes.begin() + 30, bytes.begin() + 39);
   EXPECT_EQ(page, (std::vector<std::uint8_t>{3, 0xE0, 0xE0, 0, 0, 0, 8, 0xFF, 0xFF}));
   EXPECT_EQ(bytes[127], 0xFF); // outside the page
@@ -165,10 +173,12 @@ TEST(BlockMarkersTest, TrueCharMapClearsPixelsRightOfTheStoredWidth) {
 }
 
 TEST(BlockMarkersTest, TrueCharMapStaysInsideAnImageSmallerThanAPage) {
-  core::EditorState state = MakeState(20);
-  state.ImageBuf = testing::ImageBuilder(20).Bytes(13, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Build();
-  TrueCharMap1Click(state);
-  const auto bytes = state.ImageBuf.Bytes();
+  core::Document doc;
+  core::EditorState state = MakeState(doc, 20);
+  core::ReplaceImage(state, doc,
+                     testing::ImageBuilder(20).Bytes(13, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Build());
+  RestoreTrueCharMap(state, doc);
+  const auto bytes = doc.Content().Bytes();
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 13, bytes.end()),
             (std::vector<std::uint8_t>{1, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}));
 }

@@ -1,4 +1,5 @@
 #include "files/FileCommands.h"
+#include "core/SessionReset.h"
 #include "files/NewFile.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
@@ -25,10 +26,10 @@ Bytes Counting(std::size_t size) {
   return bytes;
 }
 
-core::EditorState MakeState(Bytes bytes) {
+core::EditorState MakeState(core::Document& doc, Bytes bytes) {
   core::EditorState state;
-  state.ImageBuf = core::Image(std::move(bytes));
-  state.BlockEnd = state.FileSize() - 1;
+  core::ReplaceImage(state, doc, core::Image(std::move(bytes)));
+  state.BlockEnd = state.ImageSize - 1;
   return state;
 }
 
@@ -38,7 +39,8 @@ TEST(FileCommandsTest, CaptionShowsNameAndSize) {
 }
 
 TEST(FileCommandsTest, ProposedBlockNames) {
-  core::EditorState state = MakeState(Bytes(0x400));
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Bytes(0x400));
   state.BlockStart = 0x100;
   state.BlockEnd = 0x1FF;
   state.CharWidth = 16;
@@ -69,76 +71,80 @@ TEST(FileCommandsTest, MergeFillsTheRoomUpToTheImageEndAndNoMore) {
   const auto fits = dir.WriteFile("fits.bin", Counting(2112 - pageStart));
   const auto tooBig = dir.WriteFile("big.bin", Counting(2112 - pageStart + 1));
 
-  core::EditorState state = MakeState(Bytes(2112));
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Bytes(2112));
   state.PageStart = pageStart;
   state.CurOffset = pageStart + 26;
-  const CommandResult refused = MergeIn(state, tooBig.string());
+  const CommandResult refused = MergeIn(state, doc, tooBig.string());
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.Message, "Filesize 1697 too big to merge ! ");
-  EXPECT_EQ(state.ImageBuf.Bytes().size(), 2112u);
-  EXPECT_TRUE(std::all_of(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end(),
+  EXPECT_EQ(doc.Content().Bytes().size(), 2112u);
+  EXPECT_TRUE(std::all_of(doc.Content().Bytes().begin(), doc.Content().Bytes().end(),
                           [](std::uint8_t b) { return b == 0; }));
   EXPECT_EQ(state.CurOffset, pageStart + 26);
 
-  const CommandResult merged = MergeIn(state, fits.string());
+  const CommandResult merged = MergeIn(state, doc, fits.string());
   EXPECT_TRUE(merged.ok);
   EXPECT_TRUE(merged.Message.empty());
-  const auto bytes = state.ImageBuf.Bytes();
+  const auto bytes = doc.Content().Bytes();
   EXPECT_EQ(bytes[pageStart - 1], 0);
   EXPECT_EQ(Bytes(bytes.begin() + pageStart, bytes.end()), Counting(2112 - pageStart));
   EXPECT_EQ(state.CurOffset, pageStart);
-  EXPECT_EQ(state.FileSize(), 2112);
+  EXPECT_EQ(state.ImageSize, 2112);
 }
 
 TEST(FileCommandsTest, MergeOfAnEmptyOrMissingFile) {
   testing::TempDir dir;
-  core::EditorState state = MakeState(Counting(100));
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Counting(100));
   state.CurOffset = 13;
-  EXPECT_TRUE(MergeIn(state, dir.WriteFile("empty.bin", "").string()).ok);
+  EXPECT_TRUE(MergeIn(state, doc, dir.WriteFile("empty.bin", "").string()).ok);
   EXPECT_EQ(state.CurOffset, 0);
-  EXPECT_EQ(Bytes(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end()), Counting(100));
+  EXPECT_EQ(Bytes(doc.Content().Bytes().begin(), doc.Content().Bytes().end()), Counting(100));
 
   state.CurOffset = 13;
-  const CommandResult missing = MergeIn(state, (dir / "nothing.bin").string());
+  const CommandResult missing = MergeIn(state, doc, (dir / "nothing.bin").string());
   EXPECT_TRUE(missing.ok);
   EXPECT_TRUE(missing.Message.empty());
   EXPECT_EQ(state.CurOffset, 13);
 
-  const CommandResult folder = MergeIn(state, dir.Path().string());
+  const CommandResult folder = MergeIn(state, doc, dir.Path().string());
   EXPECT_FALSE(folder.ok);
   EXPECT_NE(folder.Message.find("Is a directory"), std::string::npos);
 }
 
 TEST(FileCommandsTest, SaveWritesTheWholeImageAndSaveBlockItsBytes) {
   testing::TempDir dir;
-  core::EditorState state = MakeState(Counting(64));
-  ASSERT_TRUE(SaveImage(state, (dir / "all.bin").string()).ok);
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Counting(64));
+  ASSERT_TRUE(SaveImage(doc.Content(), (dir / "all.bin").string()).ok);
   EXPECT_EQ(ReadAll(dir / "all.bin"), Counting(64));
 
   // Default markers: the whole image.
-  ASSERT_TRUE(SaveBlock(state, (dir / "block.bin").string()).ok);
+  ASSERT_TRUE(SaveBlock(state, doc.Content(), (dir / "block.bin").string()).ok);
   EXPECT_EQ(ReadAll(dir / "block.bin"), Counting(64));
 
   state.BlockStart = 10;
   state.BlockEnd = 12;
-  ASSERT_TRUE(SaveBlock(state, (dir / "block.bin").string()).ok);
+  ASSERT_TRUE(SaveBlock(state, doc.Content(), (dir / "block.bin").string()).ok);
   EXPECT_EQ(ReadAll(dir / "block.bin"), (Bytes{11, 12, 13}));
 
   // An end past the image end is cut there.
   state.BlockStart = 60;
   state.BlockEnd = 70;
-  ASSERT_TRUE(SaveBlock(state, (dir / "block.bin").string()).ok);
+  ASSERT_TRUE(SaveBlock(state, doc.Content(), (dir / "block.bin").string()).ok);
   EXPECT_EQ(ReadAll(dir / "block.bin"), (Bytes{61, 62, 63, 64}));
 }
 
 TEST(FileCommandsTest, SaveBlockRefusesABlockThatEndsBeforeItStarts) {
   testing::TempDir dir;
   const auto target = dir.WriteFile("keep.bin", "keep");
-  core::EditorState state = MakeState(Counting(64));
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Counting(64));
   state.BlockStart = 20;
   state.BlockEnd = 19;
-  EXPECT_FALSE(SaveBlockBytes(state).Problem.empty());
-  const CommandResult result = SaveBlock(state, target.string());
+  EXPECT_FALSE(SaveBlockBytes(state, doc.Content()).Problem.empty());
+  const CommandResult result = SaveBlock(state, doc.Content(), target.string());
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.Message, "The block end lies before the block start: there is no block to save.");
   EXPECT_EQ(ReadAll(target), Bytes({'k', 'e', 'e', 'p'}));
@@ -147,7 +153,8 @@ TEST(FileCommandsTest, SaveBlockRefusesABlockThatEndsBeforeItStarts) {
 TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
   testing::TempDir dir;
   const auto target = dir.WriteFile("locked/fw.bin", "old image");
-  core::EditorState state = MakeState(Counting(64));
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Counting(64));
   CommandResult save, block;
   {
     // The file too: a folder alone that takes no new files still lets the file be overwritten.
@@ -156,8 +163,8 @@ TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
     if (!guard.Available() || !fileGuard.Available()) {
       GTEST_SKIP() << "this file system cannot make a folder read-only";
     }
-    save = SaveImage(state, target.string());
-    block = SaveBlock(state, target.string());
+    save = SaveImage(doc.Content(), target.string());
+    block = SaveBlock(state, doc.Content(), target.string());
   }
   for (const CommandResult& r : {save, block}) {
     EXPECT_FALSE(r.ok);
@@ -167,7 +174,8 @@ TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
 }
 
 TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
-  core::EditorState state = MakeState(Counting(5000));
+  core::Document doc;
+  core::EditorState state = MakeState(doc, Counting(5000));
   state.FileName = "/tmp/fw.bin";
   state.OpenedFile = "/tmp/fw.bin";
   state.PageStart = 416;
@@ -180,12 +188,12 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   analysis.Id.PhoneModel = "C65";
   analysis.Area.FontsFound = true;
 
-  NewFile(state, analysis, core::Settings{});
-  EXPECT_EQ(state.FileSize(), 2112);
-  EXPECT_TRUE(std::all_of(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end(),
+  NewFile(state, doc, analysis, core::Settings{});
+  EXPECT_EQ(state.ImageSize, 2112);
+  EXPECT_TRUE(std::all_of(doc.Content().Bytes().begin(), doc.Content().Bytes().end(),
                           [](std::uint8_t b) { return b == 0; }));
   EXPECT_EQ(state.FileName, "blank.bin");
-  EXPECT_EQ(ShowFileCaption(state.FileName, state.FileSize()), "KARVEL  [blank.bin]  00000840");
+  EXPECT_EQ(ShowFileCaption(state.FileName, state.ImageSize), "KARVEL  [blank.bin]  00000840");
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 0x83F);
   EXPECT_EQ(state.PageStart, 0);

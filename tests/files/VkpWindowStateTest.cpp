@@ -1,4 +1,5 @@
 #include "files/VkpWindowState.h"
+#include "core/SessionReset.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 
@@ -21,33 +22,34 @@ std::string ReadAll(const std::filesystem::path& p) {
 
 TEST(VkpWindowStateTest, OpeningTicksSafeAndClampsAlign) {
   testing::TempDir dir;
+  core::Document doc;
   core::EditorState state;
-  state.ImageBuf = core::Image(std::vector<std::uint8_t>{1, 2, 3});
+  core::ReplaceImage(state, doc, core::Image(std::vector<std::uint8_t>{1, 2, 3}));
   core::Settings settings;
   settings.SafeMode = false;
   settings.Align = 999;
 
-  EXPECT_TRUE(Savevkp1Click(settings, state, kHeader).NothingOpened);
+  EXPECT_TRUE(OpenVkpExport(settings, state, doc.Content(), kHeader).NothingOpened);
   EXPECT_FALSE(settings.SafeMode);
 
   state.OpenedFile = dir.WriteFile("fw.bin", std::vector<std::uint8_t>{1, 9, 3}).string();
-  const VkpOpening opened = Savevkp1Click(settings, state, kHeader);
+  const VkpOpening opened = OpenVkpExport(settings, state, doc.Content(), kHeader);
   EXPECT_FALSE(opened.NothingOpened);
   EXPECT_EQ(opened.Result.Status, VkpStatus::Changes);
   EXPECT_TRUE(settings.SafeMode);
   EXPECT_EQ(settings.Align, 255);
   EXPECT_NE(opened.Result.Text.find("00000001: 09 02\r\n"), std::string::npos);
 
-  const VkpResult rebuilt = VkpOptionsChanged(settings, {true, false, 8}, state, kHeader);
+  const VkpResult rebuilt = VkpOptionsChanged(settings, {true, false, 8}, state, doc.Content(), kHeader);
   EXPECT_FALSE(settings.SafeMode);
   EXPECT_EQ(settings.Align, 8);
   EXPECT_NE(rebuilt.Text.find("00000001: 02\r\n"), std::string::npos);
 
   // The file gone, or the image equal to it: a message and no text.
   std::filesystem::remove(state.OpenedFile);
-  EXPECT_EQ(Savevkp1Click(settings, state, kHeader).Result.Status, VkpStatus::Unreadable);
+  EXPECT_EQ(OpenVkpExport(settings, state, doc.Content(), kHeader).Result.Status, VkpStatus::Unreadable);
   state.OpenedFile = dir.WriteFile("same.bin", std::vector<std::uint8_t>{1, 2, 3}).string();
-  const VkpOpening same = Savevkp1Click(settings, state, kHeader);
+  const VkpOpening same = OpenVkpExport(settings, state, doc.Content(), kHeader);
   EXPECT_EQ(same.Result.Status, VkpStatus::NoChanges);
   EXPECT_EQ(same.Result.Message, "No changes found!");
 }

@@ -1,4 +1,5 @@
 #include "firmware/FirmwareRecord.h"
+#include "core/SessionReset.h"
 #include "firmware/IdentifyFirmware.h"
 #include "tests/support/FirmwareImageBuilder.h"
 #include "tests/support/FirmwareRecordText.h"
@@ -32,8 +33,8 @@ protected:
   void Load(std::size_t size, std::size_t signature, const FirmwareFields& fields = {}) {
     FirmwareImageBuilder builder(size);
     builder.Signature(signature, fields);
-    editor.ImageBuf = builder.Build();
-    IdentifyFirmware(editor.ImageBuf, analysis.Id);
+    core::ReplaceImage(editor, editorDoc, builder.Build());
+    IdentifyFirmware(editorDoc.Content(), analysis.Id);
   }
   RecordResult ReadDatabase(const std::string& text) {
     return LoadFirmwareRecord(dir.WriteFile("siemens.ini", text).string(), RecordMode::Database, editor,
@@ -45,6 +46,7 @@ protected:
   const core::FontButton& Button(int k) const { return editor.FontButtons[static_cast<std::size_t>(k)]; }
 
   testing::TempDir dir;
+  core::Document editorDoc;
   core::EditorState editor;
   Analysis analysis;
   std::vector<std::pair<int, int>> formats; // every format set, in order

@@ -1,4 +1,5 @@
 #include "fonts/ImageAnalysis.h"
+#include "core/SessionReset.h"
 #include "fonts/ImageLoad.h"
 #include "tests/support/FirmwareImageBuilder.h"
 #include "tests/support/FirmwareRecordText.h"
@@ -37,11 +38,12 @@ protected:
                   DatabaseRecordText("C65", "C65", "0", {"80"}, std::to_string(imageSize), buttons));
   }
   firmware::RecordResult Analyze(const FirmwareImageBuilder& builder) {
-    editor.ImageBuf = builder.Build();
-    return AnalyzeImage(editor, analysis, context);
+    core::ReplaceImage(editor, editorDoc, builder.Build());
+    return AnalyzeImage(editor, editorDoc.Content(), analysis, context);
   }
 
   testing::TempDir dir;
+  core::Document editorDoc;
   core::EditorState editor;
   firmware::Analysis analysis;
   firmware::AnalysisContext context;
@@ -126,13 +128,13 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
 }
 
 TEST_F(ImageAnalysisTest, LoadKeepsTheOldImageWhenTheFileDoesNotRead) {
-  editor.ImageBuf = core::Image(std::vector<std::uint8_t>{1, 2, 3});
+  core::ReplaceImage(editor, editorDoc, core::Image(std::vector<std::uint8_t>{1, 2, 3}));
   editor.OpenedFile = "/old.bin";
   firmware::ProgressBar bar;
-  const auto outcome = LoadImage((dir / "missing.bin").string(), editor, analysis, context, bar);
+  const auto outcome = LoadImage((dir / "missing.bin").string(), editor, editorDoc, analysis, context, bar);
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.error.find("missing.bin"), std::string::npos);
-  EXPECT_EQ(editor.ImageBuf.Size(), 3);
+  EXPECT_EQ(editorDoc.Content().Size(), 3);
   EXPECT_EQ(editor.OpenedFile, "/old.bin");
   EXPECT_FALSE(bar.Visible);
 }
@@ -142,7 +144,7 @@ TEST_F(ImageAnalysisTest, LoadKeepsTheFullPathOfARelativeName) {
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
   firmware::ProgressBar bar;
-  const auto outcome = LoadImage("rel.bin", editor, analysis, context, bar);
+  const auto outcome = LoadImage("rel.bin", editor, editorDoc, analysis, context, bar);
   std::filesystem::current_path(before);
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_EQ(editor.OpenedFile, (dir / "rel.bin").string());
@@ -156,12 +158,12 @@ TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
   const auto path = dir.WriteFile("12x16 c65.fls", builder.Data()).string();
   firmware::ProgressBar bar;
   std::vector<bool> shown;
-  const auto outcome = LoadImage(path, editor, analysis, context, bar,
+  const auto outcome = LoadImage(path, editor, editorDoc, analysis, context, bar,
                                  [&](const firmware::ProgressBar& b) { shown.push_back(b.Visible); });
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_TRUE(outcome.lookupError.empty());
   EXPECT_EQ(editor.OpenedFile, path);
-  EXPECT_EQ(editor.FileSize(), static_cast<std::int32_t>(7 * MiB));
+  EXPECT_EQ(editor.ImageSize, static_cast<std::int32_t>(7 * MiB));
   EXPECT_EQ(outcome.SaveDialog.FilterIndex, 2);
   EXPECT_TRUE(analysis.Db.DbMatched);
   EXPECT_EQ(editor.PageStart, 0x1000);
@@ -173,7 +175,7 @@ TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
   // A bad database file is reported; the image stays loaded.
   dir.WriteFile("lang/ger/siemens.ini", "title\r\nC65\r\nzero\r\n");
   editor.Options.SizePrefix = false;
-  const auto bad = LoadImage(path, editor, analysis, context, bar);
+  const auto bad = LoadImage(path, editor, editorDoc, analysis, context, bar);
   EXPECT_TRUE(bad.ok);
   EXPECT_NE(bad.lookupError.find("siemens.ini, line 3"), std::string::npos) << bad.lookupError;
   EXPECT_EQ(formats.size(), 2u);

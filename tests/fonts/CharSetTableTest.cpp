@@ -120,13 +120,13 @@ TEST(CharSetTableTest, TopRowLabel) {
   }
   OneFont many({12, SetsAt(bases)});
   auto ctx = many.Ctx();
-  myTopCh(ctx, 4);
+  ScrollCharSetTable(ctx, 4);
   EXPECT_EQ(many.f.tables.labTop.Caption, ">");
   EXPECT_EQ(many.f.tables.labTop.Hint, "4 row");
   bases.pop_back();
   OneFont fewer({12, SetsAt(bases)});
   auto ctx2 = fewer.Ctx();
-  myTopCh(ctx2, 1);
+  ScrollCharSetTable(ctx2, 1);
   EXPECT_EQ(fewer.f.tables.labTop.Caption, "  ");
 }
 
@@ -185,13 +185,13 @@ TEST(GoToCharSetTest, SparseSetWhosePresenceMapStartsTheImageCountsIt) {
   LayoutOptions options;
   options.PresenceMaps = {{0xFF, 0}, {0xFF}};
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}}, options);
-  core::Image& image = one.f.editor.ImageBuf;
+  core::Document& image = one.f.editorDoc;
   std::vector<std::uint8_t> map(128, 0xFF);
   map[0] = 0;
   map[1] = 1;
   map[3] = 2;
   image.Write(0, map);
-  const firmware::Pointers ptr(image, one.f.area.FlashBase);
+  const firmware::Pointers ptr(image.Content(), one.f.area.FlashBase);
   image.Write(one.layout.CharMapOffset + 4, ptr.Encode(one.f.area.FlashBase));
   auto ctx = one.Ctx();
   ASSERT_TRUE(ClickSetRow(ctx, 2));
@@ -205,7 +205,7 @@ TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 300, 2}}}, options);
   // Code-map entry 300 holds a pointer whose page byte is out of range.
   const std::array<std::uint8_t, 4> invalid{0x00, 0x10, 0x00, 0x10};
-  one.f.editor.ImageBuf.Write(one.layout.CharMapOffset + 4 * 300, invalid);
+  one.f.editorDoc.Write(one.layout.CharMapOffset + 4 * 300, invalid);
   auto ctx = one.Ctx();
   ASSERT_TRUE(ClickSetRow(ctx, 2));
   EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.BlockStart - 1);

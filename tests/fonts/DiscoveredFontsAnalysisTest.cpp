@@ -1,3 +1,4 @@
+#include "core/SessionReset.h"
 #include "fonts/ImageAnalysis.h"
 
 #include "tests/support/FontImageBuilder.h"
@@ -21,13 +22,14 @@ FontImageBuilder SignedImage() {
 TEST(DiscoveredFontsAnalysisTest, FoundFontsFillTheTablesInsteadOfTheDatabase) {
   FontImageBuilder builder = SignedImage();
   const FontLayout layout = builder.Layout(0x600000, SampleFonts());
+  core::Document editorDoc;
   core::EditorState editor;
-  editor.ImageBuf = builder.Build();
+  core::ReplaceImage(editor, editorDoc, builder.Build());
   editor.FontButtons[3].Caption = "X";
   firmware::Analysis analysis;
   analysis.Db.LangCode = "rus";
   FontTables tables;
-  AnalyzeImage(editor, analysis, firmware::AnalysisContext{}, &tables);
+  AnalyzeImage(editor, editorDoc.Content(), analysis, firmware::AnalysisContext{}, &tables);
 
   EXPECT_EQ(analysis.Id.PlatformFamily, "x55");
   ASSERT_TRUE(analysis.Area.FontsFound);
@@ -45,15 +47,16 @@ TEST(DiscoveredFontsAnalysisTest, FoundFontsFillTheTablesInsteadOfTheDatabase) {
 TEST(DiscoveredFontsAnalysisTest, NewImageResetsTheTables) {
   FontImageBuilder builder = SignedImage();
   builder.Layout(0x600000, SampleFonts());
+  core::Document editorDoc;
   core::EditorState editor;
-  editor.ImageBuf = builder.Build();
+  core::ReplaceImage(editor, editorDoc, builder.Build());
   firmware::Analysis analysis;
   FontTables tables;
-  AnalyzeImage(editor, analysis, firmware::AnalysisContext{}, &tables);
+  AnalyzeImage(editor, editorDoc.Content(), analysis, firmware::AnalysisContext{}, &tables);
   ASSERT_EQ(tables.sgFT.RowCount(), 5);
 
-  editor.ImageBuf = SignedImage().Build(); // no fonts in this one
-  AnalyzeImage(editor, analysis, firmware::AnalysisContext{}, &tables);
+  core::ReplaceImage(editor, editorDoc, SignedImage().Build()); // no fonts in this one
+  AnalyzeImage(editor, editorDoc.Content(), analysis, firmware::AnalysisContext{}, &tables);
   EXPECT_FALSE(analysis.Area.FontsFound);
   EXPECT_EQ(tables.sgFT.RowCount(), 16);
   EXPECT_EQ(tables.sgFT.Cell(1, 1), " ");

@@ -167,7 +167,7 @@ TEST_F(FontExportTest, WritesTheBlockOfEveryFontByteForByte) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(result.Written[i], (folder / expected[i]).string());
   }
-  const core::Image& image = f.editor.ImageBuf;
+  const core::Image& image = f.editorDoc.Content();
   EXPECT_EQ(ReadFile(folder / expected[0]), ImageBytes(image, Glyphs(0)[2], 96 * 33));
   EXPECT_EQ(ReadFile(folder / expected[1]), ImageBytes(image, Glyphs(1)[2], 7 * 14));
   EXPECT_EQ(ReadFile(folder / expected[2]), ImageBytes(image, Glyphs(2)[1], 1201 * 21));

@@ -2,6 +2,7 @@
 // The state the font tables work on, built around a synthetic font image.
 
 #include "core/EditorState.h"
+#include "core/SessionReset.h"
 #include "firmware/FontArea.h"
 #include "fonts/FontContext.h"
 #include "fonts/FontTables.h"
@@ -13,6 +14,7 @@
 namespace karvel::testing {
 
 struct FontFixture {
+  core::Document editorDoc;
   core::EditorState editor;
   firmware::FontArea area;
   fonts::FontTables tables;
@@ -20,11 +22,15 @@ struct FontFixture {
   core::Color info = core::kButtonFace;
 
   fonts::FontContext Ctx() {
-    return fonts::FontContext{.editor = editor, .area = area, .tables = tables, .platformFamily = family};
+    return fonts::FontContext{.editor = editor,
+                              .image = editorDoc.Content(),
+                              .area = area,
+                              .tables = tables,
+                              .platformFamily = family};
   }
   // Loads the image and runs discovery; true when fonts were found.
   bool Load(const FontImageBuilder& builder, std::int32_t baseShift = 0) {
-    editor.ImageBuf = builder.Build();
+    core::ReplaceImage(editor, editorDoc, builder.Build());
     auto ctx = Ctx();
     return fonts::DiscoverFonts(ctx, baseShift, info);
   }

@@ -1,4 +1,5 @@
 #include "fonts/FontTable.h"
+#include "core/SessionReset.h"
 
 #include "fonts/TableSelection.h"
 #include "tests/fonts/FontFixture.h"
@@ -72,7 +73,7 @@ TEST(FontTableTest, CountSetsStopsAtALaterZero) {
       .Bytes(0x100, std::vector<std::uint8_t>(512, 0xFF))
       .Bytes(0x100, {0x00, 0xFF, 0x01, 0x00, 0x02});
   builder.Raw().Bytes(0x1000 - 3, {0x00, 0xFF, 0x01});
-  f.editor.ImageBuf = builder.Build();
+  core::ReplaceImage(f.editor, f.editorDoc, builder.Build());
   const RangeReader reader = f.Ctx().Reader();
   EXPECT_EQ(reader.CountSets(0x100), 2);
   EXPECT_EQ(reader.CountSets(0x1000 - 3), 2); // 00 FF 01 read on, then nothing but absent bytes

@@ -1,4 +1,5 @@
 #include "fonts/ScriptButtons.h"
+#include "core/SessionReset.h"
 
 #include "fonts/CharSetTable.h"
 #include "fonts/ScriptCommands.h"
@@ -72,7 +73,7 @@ TEST(ScriptButtonsTest, CyrillicFillsLeftColumnFromTheFonts) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
   auto ctx = f.Ctx();
-  ASSERT_TRUE(btCyrillic(ctx, f.analysis).ok);
+  ASSERT_TRUE(SwitchToCyrillic(ctx, f.analysis).ok);
 
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "BN", "S", "-", "-"}));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "cyr");
@@ -96,7 +97,7 @@ TEST(ScriptButtonsTest, EnglishShowsBasicLatinAndLatin1) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
   auto ctx = f.Ctx();
-  ASSERT_TRUE(btEnglish(ctx, f.analysis).ok);
+  ASSERT_TRUE(SwitchToEnglish(ctx, f.analysis).ok);
   EXPECT_EQ(f.tables.sgFS.Selected, 1);
   EXPECT_EQ(f.Captions(7), (Captions{"L", "N", "BN", "S", "-", "-"}));
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
@@ -110,11 +111,11 @@ TEST(ScriptButtonsTest, ScriptNoFontHoldsLeavesTheColumnEmpty) {
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
   auto ctx = f.Ctx();
   const int row = f.tables.sgFS.Selected;
-  ASSERT_TRUE(btIcons(ctx, f.analysis).ok);
+  ASSERT_TRUE(SwitchToIcons(ctx, f.analysis).ok);
   EXPECT_EQ(f.tables.sgFS.Selected, row); // no icon set: the selection stays
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "ico");
-  ASSERT_TRUE(btGreek(ctx, f.analysis).ok);
+  ASSERT_TRUE(SwitchToGreek(ctx, f.analysis).ok);
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "gre");
 }
@@ -123,7 +124,7 @@ TEST(ScriptButtonsTest, NumbersPicksTheEightHighNumbersFont) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
   auto ctx = f.Ctx();
-  ASSERT_TRUE(btNumb(ctx, f.analysis).ok);
+  ASSERT_TRUE(SwitchToNumbers(ctx, f.analysis).ok);
   EXPECT_EQ(f.tables.sgFT.Selected, 5);
   EXPECT_EQ(f.tables.sgFS.Selected, 1);
   EXPECT_EQ(f.editor.PageStart, f.layout.GlyphOffset[4][0]);
@@ -142,7 +143,7 @@ TEST(ScriptButtonsTest, SliModelKeepsTheFirstFontOffTheButtons) {
     EXPECT_EQ(f.Captions(7),
               sli ? (Captions{"N", "BN", "S", "-", "-", "-"}) : (Captions{"L", "N", "BN", "S", "-", "-"}));
     auto ctx = f.Ctx();
-    btCyrillic(ctx, f.analysis);
+    SwitchToCyrillic(ctx, f.analysis);
     EXPECT_EQ(f.Captions(1),
               sli ? (Captions{"N", "BN", "S", "-", "-", "-"}) : (Captions{"L", "N", "BN", "S", "-", "-"}));
   }
@@ -164,7 +165,7 @@ TEST(LangUpdatTest, RightClickFollowsTheSelectedSetWithoutMovingIt) {
   ASSERT_GT(row, 0);
   f.tables.sgFS.Selected = row;
   const std::int32_t pageStart = f.editor.PageStart;
-  LangUpdat(ctx);
+  FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "2000");
   EXPECT_EQ(f.Captions(1), (Captions{"N", "S", "-", "-", "-", "-"}));
   EXPECT_EQ(f.Button(2).Hint, "Small\r\n8x10");
@@ -174,13 +175,13 @@ TEST(LangUpdatTest, RightClickFollowsTheSelectedSetWithoutMovingIt) {
 
   // Sets of extra symbols leave the buttons alone.
   f.tables.sgFS.Selected = SetRow(f.tables, 0xE480);
-  LangUpdat(ctx);
+  FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "2000");
   EXPECT_EQ(f.Captions(1), (Captions{"N", "S", "-", "-", "-", "-"}));
 
   // Basic Latin fills both columns.
   f.tables.sgFS.Selected = SetRow(f.tables, 0);
-  LangUpdat(ctx);
+  FollowSelectedSet(ctx);
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
 }
@@ -192,20 +193,20 @@ TEST(LangUpdatTest, NumbersFontFillsNumbersExceptForLatin1) {
   f.tables.sgFT.Selected = 5;
   FillCharSetTable(ctx);
   f.tables.sgFS.Selected = 2; // base 0x80: nothing
-  LangUpdat(ctx);
+  FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
   f.tables.sgFS.Selected = 1;
-  LangUpdat(ctx);
+  FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "num");
   EXPECT_EQ(f.Captions(1), (Captions{"S", "-", "-", "-", "-", "-"}));
 }
 
 TEST(LangUpdatTest, NothingWithoutAFontTable) {
   ScriptFixture f;
-  f.editor.ImageBuf = core::Image(0x1000);
+  core::ReplaceImage(f.editor, f.editorDoc, core::Image(0x1000));
   auto ctx = f.Ctx();
-  LangUpdat(ctx);
+  FollowSelectedSet(ctx);
   EXPECT_FALSE(f.analysis.Db.LFlabel.Visible);
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
 }

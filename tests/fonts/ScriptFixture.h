@@ -3,6 +3,7 @@
 // around a synthetic font image that discovery has analysed.
 
 #include "core/EditorState.h"
+#include "core/SessionReset.h"
 #include "firmware/Analysis.h"
 #include "fonts/FontContext.h"
 #include "fonts/FontTables.h"
@@ -15,12 +16,13 @@
 namespace karvel::testing {
 
 struct ScriptFixture {
+  core::Document editorDoc;
   core::EditorState editor;
   firmware::Analysis analysis;
   fonts::FontTables tables;
 
   fonts::FontContext Ctx() {
-    fonts::FontContext ctx{editor, analysis.Area, tables, analysis.Id.PlatformFamily};
+    fonts::FontContext ctx{editor, editorDoc.Content(), analysis.Area, tables, analysis.Id.PlatformFamily};
     ctx.phoneModel = analysis.Id.PhoneModel;
     ctx.db = &analysis.Db;
     return ctx;
@@ -33,7 +35,7 @@ struct ScriptFixture {
     return Analyse(builder, langCode);
   }
   bool Analyse(const FontImageBuilder& builder, const std::string& langCode = "eng") {
-    editor.ImageBuf = builder.Build();
+    core::ReplaceImage(editor, editorDoc, builder.Build());
     analysis.Id.PlatformFamily = "x55";
     core::Color info = core::kButtonFace;
     auto ctx = Ctx();

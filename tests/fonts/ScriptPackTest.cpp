@@ -1,3 +1,4 @@
+#include "core/SessionReset.h"
 #include "fonts/ScriptCommands.h"
 
 #include "tests/fonts/ScriptFixture.h"
@@ -21,7 +22,7 @@ constexpr std::int32_t kImageSize = 0x10000;
 class ScriptPackTest : public ::testing::Test {
 protected:
   ScriptPackTest() {
-    f.editor.ImageBuf = core::Image(kImageSize);
+    core::ReplaceImage(f.editor, f.editorDoc, core::Image(kImageSize));
     f.analysis.Id.PhoneModel = "C65";
     f.analysis.Id.FirmwareVersion = 0x50;
     f.analysis.Id.SignatureOffset = 0x1000;
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(ScriptPackTest, CyrillicReadsTheRussianPackOnce) {
   const auto pack = WritePack("rus", 0x2000);
-  ASSERT_TRUE(Press(&btCyrillic).ok);
+  ASSERT_TRUE(Press(&SwitchToCyrillic).ok);
   EXPECT_EQ(db.LangCode, "rus");
   EXPECT_TRUE(db.DbMatched);
   EXPECT_EQ(db.LFlabel.Text, "rus");
@@ -61,13 +62,13 @@ TEST_F(ScriptPackTest, CyrillicReadsTheRussianPackOnce) {
 
   // The second press reads nothing: a changed pack would otherwise show.
   WritePack("rus", 0x2400);
-  EXPECT_TRUE(Press(&btCyrillic).ok);
+  EXPECT_TRUE(Press(&SwitchToCyrillic).ok);
   EXPECT_EQ(f.Button(1).FontOffset, 0x2000);
 }
 
 TEST_F(ScriptPackTest, CyrillicDoesNothingWhenItsPackIsAlreadyInEffect) {
   db.LangCode = "rus";
-  EXPECT_TRUE(Press(&btCyrillic).ok); // no pack on disk, and none is opened
+  EXPECT_TRUE(Press(&SwitchToCyrillic).ok); // no pack on disk, and none is opened
   EXPECT_FALSE(db.LFlabel.Visible);
   EXPECT_EQ(f.Button(1).Caption, "-");
 }
@@ -75,7 +76,7 @@ TEST_F(ScriptPackTest, CyrillicDoesNothingWhenItsPackIsAlreadyInEffect) {
 TEST_F(ScriptPackTest, MissingGreekPackIsReportedByName) {
   db.LangCode = "rus";
   db.EnglishMark = "eng";
-  const auto result = Press(&btGreek);
+  const auto result = Press(&SwitchToGreek);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("lang/gre/siemens.ini"), std::string::npos) << result.error;
   EXPECT_EQ(db.LangCode, "gre");
@@ -84,11 +85,11 @@ TEST_F(ScriptPackTest, MissingGreekPackIsReportedByName) {
 }
 
 TEST_F(ScriptPackTest, IconsAndNumbersPassOverAMissingPack) {
-  EXPECT_TRUE(Press(&btIcons).ok);
+  EXPECT_TRUE(Press(&SwitchToIcons).ok);
   EXPECT_EQ(db.LangCode, "ico");
   EXPECT_FALSE(db.LFlabel.Visible);
   WritePack("num", 0x2800);
-  EXPECT_TRUE(Press(&btNumb).ok);
+  EXPECT_TRUE(Press(&SwitchToNumbers).ok);
   EXPECT_EQ(db.LangCode, "num");
   EXPECT_EQ(db.LFlabel.Text, "num");
   EXPECT_EQ(f.Button(1).FontOffset, 0x2800);
@@ -99,7 +100,7 @@ TEST_F(ScriptPackTest, EnglishFallsBackToTheGreekPackAndSelectsButton7) {
   f.editor.FontSlot = 1;
   f.editor.FontSlotPlain = true;
   db.Ucode.Visible = true;
-  ASSERT_TRUE(Press(&btEnglish).ok);
+  ASSERT_TRUE(Press(&SwitchToEnglish).ok);
   EXPECT_EQ(db.LangCode, "gre");
   EXPECT_EQ(db.EnglishMark, "eng");
   EXPECT_EQ(f.editor.FontSlot, 7);
@@ -111,17 +112,17 @@ TEST_F(ScriptPackTest, EnglishFallsBackToTheGreekPackAndSelectsButton7) {
 
   // Pressed again it does nothing; Cyrillic then leaves the English fonts.
   f.editor.PageStart = 0;
-  EXPECT_TRUE(Press(&btEnglish).ok);
+  EXPECT_TRUE(Press(&SwitchToEnglish).ok);
   EXPECT_EQ(f.editor.PageStart, 0);
   WritePack("rus", 0x2400);
-  EXPECT_TRUE(Press(&btCyrillic).ok);
+  EXPECT_TRUE(Press(&SwitchToCyrillic).ok);
   EXPECT_EQ(db.EnglishMark, " ");
   EXPECT_EQ(f.editor.PageStart, 0x2400);
 }
 
 TEST_F(ScriptPackTest, EnglishWithoutAnyMatchStops) {
   f.editor.FontSlot = 2;
-  EXPECT_TRUE(Press(&btEnglish).ok); // no Greek pack
+  EXPECT_TRUE(Press(&SwitchToEnglish).ok); // no Greek pack
   EXPECT_EQ(db.LangCode, "gre");
   EXPECT_EQ(db.EnglishMark, " ");
   EXPECT_EQ(f.editor.FontSlot, 2);
@@ -129,7 +130,7 @@ TEST_F(ScriptPackTest, EnglishWithoutAnyMatchStops) {
   // A Greek pack without this firmware's record: still no English fonts.
   dir.WriteFile("lang/gre/siemens.ini",
                 DatabaseRecordText("gre", "S65", "4096", {"80"}, "65536", ButtonSpecs{}));
-  EXPECT_TRUE(Press(&btEnglish).ok);
+  EXPECT_TRUE(Press(&SwitchToEnglish).ok);
   EXPECT_FALSE(db.DbMatched);
   EXPECT_EQ(db.EnglishMark, " ");
 }

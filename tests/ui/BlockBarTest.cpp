@@ -111,23 +111,24 @@ void BlockBarTest::PasteBlockCopiesToTheCurrentCharacterOrSaysWhyNot() {
   auto& state = w.State();
   std::vector<std::uint8_t> glyph(13);
   std::iota(glyph.begin(), glyph.end(), std::uint8_t{1});
-  state.ImageBuf.Write(0, glyph);
+  w.window.Session().Document().Write(0, glyph);
   state.BlockStart = 0;
   state.BlockEnd = 12;
   state.CurOffset = 6; // overlapping: the destination starts inside the block
 
   w.window.Actions().PasteBlock->trigger();
-  const auto pasted = state.ImageBuf.Slice(6, 13);
+  const auto pasted = w.window.Session().Document().Content().Slice(6, 13);
   QCOMPARE(std::vector<std::uint8_t>(pasted.begin(), pasted.end()), glyph);
   QCOMPARE(state.CurOffset, 6);
   QVERIFY(w.dialogs->infos.isEmpty());
 
   // The block would run past the image end from the last byte: refused, image unchanged.
-  state.CurOffset = state.FileSize() - 1;
-  const std::vector<std::uint8_t> before(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end());
+  state.CurOffset = state.ImageSize - 1;
+  const std::vector<std::uint8_t> before(w.window.Session().Document().Content().Bytes().begin(),
+                                         w.window.Session().Document().Content().Bytes().end());
   w.window.Actions().PasteBlock->trigger();
   QCOMPARE(w.dialogs->infos.size(), 1);
-  QVERIFY(std::equal(before.begin(), before.end(), state.ImageBuf.Bytes().begin()));
+  QVERIFY(std::equal(before.begin(), before.end(), w.window.Session().Document().Content().Bytes().begin()));
 }
 
 void BlockBarTest::TrueCharMapBlanksColumnsRightOfTheStoredWidth() {
@@ -137,13 +138,13 @@ void BlockBarTest::TrueCharMapBlanksColumnsRightOfTheStoredWidth() {
   state.CurOffset = 0x27;
   std::vector<std::uint8_t> glyph(13, 0xFF);
   glyph[0] = 3; // stored width: three pixels
-  state.ImageBuf.Write(0x1A, glyph);
+  w.window.Session().Document().Write(0x1A, glyph);
 
   w.window.Actions().TrueCharMap->trigger();
 
-  QCOMPARE(state.ImageBuf.ByteAt(0x1A), std::uint8_t{3});
+  QCOMPARE(w.window.Session().Document().Content().ByteAt(0x1A), std::uint8_t{3});
   for (int row = 1; row <= 12; ++row) {
-    QCOMPARE(state.ImageBuf.ByteAt(0x1A + row), std::uint8_t{0xE0});
+    QCOMPARE(w.window.Session().Document().Content().ByteAt(0x1A + row), std::uint8_t{0xE0});
   }
   QCOMPARE(state.CurOffset, 0x1A);
   QVERIFY(state.Flags.AcwCalculation); // the flags come back as they were

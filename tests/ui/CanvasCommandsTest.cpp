@@ -2,6 +2,7 @@
 // menu and the tool bar, and the roll buttons with "CharMap".
 
 #include "core/EditorHelpers.h"
+#include "core/SessionReset.h"
 #include "ui/EditCommands.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
@@ -27,7 +28,7 @@ QPoint Cell(int c, int r) {
 struct Editor {
   Editor() {
     karvel::core::EditorState& state = session.State();
-    state.ImageBuf = karvel::core::Image(2112);
+    karvel::core::ReplaceImage(state, session.Document(), karvel::core::Image(2112));
     karvel::core::UpdateCellSize(state);
     session.RedrawAll();
   }
@@ -76,14 +77,14 @@ void CanvasCommandsTest::PasteIsDisabledUntilTheFirstCopy() {
 void CanvasCommandsTest::ClearWithAutoWriteStoresTheFullWidth() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
-  state.ImageBuf.Write(0, std::vector<std::uint8_t>(13, 0xFF));
+  editor.session.Document().Write(0, std::vector<std::uint8_t>(13, 0xFF));
   state.Options.AutoWrite = true;
   editor.commands.Clear->trigger();
-  QCOMPARE(state.ImageBuf.ByteAt(0), 8);
+  QCOMPARE(editor.session.Document().Content().ByteAt(0), 8);
   for (int i = 1; i < 13; ++i) {
-    QCOMPARE(state.ImageBuf.ByteAt(i), 0);
+    QCOMPARE(editor.session.Document().Content().ByteAt(i), 0);
   }
-  QCOMPARE(state.ImageBuf.ByteAt(13), 0);
+  QCOMPARE(editor.session.Document().Content().ByteAt(13), 0);
 }
 
 void CanvasCommandsTest::WriteStoresAndReadRestoresTheCharacter() {
@@ -91,10 +92,10 @@ void CanvasCommandsTest::WriteStoresAndReadRestoresTheCharacter() {
   karvel::core::EditorState& state = editor.session.State();
   state.CurOffset = 26;
   QTest::mouseClick(&editor.canvas, Qt::LeftButton, {}, Cell(0, 1));
-  QCOMPARE(state.ImageBuf.ByteAt(27), 0);
+  QCOMPARE(editor.session.Document().Content().ByteAt(27), 0);
   editor.commands.Write->trigger();
-  QCOMPARE(state.ImageBuf.ByteAt(26), 1);
-  QCOMPARE(state.ImageBuf.ByteAt(27), 0x80);
+  QCOMPARE(editor.session.Document().Content().ByteAt(26), 1);
+  QCOMPARE(editor.session.Document().Content().ByteAt(27), 0x80);
 
   QTest::mouseClick(&editor.canvas, Qt::LeftButton, {}, Cell(7, 12));
   editor.commands.Read->trigger(); // the unwritten edit is dropped
@@ -130,22 +131,21 @@ void CanvasCommandsTest::RollButtonsRollTheGlyph() {
   QCOMPARE(editor.Pixel(to.x(), to.y()), 1);
   QCOMPARE(editor.Pixel(0, 1), 0);
   QCOMPARE(editor.Shown(to.x(), to.y()), kInk);
-  QCOMPARE(editor.session.State().RollDir, 0);
-  QCOMPARE(editor.session.State().ImageBuf.ByteAt(0), 0); // nothing written without AutoWrite
+  QCOMPARE(editor.session.Document().Content().ByteAt(0), 0); // nothing written without AutoWrite
 }
 
 void CanvasCommandsTest::CharMapRollsTheWholePageInTheImage() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
   for (int k = 0; k < 32; ++k) {
-    state.ImageBuf.WriteByte(k * 13 + 1, 0x80); // column 0 of row 1 in every character
+    editor.session.Document().WriteByte(k * 13 + 1, 0x80); // column 0 of row 1 in every character
   }
   state.CurOffset = 13 * 5;
   QTest::mouseClick(editor.roll.CharMapBox(), Qt::LeftButton);
   QVERIFY(state.Options.CharMap);
   QTest::mouseClick(editor.roll.RollButton(2), Qt::LeftButton);
   for (int k = 0; k < 32; ++k) {
-    QCOMPARE(state.ImageBuf.ByteAt(k * 13 + 1), 0x40);
+    QCOMPARE(editor.session.Document().Content().ByteAt(k * 13 + 1), 0x40);
   }
   QCOMPARE(state.CurOffset, 13 * 5);
   QCOMPARE(editor.Pixel(1, 1), 1); // the canvas shows the current character as now stored

@@ -2,6 +2,7 @@
 // and what the canvas, the preview and the width labels then show.
 
 #include "core/EditorHelpers.h"
+#include "core/SessionReset.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/ReelPreview.h"
@@ -39,7 +40,7 @@ QColor ShownAt(QWidget& widget, QPoint at) {
 struct Editor {
   Editor() {
     karvel::core::EditorState& state = session.State();
-    state.ImageBuf = karvel::core::Image(2112);
+    karvel::core::ReplaceImage(state, session.Document(), karvel::core::Image(2112));
     state.CharWidth = 8;
     state.CharHeight = 12;
     karvel::core::UpdateCellSize(state);
@@ -83,7 +84,7 @@ void CanvasTest::ClickSetsThePixelInTheStateAndOnEveryView() {
   // The width row shows the computed width 4 (00000100) in red and grey.
   QCOMPARE(ShownAt(editor.canvas, Cell(5, 0)), QColor(0xFF, 0, 0));
   QCOMPARE(ShownAt(editor.canvas, Cell(4, 0)), QColor(0x80, 0x80, 0x80));
-  QCOMPARE(editor.session.State().ImageBuf.ByteAt(5), 0); // not written without AutoWrite
+  QCOMPARE(editor.session.Document().Content().ByteAt(5), 0); // not written without AutoWrite
 }
 
 void CanvasTest::ButtonsSetClearOrInvert_data() {
@@ -156,8 +157,8 @@ void CanvasTest::AutoWriteStoresTheEditAtOnce() {
   QSignalSpy edits(&editor.session, &EditorSession::charEdited);
   QTest::mouseClick(&editor.canvas, Qt::LeftButton, {}, Cell(5, 2));
 
-  QCOMPARE(state.ImageBuf.ByteAt(13), 6);    // the computed width
-  QCOMPARE(state.ImageBuf.ByteAt(15), 0x04); // row 2, column 5
+  QCOMPARE(editor.session.Document().Content().ByteAt(13), 6);    // the computed width
+  QCOMPARE(editor.session.Document().Content().ByteAt(15), 0x04); // row 2, column 5
   QCOMPARE(edits.count(), 1);
   QCOMPARE(edits.first().first().toBool(), true);
   QCOMPARE(editor.width.ReadLabel()->text(), QString("Read:    6"));

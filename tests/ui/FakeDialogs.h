@@ -26,6 +26,10 @@ public:
     questions << text;
     return confirm;
   }
+  ui::SaveChoice AskSave(const QString& text) override {
+    saveQuestions << text;
+    return saveChoice;
+  }
 
   // The next file dialog accepts path.
   void Choose(const QString& path, int filterIndex = 1) {
@@ -39,6 +43,9 @@ public:
   QStringList errors;
   QStringList questions;
   bool confirm = true;
+  // "Save changes to NAME?" is recorded and answered with saveChoice.
+  QStringList saveQuestions;
+  ui::SaveChoice saveChoice = ui::SaveChoice::Discard;
 
 private:
   std::optional<ui::FileChoice> Answer(const ui::FileDialogRequest& request) {

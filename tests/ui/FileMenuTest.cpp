@@ -1,6 +1,7 @@
 // New, Merge, Save and Save block as the window runs them: the dialogs they show, what they
 // write, the caption, and the messages of a refusal or a failed write.
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
@@ -19,15 +20,11 @@
 #include <numeric>
 
 using karvel::testing::FakeDialogs;
+using karvel::testing::ReadBytes;
 using karvel::testing::TempDir;
 using karvel::ui::MainWindow;
 
 namespace {
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::uint8_t> Counting(std::size_t size) {
   std::vector<std::uint8_t> bytes(size);
@@ -79,9 +76,9 @@ void FileMenuTest::NewAfterOpenGivesTheBlankImageAndKeepsTheOpenedFile() {
   w.window.Actions().New->trigger();
 
   const auto& state = w.window.Session().State();
-  QCOMPARE(state.FileSize(), 2112);
-  QVERIFY(std::all_of(state.ImageBuf.Bytes().begin(), state.ImageBuf.Bytes().end(),
-                      [](auto b) { return b == 0; }));
+  QCOMPARE(state.ImageSize, 2112);
+  QVERIFY(std::all_of(w.window.Session().Document().Content().Bytes().begin(),
+                      w.window.Session().Document().Content().Bytes().end(), [](auto b) { return b == 0; }));
   QCOMPARE(state.FileName, std::string("blank.bin"));
   QCOMPARE(state.OpenedFile, opened.string());
   QCOMPARE(state.PageStart, 0);
@@ -89,7 +86,7 @@ void FileMenuTest::NewAfterOpenGivesTheBlankImageAndKeepsTheOpenedFile() {
   QVERIFY(!analysis.Db.DbMatched);
   QVERIFY(analysis.Id.PhoneModel.empty());
   QVERIFY(!w.window.Actions().Cyrillic->isVisible());
-  QCOMPARE(w.window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
+  QCOMPARE(w.window.windowTitle(), QString("KARVEL  [blank.bin]  00000840[*]"));
   QCOMPARE(w.window.Actions().New->shortcut(), QKeySequence("Ctrl+N"));
 }
 
@@ -111,7 +108,7 @@ void FileMenuTest::SaveWritesTheImageAndShowsTheSavedPath() {
   QCOMPARE(sd.Directory, QString::fromStdString(dir.Path().string()));
   QVERIFY(w.dialogs->errors.isEmpty());
   QCOMPARE(ReadBytes(dir / "out.bin"), Counting(0x300));
-  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + target + "]  00000300");
+  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + target + "]  00000300[*]");
   // The file opened stays the one a vkp export compares against.
   QCOMPARE(w.window.Session().State().OpenedFile, (dir / "fw.fls").string());
 
@@ -132,7 +129,7 @@ void FileMenuTest::SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy() {
   Window w(dir);
   const auto old = dir / "locked" / "fw.bin";
   w.Opened(old, {'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'});
-  w.window.Session().State().ImageBuf.WriteByte(0, 'n');
+  w.window.Session().Document().WriteByte(0, 'n');
   const QString caption = w.window.windowTitle();
   // The file too: a folder alone that takes no new files still lets the file be overwritten.
   karvel::testing::ReadOnly lockedFile(old);
@@ -201,7 +198,7 @@ void FileMenuTest::MergeFillsTheRoomAndRefusesOneByteMore() {
   auto& state = w.window.Session().State();
   state.PageStart = 0x800;
   state.CurOffset = 0x80D;
-  const int room = state.FileSize() - 0x800;
+  const int room = state.ImageSize - 0x800;
   const auto tooBig = dir.WriteFile("big.bin", Counting(static_cast<std::size_t>(room) + 1));
   const auto fits = dir.WriteFile("fits.bin", Counting(static_cast<std::size_t>(room)));
 
@@ -212,7 +209,7 @@ void FileMenuTest::MergeFillsTheRoomAndRefusesOneByteMore() {
   QCOMPARE(karvel::ui::QtFilter(w.dialogs->requests[0].Filter),
            QString("binary and flash files (*.bin *.fls);;all files (*)"));
   QCOMPARE(w.dialogs->infos, QStringList({QString("Filesize %1 too big to merge ! ").arg(room + 1)}));
-  QCOMPARE(state.ImageBuf.ByteAt(0x800), std::uint8_t{0});
+  QCOMPARE(w.window.Session().Document().Content().ByteAt(0x800), std::uint8_t{0});
   QCOMPARE(state.CurOffset, 0x80D);
 
   // A name the dialog offers for a file that does not exist is passed over.
@@ -222,10 +219,10 @@ void FileMenuTest::MergeFillsTheRoomAndRefusesOneByteMore() {
 
   w.dialogs->Choose(QString::fromStdString(fits.string()));
   w.window.Actions().Merge->trigger();
-  const auto merged = state.ImageBuf.Slice(0x800, room);
+  const auto merged = w.window.Session().Document().Content().Slice(0x800, room);
   QCOMPARE(std::vector<std::uint8_t>(merged.begin(), merged.end()), Counting(static_cast<std::size_t>(room)));
-  QCOMPARE(state.ImageBuf.ByteAt(0x7FF), std::uint8_t{0});
-  QCOMPARE(state.FileSize(), 2112);
+  QCOMPARE(w.window.Session().Document().Content().ByteAt(0x7FF), std::uint8_t{0});
+  QCOMPARE(state.ImageSize, 2112);
   QCOMPARE(state.CurOffset, 0x800);
 }
 

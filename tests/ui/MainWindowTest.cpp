@@ -178,7 +178,9 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
            QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
                         "Plugins>", "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
-  QCOMPARE(MenuItems(MenuTitled(bar, "Edit")), QStringList({"Copy", "Paste", "Clear", "|", "Read", "Write"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
+           QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
+                        "Read", "Write"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
            QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
@@ -187,6 +189,9 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
            QStringList({"AutoWrite", "Zoom x2", "Size prefix", "Addr prefix", "Test"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Help")), QStringList({"History", "File format", "Help"}));
   // Paste waits for the first Copy.
+  QVERIFY(!MenuTitled(bar, "Edit")->actions().at(4)->isEnabled());
+  // Undo and Redo wait for a step.
+  QVERIFY(!MenuTitled(bar, "Edit")->actions().at(0)->isEnabled());
   QVERIFY(!MenuTitled(bar, "Edit")->actions().at(1)->isEnabled());
 }
 
@@ -206,12 +211,12 @@ void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
   {
     MainWindow window(OptionsIn(dir));
     const auto& state = window.Session().State();
-    QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
+    QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840[*]"));
     QCOMPARE(window.Info().Title()->text(), QString("KARVEL 5.3"));
     QCOMPARE(state.AppVersion, std::string("5.3.3"));
     QCOMPARE(state.BuildNumber, std::string("225"));
     QCOMPARE(state.AppDir.Data, dir.Path().string());
-    QCOMPARE(state.FileSize(), 2112);
+    QCOMPARE(state.ImageSize, 2112);
     QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(8, 12));
     QCOMPARE(state.BlockEnd, 0x83F);
     QVERIFY(window.Actions().Zoom->isChecked());
@@ -225,8 +230,8 @@ void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
   MainWindow window(OptionsIn(dir, {"/nowhere/16x16font.bin", "second"}));
   // A name that is no file is kept as the file name; the blank image and its caption stay.
   QCOMPARE(window.Session().State().FileName, std::string("/nowhere/16x16font.bin"));
-  QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840"));
-  QCOMPARE(window.Session().State().FileSize(), 2112);
+  QCOMPARE(window.windowTitle(), QString("KARVEL  [blank.bin]  00000840[*]"));
+  QCOMPARE(window.Session().State().ImageSize, 2112);
 }
 
 void MainWindowTest::OptionsAreReadAtStartAndWrittenAtExit() {

@@ -3,6 +3,7 @@
 
 #include "ui/MapPanel.h"
 #include "core/MapDrawing.h"
+#include "core/SessionReset.h"
 #include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 #include "ui/MapImage.h"
@@ -19,9 +20,9 @@ namespace {
 // A blank 2112-byte image of 8 x 12 characters (13 bytes each, 416 a page), no block.
 void StartBlank(EditorSession& session) {
   auto& state = session.State();
-  state.ImageBuf = karvel::core::Image(2112);
+  karvel::core::ReplaceImage(state, session.Document(), karvel::core::Image(2112));
   state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
+  state.BlockEnd = state.ImageSize - 1;
   session.ShowCurrentChar();
 }
 
@@ -115,8 +116,8 @@ void MapPanelTest::ClickBelowTheLastRowIsIgnored() {
 
 void MapPanelTest::MapShowsThumbnailsInTheirShades() {
   auto& state = session_->State();
-  state.ImageBuf.WriteByte(13, 0x80); // width byte of character 1
-  state.BlockStart = 26;              // characters 2..3 in the block
+  session_->Document().WriteByte(13, 0x80); // width byte of character 1
+  state.BlockStart = 26;                    // characters 2..3 in the block
   state.BlockEnd = 51;
   state.Options.Zoomx2 = false;
   session_->RedrawAll();

@@ -3,6 +3,7 @@
 // and code labels they leave.
 
 #include "ui/NavigationBar.h"
+#include "core/SessionReset.h"
 #include "ui/AddressColumn.h"
 #include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
@@ -61,9 +62,9 @@ void NavigationBarTest::init() {
   host_->addActions(commands_->MenuActions());
 
   auto& state = session_->State();
-  state.ImageBuf = karvel::core::Image(2112);
+  karvel::core::ReplaceImage(state, session_->Document(), karvel::core::Image(2112));
   state.BlockStart = 0;
-  state.BlockEnd = state.FileSize() - 1;
+  state.BlockEnd = state.ImageSize - 1;
   session_->ShowCurrentChar();
 }
 

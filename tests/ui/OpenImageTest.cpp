@@ -103,7 +103,7 @@ void OpenImageTest::OpenShowsCaptionInfoLabelAndFonts() {
   QCOMPARE(od.Filter, QString("binary and flash files|*.bin;*.fls|all files|*"));
   QCOMPARE(od.DefaultSuffix, QString("bin"));
 
-  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00800000");
+  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00800000[*]");
   QCOMPARE(w.Info()->text(), QString("SIEMENS S65 \nab55  fw: 00\nido: 0007FF80"));
   QCOMPARE(w.InfoColour(), QColor(0xC0, 0xB0, 0xFF));
   QCOMPARE(w.State().OpenedFile, path.string());
@@ -214,8 +214,8 @@ void OpenImageTest::LongReadShowsTheBar() {
     QVERIFY(canvasDisabled);
   }
   QVERIFY(bar->isHidden());
-  QCOMPARE(w.State().FileSize(), size);
-  QCOMPARE(w.State().ImageBuf.ByteAt(size - 1), std::uint8_t{0xA5});
+  QCOMPARE(w.State().ImageSize, size);
+  QCOMPARE(w.window.Session().Document().Content().ByteAt(size - 1), std::uint8_t{0xA5});
   QVERIFY(w.window.findChild<QWidget*>("Img")->isEnabled());
 }
 
@@ -232,8 +232,8 @@ void OpenImageTest::FailedReadKeepsTheImageAndTellsWhy() {
   QCOMPARE(w.dialogs->errors.size(), 1);
   QVERIFY(w.dialogs->errors[0].contains("gone.bin"));
   QVERIFY(w.dialogs->errors[0].contains("No such file or directory"));
-  QCOMPARE(w.State().FileSize(), 0x800000);
-  QCOMPARE(w.State().ImageBuf.ByteAt(kSignature), std::uint8_t{'S'});
+  QCOMPARE(w.State().ImageSize, 0x800000);
+  QCOMPARE(w.window.Session().Document().Content().ByteAt(kSignature), std::uint8_t{'S'});
   QCOMPARE(w.State().OpenedFile, path.string());
   QCOMPARE(w.window.windowTitle(), caption);
   QCOMPARE(w.Info()->text(), info);
@@ -269,11 +269,11 @@ void OpenImageTest::BadDatabaseOrNameFormatStillShowsTheImage() {
   QCOMPARE(w.dialogs->errors.size(), 2);
   QVERIFY(w.dialogs->errors[0].contains("siemens.ini, line 3"));
   QVERIFY(w.dialogs->errors[1].contains("abx12.bin"));
-  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00080000");
+  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00080000[*]");
   QVERIFY(w.Info()->text().startsWith("SIEMENS C65 v1"));
   // The first page of the new image is shown.
   QCOMPARE(w.State().CurOffset, 0);
-  QCOMPARE(w.State().ImageBuf.ByteAt(0x100), std::uint8_t{0x11});
+  QCOMPARE(w.window.Session().Document().Content().ByteAt(0x100), std::uint8_t{0x11});
 }
 
 void OpenImageTest::CommandLineImageOpensWithItsSizePrefix() {
@@ -282,13 +282,13 @@ void OpenImageTest::CommandLineImageOpensWithItsSizePrefix() {
   image.Signature(kSignature);
   const auto path = dir.WriteFile("16x15 phone.bin", image.Data());
   Window w(dir, {Text(path)});
-  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00080000");
+  QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00080000[*]");
   QVERIFY(w.Info()->text().startsWith("SIEMENS C65 v1\n"));
   QCOMPARE(w.window.Format().WidthSpin()->value(), 16);
   QCOMPARE(w.window.Format().HeightSpin()->value(), 15);
 
   Window blank(dir, {Text(dir / "missing.bin")});
-  QCOMPARE(blank.State().FileSize(), 2112);
+  QCOMPARE(blank.State().ImageSize, 2112);
   QVERIFY(blank.dialogs->errors.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The script buttons of the tool bar, the right button on the character-set table and
 // "Save Fonts" in the window, with and without a discovered font table.
 
+#include "core/SessionReset.h"
 #include "fonts/FontExport.h"
 #include "fonts/FontViews.h"
 #include "tests/support/FirmwareRecordText.h"
@@ -54,7 +55,7 @@ struct Window {
                     FontSpec{10, {ascii, latin1, cyrillic, punctuation}},
                     FontSpec{8, {{0x0000, 0x30, 0x3A, 1}, {0x0080, 0x30, 0x3A, 1}}}});
     auto& session = window.Session();
-    session.State().ImageBuf = builder.Build();
+    karvel::core::ReplaceImage(session.State(), session.Document(), builder.Build());
     session.Analysis().Id.PlatformFamily = "x55";
     session.Analysis().Db.FontSaveEnabled = true;
     auto ctx = session.MakeFontContext();
@@ -66,7 +67,7 @@ struct Window {
   // No font table; the language packs of the program folder know this firmware.
   void IdentifiedWithoutFonts() {
     auto& session = window.Session();
-    session.State().ImageBuf = karvel::core::Image(kPackImageSize);
+    karvel::core::ReplaceImage(session.State(), session.Document(), karvel::core::Image(kPackImageSize));
     auto& id = session.Analysis().Id;
     id.PhoneModel = "C65";
     id.FirmwareVersion = 0x50;
@@ -202,7 +203,7 @@ void ScriptToolButtonsTest::SaveFontsAsksThenWritesOneFilePerFont() {
   auto ctx = w.window.Session().MakeFontContext();
   const auto items = karvel::fonts::ExportItems(ctx, 'C', 0x400);
   QCOMPARE(items.size(), std::size_t{4});
-  const auto& image = w.window.Session().State().ImageBuf;
+  const auto& image = w.window.Session().Document().Content();
   for (const auto& item : items) {
     const auto expected = image.Slice(item.Offset, item.Size);
     QCOMPARE(ReadBytes(folder / item.FileName), std::vector<std::uint8_t>(expected.begin(), expected.end()));

@@ -45,7 +45,7 @@ struct Window {
   }
   // The edit of the worked example: A1 A2 A3 44 55 A6.
   void Edit() {
-    auto& image = window.Session().State().ImageBuf;
+    auto& image = window.Session().Document();
     for (const auto& [offset, value] :
          {std::pair{0x200, 0xA1}, {0x201, 0xA2}, {0x202, 0xA3}, {0x205, 0xA6}}) {
       image.WriteByte(offset, static_cast<std::uint8_t>(value));

@@ -1,0 +1,60 @@
+#pragma once
+// How a change of the image or of the working glyph becomes one step of the document's
+// history, and how an undo or a redo brings the editor back to it. The session runs every
+// command through ApplyStep and every mouse stroke through OpenStroke/CloseStroke, and
+// redraws what the returned effect names.
+
+#include "core/Document.h"
+#include "core/EditorState.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace karvel::core {
+
+// A command over the editor state and the document; its writes make one step.
+using EditCommand = std::function<void(EditorState&, Document&)>;
+
+// Where the character shown after a command comes from. A glyph command (a stroke, a roll,
+// Paste, Clear, Write) leaves the working glyph as the truth; after an image command (Paste
+// block, True Char Map, Merge) the current character is read anew when its bytes changed or
+// the command moved to another one.
+enum class CharSource { Glyph, Image };
+
+// What a step, an undo or a redo changed, so that the view redraws just that.
+struct StepEffect {
+  std::vector<ByteRange> Ranges; // image bytes that changed
+  bool GlyphChanged = false;     // the working glyph or the bytes of the current record
+  bool Moved = false;            // another offset, page or format
+};
+
+// Queries
+ViewPosition PositionOf(const EditorState& state);
+// True when any range overlaps bytes [offset, offset + length).
+bool Touches(std::span<const ByteRange> ranges, std::int64_t offset, std::int64_t length);
+// The cells of the matrix that differ, as column * kMatrixRows + row.
+std::vector<GlyphCell> ChangedCells(const CharMatrix& before, const CharMatrix& after);
+// The working glyph holds strokes not yet written into the image: the canvas marks it, and
+// the close, New and Open guard counts it as a change.
+bool HoldsUnwrittenStrokes(const EditorState& state, const Document& document);
+
+// Changes
+void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells);
+// Runs the command as the step `label`: opened at the position before, committed at the
+// position after, with the glyph cells it changed.
+StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
+                     const EditCommand& command, CharSource source);
+// A mouse stroke, press to release, is one "Draw" step: OpenStroke at the press returns the
+// glyph as it was, which CloseStroke at the release compares with the glyph now.
+CharMatrix OpenStroke(const EditorState& state, Document& document);
+StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before);
+// Undo and Redo: the bytes swap back, the view goes to the step's position and the working
+// glyph follows (its toggles flipped, or the character read anew). Nothing when there is no
+// step to take back or do again.
+std::optional<StepEffect> UndoStep(EditorState& state, Document& document);
+std::optional<StepEffect> RedoStep(EditorState& state, Document& document);
+
+} // namespace karvel::core

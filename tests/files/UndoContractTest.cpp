@@ -1,0 +1,212 @@
+// Every command that changes the image or the working glyph, applied as the editor session
+// applies it: undo must give back the bytes, the glyph and the position it started from, and
+// redo exactly what the command made. A command that writes around the document's journal,
+// or a step that forgets part of what it did, fails here.
+
+#include "core/CanvasEditing.h"
+#include "core/EditSteps.h"
+#include "core/EditorHelpers.h"
+#include "core/GlyphCodec.h"
+#include "core/SessionReset.h"
+#include "files/Edits.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace karvel::files {
+namespace {
+
+constexpr int kCharSize = 13; // 8 x 12
+constexpr int kImageSize = 2112;
+
+// Every record a different glyph, with width bytes of 1..8 so that True Char Map finds
+// pixels right of the stored width.
+core::Image Fixture() {
+  std::vector<std::uint8_t> bytes(kImageSize);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = i % kCharSize == 0 ? static_cast<std::uint8_t>(1 + i / kCharSize % 8)
+                                  : static_cast<std::uint8_t>(i * 37 + 11);
+  }
+  return core::Image(std::move(bytes));
+}
+
+struct Snapshot {
+  std::vector<std::uint8_t> Bytes;
+  core::CharMatrix Glyph;
+  core::ViewPosition Position;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const core::EditorState& state, const core::Document& document) {
+  const auto bytes = document.Content().Bytes();
+  return {{bytes.begin(), bytes.end()}, state.CharImage, core::PositionOf(state)};
+}
+
+struct Editor {
+  core::EditorState state;
+  core::Document document;
+  testing::TempDir dir;
+};
+
+using Action = std::function<void(Editor&)>;
+
+Action Command(std::function<Edit(Editor&)> make) {
+  return [make](Editor& e) {
+    const Edit edit = make(e);
+    core::ApplyStep(e.state, e.document, edit.Label, edit.Run, edit.Source);
+  };
+}
+
+// A drag from (column 1, row 2) to (column 4, row 2) and down to row 5, as the canvas sends it.
+void Stroke(Editor& e) {
+  const core::CharMatrix before = core::OpenStroke(e.state, e.document);
+  const auto at = [&](int cell) { return cell * e.state.CellSize + 2; };
+  core::StartStroke(e.state, e.document, core::MouseButton::Left, at(1), at(2));
+  for (int c = 2; c <= 4; ++c) {
+    core::ContinueStroke(e.state, e.document, {true, false, false}, at(c), at(2));
+  }
+  for (int r = 3; r <= 5; ++r) {
+    core::ContinueStroke(e.state, e.document, {true, false, false}, at(4), at(r));
+  }
+  core::EndStroke(e.state);
+  core::CloseStroke(e.state, e.document, before);
+}
+
+struct Row {
+  const char* label;
+  Action setup; // brings the editor to where the command starts, outside the step
+  Action apply;
+};
+
+void AutoWriteOn(Editor& e) {
+  e.state.Options.AutoWrite = true;
+}
+
+TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
+  const std::vector<Row> rows = {
+      {"Draw", AutoWriteOn, Stroke},
+      {"Roll left", AutoWriteOn, Command([](Editor&) { return RollEdit(core::RollDirection::Left, false); })},
+      {"Roll right", AutoWriteOn,
+       Command([](Editor&) { return RollEdit(core::RollDirection::Right, false); })},
+      {"Roll up", AutoWriteOn, Command([](Editor&) { return RollEdit(core::RollDirection::Up, false); })},
+      {"Roll down", AutoWriteOn, Command([](Editor&) { return RollEdit(core::RollDirection::Down, false); })},
+      {"Roll page down", [](Editor& e) { e.state.Options.CharMap = true; },
+       Command([](Editor&) { return RollEdit(core::RollDirection::Down, true); })},
+      {"Paste",
+       [](Editor& e) {
+         AutoWriteOn(e);
+         e.state.CharClip[2][3] = e.state.CharClip[5][7] = 1;
+         e.state.ClipFilled = true;
+       },
+       Command([](Editor&) { return PasteEdit(); })},
+      {"Clear", AutoWriteOn, Command([](Editor&) { return ClearEdit(); })},
+      // Write stores strokes drawn with AutoWrite off, here those of an unwritten Clear.
+      {"Write",
+       [](Editor& e) {
+         const Edit clear = ClearEdit();
+         core::ApplyStep(e.state, e.document, clear.Label, clear.Run, clear.Source);
+       },
+       Command([](Editor&) { return WriteEdit(); })},
+      {"Paste block",
+       [](Editor& e) {
+         e.state.BlockStart = 2 * kCharSize;
+         e.state.BlockEnd = 4 * kCharSize - 1;
+       },
+       Command([](Editor&) { return PasteBlockEdit(); })},
+      {"True Char Map", nullptr, Command([](Editor&) { return TrueCharMapEdit(); })},
+      {"Merge", nullptr, Command([](Editor& e) {
+         const auto path = e.dir.WriteFile("part.bin", std::vector<std::uint8_t>(3 * kCharSize + 5, 0xA5));
+         return MergeEdit(path.string());
+       })},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    Editor e;
+    core::ReplaceImage(e.state, e.document, Fixture());
+    e.state.BlockEnd = kImageSize - 1;
+    core::UpdateCellSize(e.state);
+    // The sixth character of the second page, so that commands that go to the page start move.
+    e.state.PageStart = 32 * kCharSize;
+    e.state.CurOffset = e.state.PageStart + 5 * kCharSize;
+    e.state.MapCellY = 5;
+    core::ReadCharImage(e.state, e.document.Content());
+    if (row.setup) {
+      row.setup(e);
+    }
+    const Snapshot start = Take(e.state, e.document);
+
+    row.apply(e);
+    const Snapshot result = Take(e.state, e.document);
+    ASSERT_NE(result, start) << "the command changed nothing";
+    EXPECT_EQ(e.document.UndoLabel(), row.label);
+
+    ASSERT_TRUE(core::UndoStep(e.state, e.document).has_value());
+    EXPECT_EQ(Take(e.state, e.document), start);
+
+    ASSERT_TRUE(core::RedoStep(e.state, e.document).has_value());
+    EXPECT_EQ(Take(e.state, e.document), result);
+  }
+}
+
+// The modified mark follows the history: a save, an undo back to the saved state and a redo
+// past it.
+TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
+  Editor e;
+  core::ReplaceImage(e.state, e.document, Fixture());
+  core::ReadCharImage(e.state, e.document.Content());
+  e.state.Options.AutoWrite = true;
+  const auto apply = [&](const Edit& edit) {
+    core::ApplyStep(e.state, e.document, edit.Label, edit.Run, edit.Source);
+  };
+  EXPECT_FALSE(e.document.IsModified());
+  apply(RollEdit(core::RollDirection::Left, false));
+  EXPECT_TRUE(e.document.IsModified());
+  e.document.MarkSaved();
+  EXPECT_FALSE(e.document.IsModified());
+  core::UndoStep(e.state, e.document);
+  EXPECT_TRUE(e.document.IsModified());
+  core::RedoStep(e.state, e.document);
+  EXPECT_FALSE(e.document.IsModified());
+  apply(RollEdit(core::RollDirection::Up, false));
+  EXPECT_TRUE(e.document.IsModified());
+}
+
+// With AutoWrite off a stroke changes the glyph only: the image stays unmodified, the canvas
+// holds unwritten strokes until Write, and leaving the character forgets them.
+TEST(UndoContractTest, StrokesWithoutAutoWriteStayWithTheCharacter) {
+  Editor e;
+  core::ReplaceImage(e.state, e.document, Fixture());
+  core::UpdateCellSize(e.state);
+  core::ReadCharImage(e.state, e.document.Content());
+  const core::CharMatrix read = e.state.CharImage;
+
+  Stroke(e);
+  EXPECT_FALSE(e.document.IsModified());
+  EXPECT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
+  EXPECT_EQ(e.document.UndoLabel(), "Draw");
+  core::UndoStep(e.state, e.document);
+  EXPECT_EQ(e.state.CharImage, read);
+  EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
+  core::RedoStep(e.state, e.document);
+
+  const Edit write = WriteEdit();
+  core::ApplyStep(e.state, e.document, write.Label, write.Run, write.Source);
+  EXPECT_TRUE(e.document.IsModified());
+  EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
+  // Taking the write back leaves the strokes on the canvas, unwritten again.
+  core::UndoStep(e.state, e.document);
+  EXPECT_NE(e.state.CharImage, read);
+  EXPECT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
+
+  e.document.DropGlyphSteps();
+  EXPECT_FALSE(e.document.CanUndo());
+}
+
+} // namespace
+} // namespace karvel::files
