@@ -9,17 +9,16 @@ namespace karvel::files {
 namespace {
 
 TEST(PngCodecTest, RoundTripKeepsEveryPixel) {
-  RgbImage image(5, 3, {255, 255, 255});
-  image.Set(0, 0, {0, 0, 0});
-  image.Set(4, 2, {255, 0, 0});
-  image.FillRect(1, 1, 2, 1, {128, 128, 128});
-  image.Set(9, 9, {1, 2, 3}); // outside: ignored
-  const auto decoded = DecodePng(EncodePng(image));
-  ASSERT_TRUE(std::holds_alternative<RgbImage>(decoded));
-  const auto& back = std::get<RgbImage>(decoded);
+  core::Raster raster(5, 3, RgbColor(255, 255, 255));
+  raster.SetPixel(0, 0, RgbColor(0, 0, 0));
+  raster.SetPixel(4, 2, RgbColor(255, 0, 0));
+  raster.FillRect(1, 1, 3, 2, RgbColor(128, 64, 32));
+  const auto decoded = DecodePng(EncodePng(raster));
+  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
+  const auto& back = std::get<core::Raster>(decoded);
   ASSERT_EQ(back.Width(), 5);
   ASSERT_EQ(back.Height(), 3);
-  EXPECT_TRUE(std::ranges::equal(back.Bytes(), image.Bytes()));
+  EXPECT_EQ(back.Pixels(), raster.Pixels());
 }
 
 TEST(PngCodecTest, TransparentPixelsReadAsWhiteAndGreyAsRgb) {
@@ -34,13 +33,13 @@ TEST(PngCodecTest, TransparentPixelsReadAsWhiteAndGreyAsRgb) {
   std::vector<std::uint8_t> file(size);
   ASSERT_TRUE(png_image_write_to_memory(&png, file.data(), &size, 0, pixels.data(), 0, nullptr));
   const auto decoded = DecodePng(file);
-  ASSERT_TRUE(std::holds_alternative<RgbImage>(decoded));
-  EXPECT_EQ(std::get<RgbImage>(decoded).At(0, 0), (Rgb{255, 255, 255}));
-  EXPECT_EQ(std::get<RgbImage>(decoded).At(1, 0), (Rgb{0, 0, 0}));
+  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
+  EXPECT_EQ(std::get<core::Raster>(decoded).Pixel(0, 0), RgbColor(255, 255, 255));
+  EXPECT_EQ(std::get<core::Raster>(decoded).Pixel(1, 0), RgbColor(0, 0, 0));
 }
 
 TEST(PngCodecTest, DamagedFilesGiveAMessage) {
-  auto file = EncodePng(RgbImage(40, 40, {10, 20, 30}));
+  const auto file = EncodePng(core::Raster(40, 40, RgbColor(10, 20, 30)));
   const std::vector<std::vector<std::uint8_t>> damaged{
       {},
       {'n', 'o', 't', ' ', 'p', 'n', 'g'},
