@@ -260,7 +260,8 @@ void Document::Trim() {
   // Only steps that are applied can leave from the bottom: the state below them is then the
   // new base. The newest step always stays.
   std::size_t drop = 0;
-  while (historyBytes_ > historyLimit_ && drop + 1 < steps_.size() && drop < applied_) {
+  while ((historyBytes_ > historyLimit_ || steps_.size() - drop > kMaxSteps) && drop + 1 < steps_.size() &&
+         drop < applied_) {
     const Step& s = steps_[drop];
     historyBytes_ -= s.Bytes();
     if (!s.Ranges.empty()) {

@@ -51,6 +51,9 @@ class Document {
 public:
   // Journaled bytes kept at most; the oldest steps go first. The newest step always stays.
   static constexpr std::size_t kDefaultHistoryLimit = std::size_t{256} << 20;
+  // Steps kept at most, whatever their bytes: each costs some bookkeeping beyond its bytes,
+  // so a long session of single-pixel strokes stays within a few megabytes too.
+  static constexpr std::size_t kMaxSteps = 20000;
 
   Document() = default;
   explicit Document(Image image, std::string path = {});

@@ -1,6 +1,7 @@
 #include "core/Navigation.h"
 
 #include "core/AddressEntry.h"
+#include "core/EditorHelpers.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
@@ -62,6 +63,13 @@ void ResetMap(EditorState& state) {
   state.MapCellX = 0;
   state.MapCellY = 0;
   state.CurOffset = state.PageStart;
+}
+
+void SetCharFormat(EditorState& state, int width, int height) {
+  state.CharWidth = static_cast<std::uint8_t>(std::clamp(width / 8 * 8, 8, kMatrixColumns));
+  state.CharHeight = static_cast<std::uint8_t>(std::clamp(height, 2, kMatrixRows - 1));
+  UpdateCellSize(state);
+  ResetMap(state);
 }
 
 void StepPage(EditorState& state) {

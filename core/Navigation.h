@@ -42,6 +42,9 @@ std::vector<std::string> RowAddressTexts(const EditorState& state);
 // Changes
 // Makes the first character of the page current and moves the highlight to it.
 void ResetMap(EditorState& state);
+// The character format: width in whole bytes of 8 to 56 pixels, height 2 to 48 rows (values
+// outside are brought into range), then the first character of the page is current.
+void SetCharFormat(EditorState& state, int width, int height);
 // Moves the page by NavStep, clamped to the image, then resets the map.
 void StepPage(EditorState& state);
 // Sets NavStep for the command and steps the page.

@@ -1,5 +1,6 @@
 #include "firmware/FirmwareRecord.h"
 
+#include "core/Navigation.h"
 #include "firmware/ImageFile.h"
 #include "firmware/InfoLabel.h"
 #include "firmware/RecordReader.h"
@@ -202,7 +203,7 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
   return result;
 }
 
-void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context) {
+void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis) {
   const std::string& model = analysis.Id.PhoneModel;
   core::GlyphFlags& flags = editor.Flags;
   if (analysis.Db.DbMatched) {
@@ -212,7 +213,7 @@ void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis, const A
     flags.AcwCalculation = !plain;
     flags.HideWidthBytes = !plain;
     flags.TrueCharImage = !plain;
-    SelectFirstFont(editor, context);
+    SelectFirstFont(editor);
     return;
   }
   if (!model.empty() && model != "A3x") {
@@ -222,16 +223,16 @@ void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis, const A
     flags.HideWidthBytes = false;
     flags.TrueCharImage = false;
   }
-  ApplyCharFormat(context, editor, 16, 16);
+  core::SetCharFormat(editor, 16, 16);
   ClearFontButtons(editor, analysis.Id.LbNfo);
 }
 
-void SelectFirstFont(core::EditorState& editor, const AnalysisContext& context) {
+void SelectFirstFont(core::EditorState& editor) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& button = editor.FontButtons[static_cast<std::size_t>(k)];
     if (button.Caption != "-") {
       editor.PageStart = button.FontOffset;
-      ApplyCharFormat(context, editor, button.FormatWidth, button.FormatHeight);
+      core::SetCharFormat(editor, button.FormatWidth, button.FormatHeight);
       editor.FontSlot = static_cast<std::uint8_t>(k);
       // The newly selected button shows bold, whatever a table click did to the previous one.
       editor.FontSlotPlain = false;
@@ -246,7 +247,7 @@ RecordResult LoadPlugin(const std::string& path, core::EditorState& editor, Anal
   HideScriptButtons(analysis.Db);
   RecordResult result = LoadFirmwareRecord(path, RecordMode::Plugin, editor, analysis, context);
   if (result.ok) {
-    SelectFirstFont(editor, context);
+    SelectFirstFont(editor);
   }
   return result;
 }

@@ -27,10 +27,10 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
 
 // After a database read: the label colour, the three glyph flags and the first font, or the
 // 16 x 16 format and cleared buttons when nothing matched.
-void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context);
+void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis);
 
 // Jumps to the first font button whose caption is not "-" and makes it the selected one.
-void SelectFirstFont(core::EditorState& editor, const AnalysisContext& context);
+void SelectFirstFont(core::EditorState& editor);
 
 // Plugins > Load with a chosen file.
 RecordResult LoadPlugin(const std::string& path, core::EditorState& editor, Analysis& analysis,

@@ -1,5 +1,6 @@
 #include "fonts/CharSetTable.h"
 
+#include "core/Navigation.h"
 #include "fonts/CharCodes.h"
 #include "fonts/CharSetNames.h"
 
@@ -103,9 +104,7 @@ void GoToCharSet(FontContext& ctx) {
   ed.Flags.AcwCalculation = true;
   ed.Flags.HideWidthBytes = true;
   ed.Flags.TrueCharImage = true;
-  firmware::ApplyCharFormat(ctx.analysis, ed, static_cast<std::uint8_t>(width),
-                            static_cast<std::uint8_t>(height));
-  ed.CurOffset = ed.PageStart;
+  core::SetCharFormat(ed, width, height);
 
   t.SetFirstCode = set.Base + (set.First != 0xFF ? set.First : 0);
   const int charSize = ed.CharSize();

@@ -70,7 +70,7 @@ RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const
   if (!result.ok) {
     return result;
   }
-  firmware::FinishDatabaseLookup(editor, analysis, context);
+  firmware::FinishDatabaseLookup(editor, analysis);
   firmware::UpdateScriptButtons(analysis);
   return result;
 }

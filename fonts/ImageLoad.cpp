@@ -1,5 +1,6 @@
 #include "fonts/ImageLoad.h"
 
+#include "core/Navigation.h"
 #include "core/SessionReset.h"
 #include "fonts/ImageAnalysis.h"
 
@@ -41,7 +42,7 @@ LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::
   if (editor.Options.SizePrefix) {
     const firmware::NameFormat format = firmware::FormatFromFileName(path);
     if (format.Applies) {
-      firmware::ApplyCharFormat(context, editor, format.Width, format.Height);
+      core::SetCharFormat(editor, format.Width, format.Height);
     } else {
       outcome.formatError = format.error;
     }

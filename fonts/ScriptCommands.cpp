@@ -80,7 +80,7 @@ RecordResult LoadLanguagePack(core::EditorState& editor, Analysis& analysis,
   if (!result.ok) {
     return result;
   }
-  firmware::FinishDatabaseLookup(editor, analysis, context);
+  firmware::FinishDatabaseLookup(editor, analysis);
   firmware::UpdateScriptButtons(analysis);
   core::ResetMap(editor);
   return result;
@@ -148,7 +148,7 @@ RecordResult SwitchToEnglish(FontContext& ctx, Analysis& analysis) {
   db.Ucode.Visible = false;
   const core::FontButton& font = editor.FontButtons[7];
   editor.PageStart = font.FontOffset;
-  firmware::ApplyCharFormat(ctx.analysis, editor, font.FormatWidth, font.FormatHeight);
+  core::SetCharFormat(editor, font.FormatWidth, font.FormatHeight);
   return {};
 }
 

@@ -60,7 +60,7 @@ void Run(FuzzInput& in) {
     const auto result =
         firmware::LoadFirmwareRecord(path, firmware::RecordMode::Database, editor, analysis, context);
     if (result.ok) {
-      firmware::FinishDatabaseLookup(editor, analysis, context);
+      firmware::FinishDatabaseLookup(editor, analysis);
       firmware::UpdateScriptButtons(analysis);
       Show(editor, image);
     } else if (result.error.empty()) {
@@ -80,7 +80,7 @@ void Run(FuzzInput& in) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& button = editor.FontButtons[static_cast<std::size_t>(k)];
     editor.PageStart = button.FontOffset;
-    firmware::ApplyCharFormat(context, editor, button.FormatWidth, button.FormatHeight);
+    core::SetCharFormat(editor, button.FormatWidth, button.FormatHeight);
     Show(editor, image);
   }
 }

@@ -106,7 +106,7 @@ void EditorSession::ShowCurrentChar() {
 }
 
 firmware::AnalysisContext EditorSession::MakeAnalysisContext() const {
-  return firmware::AnalysisContext{state_.AppDir, settings_.F16, formatSetter_};
+  return firmware::AnalysisContext{state_.AppDir, settings_.F16};
 }
 
 fonts::FontContext EditorSession::MakeFontContext() {

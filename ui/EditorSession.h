@@ -56,9 +56,7 @@ public:
   // "KARVEL  [name]  size" with the place of the desktop's modified mark.
   QString Caption() const;
 
-  // The window's SetCharFormat (format panel), which the analysis and the font tables call.
-  void SetFormatSetter(firmware::FormatSetter setter) { formatSetter_ = std::move(setter); }
-  // What the analysis needs from the session: program folder, F16 option, SetCharFormat.
+  // What the analysis needs from the session: program folder and F16 option.
   firmware::AnalysisContext MakeAnalysisContext() const;
   // The font tables' view of the session; valid while the session lives.
   fonts::FontContext MakeFontContext();
@@ -114,7 +112,6 @@ private:
   fonts::FontTables tables_;
   firmware::SaveDialogPreset saveDialog_;
   files::ImageBackup backup_;
-  firmware::FormatSetter formatSetter_;
   std::optional<core::CharMatrix> strokeStart_;
 };
 

@@ -128,16 +128,11 @@ void FormatPanel::SelectFontPage(std::int32_t offset, int width, int height) {
 
 void FormatPanel::ApplyFormat(int width, int height) {
   core::EditorState& state = session_.State();
-  const int w = std::clamp(width / 8 * 8, 8, core::kMatrixColumns);
-  const int h = std::clamp(height, 2, core::kMatrixRows - 1);
+  core::SetCharFormat(state, width, height);
   state.FormatLock = true;
-  state.CharWidth = static_cast<std::uint8_t>(w);
-  state.CharHeight = static_cast<std::uint8_t>(h);
-  spHeight_->setValue(h);
-  spWidth_->setValue(w);
+  spHeight_->setValue(state.CharHeight);
+  spWidth_->setValue(state.CharWidth);
   state.FormatLock = false;
-  core::UpdateCellSize(state);
-  core::ResetMap(state);
 }
 
 void FormatPanel::SpChange() {

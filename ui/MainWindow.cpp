@@ -76,9 +76,6 @@ void MainWindow::BuildRegions() {
   (new MapPanel(session_, client_))->move(462, 40);
   format_ = new FormatPanel(session_, client_);
   format_->move(612, 40);
-  session_.SetFormatSetter([this](core::EditorState&, std::uint8_t width, std::uint8_t height) {
-    format_->SetCharFormat(width, height);
-  });
   blockBar_ = new BlockBar(session_, client_);
   blockBar_->move(1, 362);
   bottomRow_ = new BottomRow(session_, client_);

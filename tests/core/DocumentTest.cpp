@@ -177,6 +177,22 @@ TEST(DocumentTest, HistoryOverItsBoundDropsTheOldestStepsAndUndoesTheRest) {
   EXPECT_TRUE(doc.Undo().has_value());
 }
 
+TEST(DocumentTest, HistoryKeepsAtMostItsNumberOfSteps) {
+  Document doc = Numbered(4);
+  const std::size_t steps = Document::kMaxSteps + 5;
+  for (std::size_t i = 0; i < steps; ++i) {
+    doc.WriteByte(static_cast<std::int64_t>(i % 4), static_cast<std::uint8_t>(i));
+  }
+  EXPECT_EQ(doc.StepCount(), Document::kMaxSteps);
+  std::size_t undone = 0;
+  while (doc.Undo()) {
+    ++undone;
+  }
+  EXPECT_EQ(undone, Document::kMaxSteps);
+  // Back to the state after the first five writes, the oldest kept step's start.
+  EXPECT_EQ(Bytes(doc), (std::vector<std::uint8_t>{4, 1, 2, 3}));
+}
+
 TEST(DocumentTest, GlyphStepsToggleCellsAndGoWhenTheCharacterIsLeft) {
   Document doc = Numbered(16);
   doc.BeginStep("Draw", {});

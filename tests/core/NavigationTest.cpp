@@ -19,6 +19,28 @@ EditorState BlankState(std::size_t size = 2112) {
   return state;
 }
 
+TEST(NavigationTest, CharFormatIsBroughtIntoRangeAndStartsAtTheTopOfThePage) {
+  struct Case {
+    int width, height;
+    int charWidth, charHeight;
+  };
+  const std::vector<Case> cases = {
+      {16, 14, 16, 14}, {12, 16, 8, 16}, {0, 1, 8, 2}, {64, 60, 56, 48}, {-8, -3, 8, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EditorState state = BlankState();
+    state.PageStart = 26;
+    state.CurOffset = 39;
+    state.MapCellX = 2;
+    SetCharFormat(state, c.width, c.height);
+    EXPECT_EQ(state.CharWidth, c.charWidth);
+    EXPECT_EQ(state.CharHeight, c.charHeight);
+    EXPECT_EQ(state.CurOffset, 26);
+    EXPECT_EQ(state.MapCellX, 0);
+  }
+}
+
 TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
   using enum NavCommand;
   struct Case {

@@ -49,12 +49,8 @@ protected:
   core::Document editorDoc;
   core::EditorState editor;
   Analysis analysis;
-  std::vector<std::pair<int, int>> formats; // every format set, in order
-  AnalysisContext context{"", true, [this](core::EditorState& e, std::uint8_t w, std::uint8_t h) {
-                            e.CharWidth = w;
-                            e.CharHeight = h;
-                            formats.emplace_back(w, h);
-                          }};
+  AnalysisContext context{"", true};
+  std::pair<int, int> Format() const { return {editor.CharWidth, editor.CharHeight}; }
 };
 
 TEST_F(FirmwareRecordTest, MatchesModelVersionAndSignatureOffset) {
@@ -142,7 +138,7 @@ TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   EXPECT_EQ(editor.FontSlot, 2);
   EXPECT_FALSE(editor.FontSlotPlain);
   EXPECT_EQ(editor.PageStart, 0x3000);
-  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 15}}));
+  EXPECT_EQ(Format(), std::pair(16, 15));
   EXPECT_EQ(analysis.Id.LbNfo.Lines, std::vector<std::string>{"My plug-in"});
   EXPECT_EQ(analysis.Id.LbNfo.Background, kPluginColor);
   EXPECT_TRUE(analysis.Db.Label1.Visible);
@@ -279,24 +275,23 @@ TEST_F(FirmwareRecordTest, FinishDatabaseLookupSetsFlagsColourAndFormat) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.model) + (c.matched ? " matched" : " not matched"));
     editor = core::EditorState{};
-    formats.clear();
     editor.FontButtons[2] = {"N", "", 0x4400, 16, 14};
     analysis.Id.PhoneModel = c.model;
     analysis.Db.DbMatched = c.matched;
     editor.Flags = c.before;
-    FinishDatabaseLookup(editor, analysis, context);
+    FinishDatabaseLookup(editor, analysis);
     EXPECT_EQ(editor.Flags.TrueCharImage, c.after.TrueCharImage);
     EXPECT_EQ(editor.Flags.HideWidthBytes, c.after.HideWidthBytes);
     EXPECT_EQ(editor.Flags.AcwCalculation, c.after.AcwCalculation);
     if (c.matched) {
       EXPECT_EQ(analysis.Id.LbNfo.Background, kDatabaseMatchColor);
       EXPECT_EQ(editor.FontSlot, 2);
-      EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 14}}));
+      EXPECT_EQ(Format(), std::pair(16, 14));
     } else {
       EXPECT_EQ(analysis.Id.LbNfo.Background, core::kButtonFace);
       EXPECT_EQ(Button(2).Caption, "-");
       EXPECT_EQ(Button(2).FontOffset, 0x4400);
-      EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}}));
+      EXPECT_EQ(Format(), std::pair(16, 16));
     }
   }
 }

@@ -24,11 +24,6 @@ class ImageAnalysisTest : public ::testing::Test {
 protected:
   ImageAnalysisTest() {
     context.AppDir = dir.Path().string();
-    context.SetCharFormat = [this](core::EditorState& e, std::uint8_t w, std::uint8_t h) {
-      e.CharWidth = w;
-      e.CharHeight = h;
-      formats.emplace_back(w, h);
-    };
     analysis.Db.LangCode = "ger";
     buttons[0] = {"L", "Large", 0x1000, 16, 16};
     buttons[1] = {"N", "Normal", 0x2000, 8, 14};
@@ -37,6 +32,7 @@ protected:
     dir.WriteFile("lang/" + lang + "/siemens.ini",
                   DatabaseRecordText("C65", "C65", "0", {"80"}, std::to_string(imageSize), buttons));
   }
+  std::pair<int, int> Format() const { return {editor.CharWidth, editor.CharHeight}; }
   firmware::RecordResult Analyze(const FirmwareImageBuilder& builder) {
     core::ReplaceImage(editor, editorDoc, builder.Build());
     return AnalyzeImage(editor, editorDoc.Content(), analysis, context);
@@ -47,7 +43,6 @@ protected:
   core::EditorState editor;
   firmware::Analysis analysis;
   firmware::AnalysisContext context;
-  std::vector<std::pair<int, int>> formats;
   ButtonSpecs buttons;
 };
 
@@ -73,7 +68,7 @@ TEST_F(ImageAnalysisTest, WithoutFontsTheDatabaseAssignsTheButtonsFallingBackToR
   EXPECT_EQ(editor.PageStart, 0x1000);
   EXPECT_EQ(editor.BlockStart, 0);
   EXPECT_EQ(editor.BlockEnd, static_cast<std::int32_t>(MiB - 1));
-  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}}));
+  EXPECT_EQ(Format(), std::pair(16, 16));
 }
 
 TEST_F(ImageAnalysisTest, NoMatchingRecordGives16x16AndEmptyButtons) {
@@ -88,11 +83,13 @@ TEST_F(ImageAnalysisTest, NoMatchingRecordGives16x16AndEmptyButtons) {
   EXPECT_EQ(editor.FontSlot, 255);
   EXPECT_EQ(editor.PageStart, 0);
   EXPECT_EQ(analysis.Id.LbNfo.Background, core::kButtonFace);
-  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}}));
+  EXPECT_EQ(Format(), std::pair(16, 16));
 }
 
 TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
-  // No signature: buttons cleared, flags unchecked, script buttons hidden.
+  // No signature: buttons cleared, flags unchecked, script buttons hidden; the format stays.
+  editor.CharWidth = 24;
+  editor.CharHeight = 20;
   editor.FontButtons[1].Caption = "X";
   analysis.Db.ScriptButtonsVisible = true;
   editor.Flags = {true, true, true};
@@ -124,7 +121,7 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
   EXPECT_EQ(editor.FontButtons[1].Caption, "-");
   EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.AcwCalculation);
   EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
-  EXPECT_TRUE(formats.empty());
+  EXPECT_EQ(Format(), std::pair(24, 20));
 }
 
 TEST_F(ImageAnalysisTest, LoadKeepsTheOldImageWhenTheFileDoesNotRead) {
@@ -167,7 +164,8 @@ TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
   EXPECT_EQ(outcome.SaveDialog.FilterIndex, 2);
   EXPECT_TRUE(analysis.Db.DbMatched);
   EXPECT_EQ(editor.PageStart, 0x1000);
-  EXPECT_EQ(formats, (std::vector<std::pair<int, int>>{{16, 16}, {12, 16}}));
+  // The prefix comes after the database font (16 x 16); its 12 pixels become one byte.
+  EXPECT_EQ(Format(), std::pair(8, 16));
   ASSERT_FALSE(shown.empty());
   EXPECT_TRUE(shown[1]);
   EXPECT_FALSE(shown.back());
@@ -178,7 +176,7 @@ TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
   const auto bad = LoadImage(path, editor, editorDoc, analysis, context, bar);
   EXPECT_TRUE(bad.ok);
   EXPECT_NE(bad.lookupError.find("siemens.ini, line 3"), std::string::npos) << bad.lookupError;
-  EXPECT_EQ(formats.size(), 2u);
+  EXPECT_EQ(Format(), std::pair(8, 16));
 }
 
 } // namespace
