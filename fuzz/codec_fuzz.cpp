@@ -221,7 +221,8 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
         [direction](core::EditorState& s, core::Document& d) { core::RollCommand(s, d, direction); },
         core::CharSource::Glyph);
     const auto after = Snapshot(document);
-    if (core::UndoStep(state, document)) {
+    // A roll that changed no byte leaves no step; an undo would take back an older one.
+    if (after != before && core::UndoStep(state, document)) {
       Check(Snapshot(document) == before);
       Check(core::RedoStep(state, document).has_value() && Snapshot(document) == after);
     }
