@@ -20,6 +20,10 @@ int RunCli(int argc, const char* const* argv, Io io) {
   add(&AddInfoCommand);
   add(&AddVkpCommand);
   add(&AddExportFontsCommand);
+  add(&AddExportBdfCommand);
+  add(&AddExportPngCommand);
+  add(&AddImportPngCommand);
+  add(&AddImportGlyphsCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
