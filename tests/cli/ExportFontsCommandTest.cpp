@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using testing::FontLayout;
 
 constexpr std::size_t kImageSize = testing::kFontsImageSize;
 
@@ -25,22 +24,11 @@ Bytes ReadFile(const fs::path& path) {
 }
 
 // The font commands' test image (tests/cli/FontsImage.h).
-class ExportFontsCommandTest : public ::testing::Test {
+class ExportFontsCommandTest : public testing::FontsImageTest {
 protected:
-  void SetUp() override {
-    testing::FontsImage built = testing::BuildFontsImage();
-    layout = built.layout;
-    bytes = std::move(built.bytes);
-    image = dir.WriteFile("c65.bin", bytes).string();
-  }
   Bytes Glyphs(std::int64_t offset, std::int64_t size) const {
     return Bytes(bytes.begin() + offset, bytes.begin() + offset + size);
   }
-
-  testing::TempDir dir;
-  FontLayout layout;
-  Bytes bytes;
-  std::string image;
 };
 
 TEST_F(ExportFontsCommandTest, ExportsTheSetFromEveryCharacterFont) {

@@ -5,11 +5,15 @@
 // Glyph bytes are numbered so that every copy or change shows.
 
 #include "tests/support/FontImageBuilder.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace karvel::testing {
@@ -41,5 +45,21 @@ inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path
   std::ifstream in(path, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
+
+// A test with the image written to c65.bin in a fresh folder.
+class FontsImageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FontsImage built = BuildFontsImage();
+    layout = built.layout;
+    bytes = std::move(built.bytes);
+    image = dir.WriteFile("c65.bin", bytes).string();
+  }
+
+  TempDir dir;
+  FontLayout layout;
+  std::vector<std::uint8_t> bytes;
+  std::string image;
+};
 
 } // namespace karvel::testing

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using testing::FontLayout;
 
 constexpr std::size_t kImageSize = testing::kFontsImageSize;
 const char* const kTerminus = "/usr/share/fonts/X11/misc/ter-u12n_unicode.pcf.gz";
@@ -25,14 +24,8 @@ Bytes ReadFile(const fs::path& path) {
 }
 
 // The font commands' test image (tests/cli/FontsImage.h).
-class GlyphCommandsTest : public ::testing::Test {
+class GlyphCommandsTest : public testing::FontsImageTest {
 protected:
-  void SetUp() override {
-    testing::FontsImage built = testing::BuildFontsImage();
-    layout = built.layout;
-    bytes = std::move(built.bytes);
-    image = dir.WriteFile("c65.bin", bytes).string();
-  }
   std::string Path(const char* name) const { return (dir / name).string(); }
   // Image bytes that differ between a and b, outside [from, to).
   static int ChangedOutside(const Bytes& a, const Bytes& b, std::int64_t from, std::int64_t to) {
@@ -43,11 +36,6 @@ protected:
     }
     return changed;
   }
-
-  testing::TempDir dir;
-  FontLayout layout;
-  Bytes bytes;
-  std::string image;
 };
 
 TEST_F(GlyphCommandsTest, PngExportThenImportChangesNoByte) {
