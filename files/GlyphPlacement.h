@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace karvel::files {
@@ -32,6 +33,10 @@ struct GlyphImport {
 // The set's glyphs after taking the font's: current holds them as they are, in the set's order.
 GlyphImport PlaceGlyphs(const fonts::GlyphSet& set, std::span<const fonts::GlyphRecord> current,
                         const FontGlyphs& font, int baseline);
+
+// The one-line report of an import: "Imported 60 glyphs, 2 codes missing (U+0450 U+045D), 3
+// pixels cropped."
+std::string ImportSummary(int imported, std::span<const std::int32_t> missing, std::int64_t cropped);
 
 // The codes of the set, in order, to ask the font for.
 std::vector<std::int32_t> SetCodes(const fonts::GlyphSet& set);

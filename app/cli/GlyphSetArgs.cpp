@@ -2,10 +2,9 @@
 #include "app/cli/OpenImage.h"
 
 #include "core/AtomicFile.h"
+#include "files/GlyphPlacement.h"
 #include "files/ReadWholeFile.h"
 #include "files/SetGlyphEdits.h"
-
-#include <cstdio>
 
 #include <ostream>
 
@@ -13,7 +12,8 @@ namespace karvel::cli {
 
 void AddFontSetOptions(CLI::App& cmd, FontSetArgs& args, bool setRequired) {
   cmd.add_option("IMAGE", args.image, "the firmware image")->required();
-  cmd.add_option("--font", args.font, "the font's row in the font table, from 1 (as info --json numbers them)")
+  cmd.add_option("--font", args.font,
+                 "the font's row in the font table, from 1 (as info --json numbers them)")
       ->required()
       ->check(CLI::PositiveNumber)
       ->type_name("ROW");
@@ -28,7 +28,8 @@ void AddFontSetOptions(CLI::App& cmd, FontSetArgs& args, bool setRequired) {
 
 std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io io) {
   const firmware::AnalysisContext context = CommandContext({}, opened.analysis);
-  const fonts::LoadOutcome loaded = OpenImage(args.image, context, opened.editor, opened.document, opened.analysis);
+  const fonts::LoadOutcome loaded =
+      OpenImage(args.image, context, opened.editor, opened.document, opened.analysis);
   if (!loaded.ok) {
     io.err << loaded.error << "\n";
     return kBadFile;
@@ -39,8 +40,8 @@ std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io 
   }
   opened.sets = fonts::ReadFontSets(opened.document.Content(), opened.analysis.Area, args.font);
   if (opened.sets.empty()) {
-    io.err << "The font table of \"" << args.image << "\" has no font with character sets in row " << args.font
-           << ".\n";
+    io.err << "The font table of \"" << args.image << "\" has no font with character sets in row "
+           << args.font << ".\n";
     return kNothingToDo;
   }
   if (args.set == 0) {
@@ -90,13 +91,7 @@ int SaveImport(OpenedFont& opened, const fonts::GlyphSet& set, std::span<const f
   if (const int status = WriteOutput(edited, opened.document.Content().Bytes(), io); status != 0) {
     return status;
   }
-  io.out << "Imported " << counts.Imported << " glyphs, " << counts.Missing.size() << " codes missing";
-  char code[16];
-  for (std::size_t i = 0; i < counts.Missing.size(); ++i) {
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(counts.Missing[i]));
-    io.out << (i == 0 ? " (" : " ") << code;
-  }
-  io.out << (counts.Missing.empty() ? "" : ")") << ", " << counts.Cropped << " pixels cropped.\n";
+  io.out << files::ImportSummary(counts.Imported, counts.Missing, counts.Cropped) << "\n";
   return 0;
 }
 
