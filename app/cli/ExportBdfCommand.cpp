@@ -46,7 +46,8 @@ Runner AddExportBdfCommand(CLI::App& app) {
       "export-bdf",
       "Write a set of a font of IMAGE, or without --set every set of the font, as a BDF 2.1 font. Each glyph "
       "is its whole cell with the width byte as its advance; a fifth of the height (rounded down) lies below "
-      "the baseline unless --baseline says otherwise. Exit status: 0 written, 1 no font table or no such font "
+      "the baseline unless --baseline says otherwise. Exit status: 0 written, 1 no font table or no such "
+      "font "
       "or set, 2 a file could not be read or written, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, false);
   cmd->add_option("--baseline", args->baseline, "pixel rows above the baseline, 0..the font's height")

@@ -23,8 +23,8 @@ int Run(const ExportPngArgs& args, Io io) {
     return *status;
   }
   const fonts::GlyphSet* set = opened.set;
-  const core::Raster sheet =
-      files::DrawGlyphSheet(files::ReadSetGlyphs(opened.document.Content(), *set), set->Width, set->Height, args.scale);
+  const core::Raster sheet = files::DrawGlyphSheet(files::ReadSetGlyphs(opened.document.Content(), *set),
+                                                   set->Width, set->Height, args.scale);
   return WriteOutput(args.output, files::EncodePng(sheet), io);
 }
 

@@ -48,8 +48,8 @@ int Run(const ImportGlyphsArgs& args, Io io) {
     io.err << "\"" << args.font << "\" has no glyph for any code of set " << set->Row << ".\n";
     return kNothingToDo;
   }
-  return SaveImport(opened, *set, import.Records, {import.Imported, import.Missing, import.Cropped}, args.edited,
-                    io);
+  return SaveImport(opened, *set, import.Records, {import.Imported, import.Missing, import.Cropped},
+                    args.edited, io);
 }
 
 } // namespace
@@ -66,14 +66,16 @@ Runner AddImportGlyphsCommand(CLI::App& app) {
       "a file could not be read or written, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
   cmd->add_option("--from", args->font, "the font file")->required()->type_name("FONTFILE");
-  cmd->add_option("--pixel-size", args->pixelSize, "the size to take the glyphs at (default: the set's height)")
+  cmd->add_option("--pixel-size", args->pixelSize,
+                  "the size to take the glyphs at (default: the set's height)")
       ->check(CLI::Range(files::kMinFontPixelSize, files::kMaxFontPixelSize))
       ->type_name("N");
   cmd->add_option("--baseline", args->baseline,
                   "pixel rows above the baseline, 0..the set's height (default: the font's ascent)")
       ->check(CLI::NonNegativeNumber)
       ->type_name("N");
-  cmd->add_option("-o,--output", args->edited, "the edited image to write (IMAGE itself only when named here)")
+  cmd->add_option("-o,--output", args->edited,
+                  "the edited image to write (IMAGE itself only when named here)")
       ->required()
       ->type_name("EDITED");
   return [args](Io io) { return Run(*args, io); };

@@ -32,9 +32,9 @@ int Run(const ImportPngArgs& args, Io io) {
     io.err << "\"" << args.sheet << "\": " << error->Message << "\n";
     return kBadFile;
   }
-  const auto read = files::ReadGlyphSheet(std::get<core::Raster>(picture),
-                                          files::ReadSetGlyphs(opened.document.Content(), *set), set->Width,
-                                          set->Height);
+  const auto read =
+      files::ReadGlyphSheet(std::get<core::Raster>(picture),
+                            files::ReadSetGlyphs(opened.document.Content(), *set), set->Width, set->Height);
   if (const auto* error = std::get_if<files::SheetError>(&read)) {
     io.err << "\"" << args.sheet << "\": " << error->Message << "\n";
     return kBadFile;
@@ -56,7 +56,8 @@ Runner AddImportPngCommand(CLI::App& app) {
       "line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
   cmd->add_option("--from", args->sheet, "the PNG sheet")->required()->type_name("SHEET");
-  cmd->add_option("-o,--output", args->edited, "the edited image to write (IMAGE itself only when named here)")
+  cmd->add_option("-o,--output", args->edited,
+                  "the edited image to write (IMAGE itself only when named here)")
       ->required()
       ->type_name("EDITED");
   return [args](Io io) { return Run(*args, io); };
