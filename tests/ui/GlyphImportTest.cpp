@@ -87,6 +87,7 @@ private slots:
   void FontFileImportAppliesOneStepThatUndoRestores();
   void CancelInThePreviewChangesNothing();
   void PngSheetRoundTripAndOnePaintedPixel();
+  void BdfExportsWriteTheSetOrTheWholeFont();
   void WithoutFontTableTheItemsSaySo();
   void DamagedFilesGiveAMessageAndChangeNothing();
 };
@@ -186,6 +187,29 @@ void GlyphImportTest::PngSheetRoundTripAndOnePaintedPixel() {
   QCOMPARE(w.window.Session().Document().UndoLabel(), std::string("Import glyphs"));
   w.window.Session().Undo();
   QCOMPARE(w.ImageBytes(), before);
+}
+
+void GlyphImportTest::BdfExportsWriteTheSetOrTheWholeFont() {
+  Window w;
+  w.AnalyseFonts();
+  const auto set = w.dir / "set.bdf";
+  const auto font = w.dir / "font.bdf";
+  w.dialogs->Choose(QString::fromStdString(set.string()));
+  w.window.Actions().ExportSetBdf->trigger();
+  w.dialogs->Choose(QString::fromStdString(font.string()));
+  w.window.Actions().ExportFontBdf->trigger();
+  QVERIFY(w.dialogs->errors.isEmpty());
+  const auto text = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string setText = text(set);
+  const std::string fontText = text(font);
+  QVERIFY(setText.find("CHARS 96\n") != std::string::npos);
+  QVERIFY(setText.find("ENCODING 1024\n") != std::string::npos);
+  QVERIFY(fontText.find("CHARS " + std::to_string(95 + 96 + 96) + "\n") != std::string::npos);
+  QVERIFY(fontText.find("FONT_ASCENT 13\nFONT_DESCENT 3\n") != std::string::npos);
+  QCOMPARE(w.dialogs->requests.back().Title, QString("Export font as BDF"));
 }
 
 void GlyphImportTest::WithoutFontTableTheItemsSaySo() {
