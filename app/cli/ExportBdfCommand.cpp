@@ -50,7 +50,9 @@ Runner AddExportBdfCommand(CLI::App& app) {
       "font "
       "or set, 2 a file could not be read or written, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, false);
-  cmd->add_option("--baseline", args->baseline, "pixel rows above the baseline, 0..the font's height")
+  cmd->add_option("--baseline", args->baseline,
+                  "pixel rows above the baseline, 0..the font's height (default: the height less a fifth of "
+                  "it, rounded down)")
       ->check(CLI::NonNegativeNumber)
       ->type_name("N");
   cmd->add_option("-o,--output", args->output, "write the font to FILE instead of standard output");
