@@ -26,6 +26,14 @@ void AddFontSetOptions(CLI::App& cmd, FontSetArgs& args, bool setRequired) {
   }
 }
 
+void AddImportFileOptions(CLI::App& cmd, std::string& from, const std::string& fromHelp,
+                          const std::string& fromName, std::string& edited) {
+  cmd.add_option("--from", from, fromHelp)->required()->type_name(fromName);
+  cmd.add_option("-o,--output", edited, "the edited image to write (IMAGE itself only when named here)")
+      ->required()
+      ->type_name("EDITED");
+}
+
 std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io io) {
   const firmware::AnalysisContext context = CommandContext({}, opened.analysis);
   const fonts::LoadOutcome loaded =

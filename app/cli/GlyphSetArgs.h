@@ -39,6 +39,10 @@ struct OpenedFont {
 // Adds IMAGE, --font and (when setRequired is set or the set is optional) --set.
 void AddFontSetOptions(CLI::App& cmd, FontSetArgs& args, bool setRequired);
 
+// --from, the file to import (required), and -o EDITED, the image to write.
+void AddImportFileOptions(CLI::App& cmd, std::string& from, const std::string& fromHelp,
+                          const std::string& fromName, std::string& edited);
+
 // Opens the image, reads the font's sets and finds the set named; nullopt when done, else the
 // exit status, the reason written to io.err (2 the image cannot be read, 1 no font table, no
 // such font or set, or a set without glyphs).

@@ -65,7 +65,7 @@ Runner AddImportGlyphsCommand(CLI::App& app) {
       "Exit status: 0 done, 1 no font table, no such font or set, or no code of the set in the font file, 2 "
       "a file could not be read or written, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
-  cmd->add_option("--from", args->font, "the font file")->required()->type_name("FONTFILE");
+  AddImportFileOptions(*cmd, args->font, "the font file", "FONTFILE", args->edited);
   cmd->add_option("--pixel-size", args->pixelSize,
                   "the size to take the glyphs at (default: the set's height)")
       ->check(CLI::Range(files::kMinFontPixelSize, files::kMaxFontPixelSize))
@@ -74,10 +74,6 @@ Runner AddImportGlyphsCommand(CLI::App& app) {
                   "pixel rows above the baseline, 0..the set's height (default: the font's ascent)")
       ->check(CLI::NonNegativeNumber)
       ->type_name("N");
-  cmd->add_option("-o,--output", args->edited,
-                  "the edited image to write (IMAGE itself only when named here)")
-      ->required()
-      ->type_name("EDITED");
   return [args](Io io) { return Run(*args, io); };
 }
 

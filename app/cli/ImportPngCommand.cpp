@@ -55,11 +55,7 @@ Runner AddImportPngCommand(CLI::App& app) {
       "font or set, 2 a file could not be read or written or the sheet has the wrong size, or the command "
       "line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
-  cmd->add_option("--from", args->sheet, "the PNG sheet")->required()->type_name("SHEET");
-  cmd->add_option("-o,--output", args->edited,
-                  "the edited image to write (IMAGE itself only when named here)")
-      ->required()
-      ->type_name("EDITED");
+  AddImportFileOptions(*cmd, args->sheet, "the PNG sheet", "SHEET", args->edited);
   return [args](Io io) { return Run(*args, io); };
 }
 
