@@ -2,6 +2,8 @@
 
 #include "ui/RasterImage.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,7 +18,13 @@
 namespace karvel::ui {
 namespace {
 
-constexpr int kPreviewScale = 2;
+// Each preview shows the whole width of the set's sheet where a scale of 1 to 3 lets it fit
+// this many pixels; wider sets scroll.
+constexpr int kPreviewWidth = 540;
+
+int PreviewScale(int width) {
+  return std::clamp((kPreviewWidth - 17) / (files::kSheetColumns * width), 1, 3);
+}
 
 QLabel* PreviewLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -33,7 +41,7 @@ QWidget* PreviewColumn(const QString& title, QLabel* picture, QWidget* parent) {
   layout->addWidget(new QLabel(title, column));
   auto* scroll = new QScrollArea(column);
   scroll->setWidget(picture);
-  scroll->setMinimumSize(300, 260);
+  scroll->setMinimumSize(std::min(picture->width(), kPreviewWidth) + 24, 260);
   layout->addWidget(scroll);
   return column;
 }
@@ -55,6 +63,13 @@ GlyphImportDialog::GlyphImportDialog(files::GlyphImportPreview preview, const QS
   counts_->setObjectName("lbImportCounts");
   counts_->setWordWrap(true);
 
+  const files::GlyphImportPreview& shown = preview_;
+  const fonts::GlyphSet& set = shown.Set();
+  before_->setPixmap(QPixmap::fromImage(ToQImage(
+      files::DrawGlyphSheet(shown.Current(), set.Width, set.Height, PreviewScale(set.Width)), palette())));
+  before_->adjustSize();
+  after_->resize(before_->size());
+
   auto* pictures = new QHBoxLayout;
   pictures->addWidget(PreviewColumn("As they are", before_, this));
   pictures->addWidget(PreviewColumn("Imported", after_, this));
@@ -66,12 +81,6 @@ GlyphImportDialog::GlyphImportDialog(files::GlyphImportPreview preview, const QS
   layout->addLayout(settings);
   layout->addWidget(counts_);
   layout->addWidget(buttons_);
-
-  const files::GlyphImportPreview& shown = preview_;
-  const fonts::GlyphSet& set = shown.Set();
-  before_->setPixmap(QPixmap::fromImage(
-      ToQImage(files::DrawGlyphSheet(shown.Current(), set.Width, set.Height, kPreviewScale), palette())));
-  before_->adjustSize();
 
   connect(pixelSize_, &QSpinBox::valueChanged, this, [this](int size) {
     preview_.SetPixelSize(size);
@@ -95,9 +104,10 @@ void GlyphImportDialog::Show() {
   }
   const files::GlyphImport& import = preview_.Import();
   const fonts::GlyphSet& set = preview_.Set();
-  after_->setPixmap(QPixmap::fromImage(ToQImage(
-      files::DrawPreviewSheet(import.Records, set.Width, set.Height, preview_.Baseline(), kPreviewScale),
-      palette())));
+  after_->setPixmap(
+      QPixmap::fromImage(ToQImage(files::DrawPreviewSheet(import.Records, set.Width, set.Height,
+                                                          preview_.Baseline(), PreviewScale(set.Width)),
+                                  palette())));
   after_->adjustSize();
   counts_->setText(QString::fromStdString(
       preview_.Error().empty() ? files::ImportSummary(import.Imported, import.Missing, import.Cropped)
