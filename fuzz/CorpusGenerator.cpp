@@ -4,12 +4,16 @@
 #include "fuzz/AnalysisInput.h"
 #include "fuzz/FuzzInput.h"
 
+#include "files/GlyphSheet.h"
+#include "files/PngCodec.h"
 #include "tests/support/FirmwareRecordText.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <tuple>
+#include <vector>
 
 namespace karvel::fuzzing {
 namespace {
@@ -210,6 +214,60 @@ void WriteCodec(CorpusWriter& w) {
   w.Write("codec", "extremes", out);
 }
 
+FuzzOutput SheetStart(std::uint8_t width, std::uint8_t height, std::uint8_t count, std::uint8_t mode) {
+  FuzzOutput out;
+  out.U8(width).U8(height).U8(count).U8(3).U8(mode);
+  return out;
+}
+
+void WriteSheet(CorpusWriter& w) {
+  // Sheets as the export draws them, as PNG files: 8 x 12 at scale 2, 24 x 5 at scale 1.
+  for (const auto& [widthIndex, height, count, scale] : {std::tuple{0, 12, 20, 2}, std::tuple{2, 5, 33, 1}}) {
+    const int width = 8 * (1 + widthIndex);
+    std::vector<fonts::GlyphRecord> glyphs;
+    for (int i = 0; i < count; ++i) {
+      std::vector<std::uint8_t> rows(static_cast<std::size_t>(height * width / 8));
+      for (std::size_t b = 0; b < rows.size(); ++b) {
+        rows[b] = static_cast<std::uint8_t>(i * 29 + b * 7);
+      }
+      glyphs.push_back({static_cast<std::uint8_t>(i % (width + 3)), rows});
+    }
+    auto out = SheetStart(static_cast<std::uint8_t>(widthIndex), static_cast<std::uint8_t>(height - 2),
+                          static_cast<std::uint8_t>(count), 1);
+    out.Bytes(files::EncodePng(files::DrawGlyphSheet(glyphs, width, height, scale)));
+    w.Write("sheet", "png-" + std::to_string(width) + "x" + std::to_string(height), out);
+  }
+  // A drawn raster of the size one 8 x 2 glyph needs at scale 1 (145 x 5), and one a pixel off.
+  auto out = SheetStart(0, 0, 1, 0);
+  out.U16(145).U16(5).U8(0x1B).U8(0x55).U8(0xE4);
+  w.Write("sheet", "raster-fits", out);
+  out = SheetStart(0, 0, 1, 0);
+  out.U16(146).U16(5).U8(0x00);
+  w.Write("sheet", "raster-off", out);
+}
+
+// A BDF font of two 8 x 8 glyphs at U+0410 and U+0411, one reaching out of its cell.
+const char* const kTinyBdf = "STARTFONT 2.1\nFONT -Seed-Tiny-Medium-R-Normal--8-80-72-72-C-80-ISO10646-1\n"
+                             "SIZE 8 72 72\nFONTBOUNDINGBOX 10 10 -1 -2\nSTARTPROPERTIES 4\n"
+                             "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nFONT_ASCENT 7\n"
+                             "FONT_DESCENT 1\nENDPROPERTIES\nCHARS 2\nSTARTCHAR A\nENCODING 1040\n"
+                             "SWIDTH 1000 0\nDWIDTH 8 0\nBBX 8 8 0 -1\nBITMAP\n18\n24\n42\n7E\n42\n42\n"
+                             "42\n00\nENDCHAR\nSTARTCHAR B\nENCODING 1041\nSWIDTH 1250 0\nDWIDTH 10 0\n"
+                             "BBX 10 10 -1 -2\nBITMAP\nFFC0\n8040\n8040\n8040\n8040\n8040\n8040\n8040\n"
+                             "8040\nFFC0\nENDCHAR\nENDFONT\n";
+
+void WriteFontFile(CorpusWriter& w) {
+  for (const auto& [name, width, height, size, baseline] :
+       {std::tuple{"bdf-native", 0, 6, 8, 7}, std::tuple{"bdf-small-cell", 0, 3, 8, 3},
+        std::tuple{"bdf-wide", 1, 14, 16, 12}}) {
+    FuzzOutput out;
+    out.U8(static_cast<std::uint8_t>(width)).U8(static_cast<std::uint8_t>(height));
+    out.U8(static_cast<std::uint8_t>(size - 1)).U8(static_cast<std::uint8_t>(baseline)).U8(8);
+    out.Text(kTinyBdf);
+    w.Write("fontfile", name, out);
+  }
+}
+
 } // namespace
 } // namespace karvel::fuzzing
 
@@ -224,5 +282,7 @@ int main(int argc, char** argv) {
   karvel::fuzzing::WriteSettings(writer);
   karvel::fuzzing::WriteVkp(writer);
   karvel::fuzzing::WriteCodec(writer);
+  karvel::fuzzing::WriteSheet(writer);
+  karvel::fuzzing::WriteFontFile(writer);
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "ui/FileMenuController.h"
 #include "ui/FormatPanel.h"
 #include "ui/GlyphCanvas.h"
+#include "ui/GlyphTransferController.h"
 #include "ui/HelpCommands.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainWindowActions.h"
@@ -98,6 +99,7 @@ void MainWindow::BuildCommands() {
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
   fileMenu_ = new FileMenuController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
+  new GlyphTransferController(session_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
   // The caption and its modified mark, in one place.

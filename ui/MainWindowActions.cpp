@@ -32,6 +32,11 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   SaveVkp = Make("Save vkp", "Save vkp");
   SaveVkp->setIcon(ThemeIcon("document-save-as", QStyle::SP_DriveFDIcon));
   SaveBlock = Make("Save block", "Save block");
+  ExportSetBdf = Make("Export set as BDF...");
+  ExportFontBdf = Make("Export font as BDF...");
+  ExportSetPng = Make("Export set as PNG sheet...");
+  ImportPng = Make("Import glyphs from PNG sheet...");
+  ImportFontFile = Make("Import glyphs from font file...");
   PluginsLoad = Make("Load");
   Exit = Make("Exit");
   Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));

@@ -21,6 +21,11 @@ public:
   QAction* Save;
   QAction* SaveVkp;
   QAction* SaveBlock;
+  QAction* ExportSetBdf;
+  QAction* ExportFontBdf;
+  QAction* ExportSetPng;
+  QAction* ImportPng;
+  QAction* ImportFontFile;
   QAction* PluginsLoad;
   QAction* Exit;
   // Block

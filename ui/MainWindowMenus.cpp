@@ -12,6 +12,10 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
   QMenu* file = bar.addMenu("File");
   file->addActions(
       {actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp, actions.SaveBlock});
+  file->addSeparator();
+  file->addActions({actions.ExportSetBdf, actions.ExportFontBdf, actions.ExportSetPng, actions.ImportPng,
+                    actions.ImportFontFile});
+  file->addSeparator();
   QMenu* plugins = file->addMenu("Plugins");
   plugins->addAction(actions.PluginsLoad);
   file->addSeparator();

@@ -20,6 +20,10 @@ using Runner = std::function<int(Io)>;
 Runner AddInfoCommand(CLI::App& app);
 Runner AddVkpCommand(CLI::App& app);
 Runner AddExportFontsCommand(CLI::App& app);
+Runner AddExportBdfCommand(CLI::App& app);
+Runner AddExportPngCommand(CLI::App& app);
+Runner AddImportPngCommand(CLI::App& app);
+Runner AddImportGlyphsCommand(CLI::App& app);
 
 // Parses argv and runs the chosen subcommand.
 int RunCli(int argc, const char* const* argv, Io io);

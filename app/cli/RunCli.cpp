@@ -6,7 +6,8 @@
 namespace karvel::cli {
 
 int RunCli(int argc, const char* const* argv, Io io) {
-  CLI::App app{"karvel-cli: inspect Siemens firmware images, make vkp patches and export fonts"};
+  CLI::App app{"karvel-cli: inspect Siemens firmware images, make vkp patches, export fonts and move glyphs "
+               "to and from BDF, PNG and font files"};
   app.require_subcommand(1);
   std::vector<std::pair<CLI::App*, Runner>> commands;
   auto add = [&](Runner (*adder)(CLI::App&)) {
@@ -20,6 +21,10 @@ int RunCli(int argc, const char* const* argv, Io io) {
   add(&AddInfoCommand);
   add(&AddVkpCommand);
   add(&AddExportFontsCommand);
+  add(&AddExportBdfCommand);
+  add(&AddExportPngCommand);
+  add(&AddImportPngCommand);
+  add(&AddImportGlyphsCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

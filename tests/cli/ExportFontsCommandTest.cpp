@@ -1,5 +1,5 @@
 #include "tests/cli/CliRunner.h"
-#include "tests/support/FontImageBuilder.h"
+#include "tests/cli/FontsImage.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 
@@ -16,43 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using testing::FontImageBuilder;
-using testing::FontLayout;
-using testing::SetSpec;
 
-constexpr std::size_t kImageSize = 0x800000;
+constexpr std::size_t kImageSize = testing::kFontsImageSize;
 
 Bytes ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  return testing::ReadFileBytes(path);
 }
 
-// An identified 8 MiB image of family "x55": Large, Normal and Normal character fonts with a
-// Cyrillic set each and a numbers font, glyph bytes numbered so that every copy shows.
-class ExportFontsCommandTest : public ::testing::Test {
+// The font commands' test image (tests/cli/FontsImage.h).
+class ExportFontsCommandTest : public testing::FontsImageTest {
 protected:
-  void SetUp() override {
-    FontImageBuilder builder(kImageSize);
-    builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "ab55");
-    const SetSpec ascii{0x0000, 0x20, 0x7E, 2};
-    layout = builder.Layout(0x600000, {{16, {ascii, {0x0400, 0x00, 0x5F, 2}}},
-                                       {13, {ascii, {0x0080, 0x20, 0x7F, 2}, {0x0400, 0x10, 0x16, 1}}},
-                                       {12, {ascii, {0x0080, 0x20, 0x7F, 1}}},
-                                       {8, {{0x0000, 0x30, 0x3A, 1}}}});
-    for (std::int64_t at = layout.GlyphOffset[0][0]; at < layout.GlyphEnd; ++at) {
-      builder.Raw().Bytes(static_cast<std::size_t>(at), {static_cast<std::uint8_t>(at % 253)});
-    }
-    bytes = builder.Raw().Data();
-    image = dir.WriteFile("c65.bin", bytes).string();
-  }
   Bytes Glyphs(std::int64_t offset, std::int64_t size) const {
     return Bytes(bytes.begin() + offset, bytes.begin() + offset + size);
   }
-
-  testing::TempDir dir;
-  FontLayout layout;
-  Bytes bytes;
-  std::string image;
 };
 
 TEST_F(ExportFontsCommandTest, ExportsTheSetFromEveryCharacterFont) {

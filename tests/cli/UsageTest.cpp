@@ -23,23 +23,41 @@ TEST_P(UsageErrorTest, ExitsTwoWithTheReasonOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, UsageErrorTest,
-    ::testing::Values(UsageCase{"NoSubcommand", {}}, UsageCase{"UnknownSubcommand", {"fonts"}},
-                      UsageCase{"InfoWithoutImage", {"info"}},
-                      UsageCase{"InfoUnknownOption", {"info", "fw.bin", "--colour"}},
-                      UsageCase{"InfoOptionWithoutValue", {"info", "fw.bin", "--plugin"}},
-                      UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}},
-                      UsageCase{"VkpAlignNotANumber", {"vkp", "a.bin", "b.bin", "--align", "x"}},
-                      UsageCase{"VkpMissingEdited", {"vkp", "a.bin"}},
-                      UsageCase{"VkpExtraArgument", {"vkp", "a.bin", "b.bin", "c.bin"}},
-                      UsageCase{"ExportWithoutBase", {"export-fonts", "fw.bin"}},
-                      UsageCase{"ExportBaseNotHex", {"export-fonts", "fw.bin", "--base", "zz"}}),
+    ::testing::Values(
+        UsageCase{"NoSubcommand", {}}, UsageCase{"UnknownSubcommand", {"fonts"}},
+        UsageCase{"InfoWithoutImage", {"info"}},
+        UsageCase{"InfoUnknownOption", {"info", "fw.bin", "--colour"}},
+        UsageCase{"InfoOptionWithoutValue", {"info", "fw.bin", "--plugin"}},
+        UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}},
+        UsageCase{"VkpAlignNotANumber", {"vkp", "a.bin", "b.bin", "--align", "x"}},
+        UsageCase{"VkpMissingEdited", {"vkp", "a.bin"}},
+        UsageCase{"VkpExtraArgument", {"vkp", "a.bin", "b.bin", "c.bin"}},
+        UsageCase{"ExportWithoutBase", {"export-fonts", "fw.bin"}},
+        UsageCase{"ExportBaseNotHex", {"export-fonts", "fw.bin", "--base", "zz"}},
+        UsageCase{"BdfWithoutFont", {"export-bdf", "fw.bin"}},
+        UsageCase{"BdfFontZero", {"export-bdf", "fw.bin", "--font", "0"}},
+        UsageCase{"BdfNegativeBaseline", {"export-bdf", "fw.bin", "--font", "1", "--baseline", "-1"}},
+        UsageCase{"PngWithoutOutput", {"export-png", "fw.bin", "--font", "1", "--set", "1"}},
+        UsageCase{"PngScaleEleven",
+                  {"export-png", "fw.bin", "--font", "1", "--set", "1", "--scale", "11", "-o", "s.png"}},
+        UsageCase{"ImportPngWithoutSheet",
+                  {"import-png", "fw.bin", "--font", "1", "--set", "1", "-o", "e.bin"}},
+        UsageCase{"ImportGlyphsWithoutSet",
+                  {"import-glyphs", "fw.bin", "--font", "1", "--from", "f.bdf", "-o", "e.bin"}},
+        UsageCase{"ImportGlyphsPixelSizeZero",
+                  {"import-glyphs", "fw.bin", "--font", "1", "--set", "1", "--from", "f.bdf", "--pixel-size",
+                   "0", "-o", "e.bin"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
                                                {"info", "--help"},
                                                {"vkp", "--help"},
-                                               {"export-fonts", "--help"}}) {
+                                               {"export-fonts", "--help"},
+                                               {"export-bdf", "--help"},
+                                               {"export-png", "--help"},
+                                               {"import-png", "--help"},
+                                               {"import-glyphs", "--help"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();

@@ -176,7 +176,9 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
   QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Block", "Options", "Help"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "File")),
            QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
-                        "Plugins>", "|", "Exit Alt+F4"}));
+                        "|", "Export set as BDF...", "Export font as BDF...", "Export set as PNG sheet...",
+                        "Import glyphs from PNG sheet...", "Import glyphs from font file...", "|", "Plugins>",
+                        "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
            QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",

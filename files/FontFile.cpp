@@ -1,0 +1,138 @@
+#include "files/FontFile.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace karvel::files {
+namespace {
+
+// Glyph bitmaps larger than this are refused as damaged, so that a hostile file cannot make
+// the placement walk millions of pixels per glyph.
+constexpr int kMaxBitmapSide = 1024;
+
+struct LibraryCloser {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceCloser {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+
+int RoundedPixels(FT_Pos value) {
+  return static_cast<int>((value + 32) >> 6);
+}
+
+// The strike whose height is nearest pixelSize (the smaller one on a tie).
+int NearestStrike(FT_Face face, int pixelSize) {
+  int best = 0;
+  for (int i = 1; i < face->num_fixed_sizes; ++i) {
+    const int distance = std::abs(face->available_sizes[i].height - pixelSize);
+    const int bestDistance = std::abs(face->available_sizes[best].height - pixelSize);
+    if (distance < bestDistance ||
+        (distance == bestDistance && face->available_sizes[i].height < face->available_sizes[best].height)) {
+      best = i;
+    }
+  }
+  return best;
+}
+
+// The inked pixels of a rendered glyph; false when the bitmap is of a kind this cannot read.
+bool CopyBitmap(const FT_Bitmap& bitmap, FontBitmap& glyph) {
+  const int width = static_cast<int>(bitmap.width);
+  const int rows = static_cast<int>(bitmap.rows);
+  if (width < 0 || rows < 0 || width > kMaxBitmapSide || rows > kMaxBitmapSide) {
+    return false;
+  }
+  glyph.Width = width;
+  glyph.Rows = rows;
+  glyph.Ink.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows), 0);
+  if (width == 0 || rows == 0) {
+    return true;
+  }
+  const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+  if ((!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) || bitmap.buffer == nullptr) {
+    return false;
+  }
+  const int stride = std::abs(bitmap.pitch);
+  if (stride < (mono ? (width + 7) / 8 : width)) {
+    return false;
+  }
+  for (int y = 0; y < rows; ++y) {
+    // A negative pitch stores the bottom row first.
+    const unsigned char* line =
+        bitmap.buffer + static_cast<std::ptrdiff_t>(bitmap.pitch > 0 ? y : rows - 1 - y) *
+                            static_cast<std::ptrdiff_t>(stride);
+    for (int x = 0; x < width; ++x) {
+      const bool ink = mono ? (line[x / 8] >> (7 - x % 8) & 1) != 0 : line[x] >= 128;
+      glyph.Ink[static_cast<std::size_t>(y * width + x)] = ink ? 1 : 0;
+    }
+  }
+  return true;
+}
+
+std::string FreeTypeReason(FT_Error error) {
+  const char* text = FT_Error_String(error);
+  return text != nullptr ? text : "FreeType error " + std::to_string(error);
+}
+
+} // namespace
+
+std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
+                                                       std::span<const std::int32_t> codes, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, kMinFontPixelSize, kMaxFontPixelSize);
+  FT_Library rawLibrary = nullptr;
+  if (FT_Init_FreeType(&rawLibrary) != 0) {
+    return FontFileError{"FreeType could not be started."};
+  }
+  const Library library(rawLibrary);
+  FT_Face rawFace = nullptr;
+  if (const FT_Error error =
+          FT_New_Memory_Face(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
+      error != 0) {
+    return FontFileError{"Not a font file FreeType can read (" + FreeTypeReason(error) + ")."};
+  }
+  const Face face(rawFace);
+  if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0) {
+    return FontFileError{"The font has no Unicode character map, so its glyphs cannot be matched to codes."};
+  }
+  FontGlyphs result;
+  if (FT_IS_SCALABLE(face.get())) {
+    if (const FT_Error error = FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixelSize));
+        error != 0) {
+      return FontFileError{"The font cannot be set to " + std::to_string(pixelSize) + " pixels (" +
+                           FreeTypeReason(error) + ")."};
+    }
+    result.PixelSize = pixelSize;
+  } else if (face->num_fixed_sizes > 0 && face->available_sizes != nullptr) {
+    const int strike = NearestStrike(face.get(), pixelSize);
+    if (const FT_Error error = FT_Select_Size(face.get(), strike); error != 0) {
+      return FontFileError{"The font's bitmaps cannot be selected (" + FreeTypeReason(error) + ")."};
+    }
+    result.PixelSize = face->available_sizes[strike].height;
+  } else {
+    return FontFileError{"The font has neither outlines nor bitmaps."};
+  }
+  result.Ascent = RoundedPixels(face->size->metrics.ascender);
+  for (const std::int32_t code : codes) {
+    const FT_UInt index = FT_Get_Char_Index(face.get(), static_cast<FT_ULong>(code));
+    FontBitmap glyph;
+    glyph.Code = code;
+    if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_BITMAP || !CopyBitmap(face->glyph->bitmap, glyph)) {
+      result.Missing.push_back(code);
+      continue;
+    }
+    glyph.Left = face->glyph->bitmap_left;
+    glyph.Top = face->glyph->bitmap_top;
+    glyph.Advance = face->glyph->advance.x;
+    result.Glyphs.push_back(std::move(glyph));
+  }
+  return result;
+}
+
+} // namespace karvel::files

@@ -1,0 +1,191 @@
+#include "ui/GlyphTransferController.h"
+
+#include "core/AtomicFile.h"
+#include "files/BdfExport.h"
+#include "files/GlyphImportPreview.h"
+#include "files/GlyphSheet.h"
+#include "files/PngCodec.h"
+#include "files/ReadWholeFile.h"
+#include "files/SetGlyphEdits.h"
+#include "ui/EditorSession.h"
+#include "ui/GlyphImportDialog.h"
+#include "ui/MainWindowActions.h"
+#include "ui/UserDialogs.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace karvel::ui {
+namespace {
+
+const QString kBdfFilter = "BDF font|*.bdf";
+const QString kPngFilter = "PNG image|*.png";
+const QString kFontFilter = "Font file|*.bdf;*.pcf;*.pcf.gz;*.otb;*.ttf;*.otf|All files|*";
+
+QString Quoted(const QString& path) {
+  return "\"" + path + "\"";
+}
+
+} // namespace
+
+GlyphTransferController::GlyphTransferController(EditorSession& session, const MainWindowActions& actions,
+                                                 UserDialogs& dialogs, QWidget* window)
+    : QObject(window), session_(session), dialogs_(dialogs), window_(window) {
+  connect(actions.ExportSetBdf, &QAction::triggered, this, &GlyphTransferController::ExportSetBdf);
+  connect(actions.ExportFontBdf, &QAction::triggered, this, &GlyphTransferController::ExportFontBdf);
+  connect(actions.ExportSetPng, &QAction::triggered, this, &GlyphTransferController::ExportSetPng);
+  connect(actions.ImportPng, &QAction::triggered, this, &GlyphTransferController::ImportPng);
+  connect(actions.ImportFontFile, &QAction::triggered, this, &GlyphTransferController::ImportFontFile);
+}
+
+std::optional<fonts::GlyphSet> GlyphTransferController::SelectedSet() {
+  if (!session_.Analysis().Area.FontsFound) {
+    dialogs_.Inform("No font table was found in this image, so there is no font set to export or import.");
+    return std::nullopt;
+  }
+  const fonts::FontTables& tables = session_.Tables();
+  for (const fonts::GlyphSet& set :
+       fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, tables.sgFT.Selected)) {
+    if (set.Row == tables.sgFS.Selected) {
+      if (set.Glyphs.empty()) {
+        break;
+      }
+      return set;
+    }
+  }
+  dialogs_.Inform("The selected font has no character set with glyphs in the selected row.");
+  return std::nullopt;
+}
+
+std::optional<GlyphTransferController::SetAndFile>
+GlyphTransferController::SetAndChosenFile(bool save, const FileDialogRequest& request) {
+  std::optional<fonts::GlyphSet> set = SelectedSet();
+  if (!set) {
+    return std::nullopt;
+  }
+  const std::optional<FileChoice> choice = save ? dialogs_.SaveFile(request) : dialogs_.OpenFile(request);
+  if (!choice) {
+    return std::nullopt;
+  }
+  return SetAndFile{std::move(*set), choice->Path};
+}
+
+std::optional<core::ByteBuffer> GlyphTransferController::ReadChosenFile(const QString& path) {
+  files::FileBytes file = files::ReadWholeFile(path.toStdString());
+  if (!file.ok) {
+    dialogs_.Error("Cannot read " + Quoted(path) + ": " + QString::fromStdString(file.error));
+    return std::nullopt;
+  }
+  return std::move(file.bytes);
+}
+
+void GlyphTransferController::WriteChosenFile(const QString& path, std::span<const std::uint8_t> bytes) {
+  const core::WriteResult written = core::WriteFileAtomic(path.toStdString(), bytes);
+  if (!written.ok) {
+    dialogs_.Error("Cannot write " + Quoted(path) + ": " + QString::fromStdString(written.error));
+  }
+}
+
+void GlyphTransferController::ExportBdf(bool wholeFont) {
+  const std::optional<SetAndFile> choice = SetAndChosenFile(
+      true, {wholeFont ? "Export font as BDF" : "Export set as BDF", kBdfFilter, "bdf", {}, {}, 1});
+  if (!choice) {
+    return;
+  }
+  const int font = session_.Tables().sgFT.Selected;
+  std::vector<fonts::GlyphSet> sets{choice->Set};
+  if (wholeFont) {
+    sets = fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, font);
+  }
+  files::BdfNaming naming;
+  naming.Family = "Karvel Font " + std::to_string(font);
+  const std::string text = files::BdfText(session_.Image(), sets, naming);
+  WriteChosenFile(choice->Path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void GlyphTransferController::ExportSetBdf() {
+  ExportBdf(false);
+}
+
+void GlyphTransferController::ExportFontBdf() {
+  ExportBdf(true);
+}
+
+void GlyphTransferController::ExportSetPng() {
+  const std::optional<SetAndFile> choice =
+      SetAndChosenFile(true, {"Export set as PNG sheet", kPngFilter, "png", {}, {}, 1});
+  if (!choice) {
+    return;
+  }
+  const fonts::GlyphSet* set = &choice->Set;
+  const core::Raster sheet = files::DrawGlyphSheet(files::ReadSetGlyphs(session_.Image(), *set), set->Width,
+                                                   set->Height, files::kDefaultSheetScale);
+  WriteChosenFile(choice->Path, files::EncodePng(sheet));
+}
+
+void GlyphTransferController::ImportPng() {
+  const std::optional<SetAndFile> choice =
+      SetAndChosenFile(false, {"Import glyphs from PNG sheet", kPngFilter, "png", {}, {}, 1});
+  if (!choice) {
+    return;
+  }
+  const fonts::GlyphSet* set = &choice->Set;
+  const std::optional<core::ByteBuffer> file = ReadChosenFile(choice->Path);
+  if (!file) {
+    return;
+  }
+  const auto picture = files::DecodePng(*file);
+  if (const auto* error = std::get_if<files::PngError>(&picture)) {
+    dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(error->Message));
+    return;
+  }
+  auto read = files::ReadGlyphSheet(std::get<core::Raster>(picture),
+                                    files::ReadSetGlyphs(session_.Image(), *set), set->Width, set->Height);
+  if (const auto* error = std::get_if<files::SheetError>(&read)) {
+    dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(error->Message));
+    return;
+  }
+  ApplyRecords(*set, std::move(std::get<std::vector<fonts::GlyphRecord>>(read)));
+}
+
+void GlyphTransferController::ImportFontFile() {
+  const std::optional<SetAndFile> choice =
+      SetAndChosenFile(false, {"Import glyphs from font file", kFontFilter, {}, {}, {}, 1});
+  if (!choice) {
+    return;
+  }
+  const fonts::GlyphSet* set = &choice->Set;
+  const std::optional<core::ByteBuffer> file = ReadChosenFile(choice->Path);
+  if (!file) {
+    return;
+  }
+  files::GlyphImportPreview preview(std::vector<std::uint8_t>(file->begin(), file->end()), *set,
+                                    files::ReadSetGlyphs(session_.Image(), *set));
+  if (!preview.Error().empty()) {
+    dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(preview.Error()));
+    return;
+  }
+  if (preview.Import().Imported == 0) {
+    dialogs_.Inform(Quoted(choice->Path) + " has no glyph for any code of the selected set.");
+    return;
+  }
+  auto* dialog = new GlyphImportDialog(std::move(preview), QFileInfo(choice->Path).fileName(), window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    const files::GlyphImportPreview& done = dialog->Preview();
+    ApplyRecords(done.Set(), done.Import().Records);
+  });
+  dialog->open();
+}
+
+void GlyphTransferController::ApplyRecords(const fonts::GlyphSet& set,
+                                           std::vector<fonts::GlyphRecord> records) {
+  session_.Apply(
+      "Import glyphs",
+      [set, records = std::move(records)](core::EditorState&, core::Document& document) {
+        files::WriteSetGlyphs(document, set, records);
+      },
+      core::CharSource::Image);
+}
+
+} // namespace karvel::ui
