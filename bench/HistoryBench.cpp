@@ -102,7 +102,8 @@ void BM_Merge32MiBUndoRedo(benchmark::State& run) {
 }
 BENCHMARK(BM_Merge32MiBUndoRedo)->Unit(benchmark::kMillisecond);
 
-// 10,000 strokes of one pixel each, written at once (AutoWrite), over the characters of a
+// 10,000 strokes of one pixel each (the middle button inverts it, so each one changes a byte),
+// written at once (AutoWrite), over the cells of one character
 // page. The counters give the steps kept, the bytes they journal and the heap the history
 // took in all (bookkeeping included), as glibc's allocator counts it.
 void BM_TenThousandStrokes(benchmark::State& run) {
@@ -113,7 +114,7 @@ void BM_TenThousandStrokes(benchmark::State& run) {
     const int cell = editor.state.CellSize;
     for (int i = 0; i < 10000; ++i) {
       const core::CharMatrix before = core::OpenStroke(editor.state, editor.document);
-      core::StartStroke(editor.state, editor.document, core::MouseButton::Left, (i % 16) * cell + 1,
+      core::StartStroke(editor.state, editor.document, core::MouseButton::Middle, (i % 16) * cell + 1,
                         (1 + (i / 16) % 16) * cell + 1);
       core::EndStroke(editor.state);
       core::CloseStroke(editor.state, editor.document, before);
