@@ -1,0 +1,89 @@
+#include "fonts/FontCompare.h"
+
+#include <algorithm>
+#include <map>
+
+namespace karvel::fonts {
+namespace {
+
+// Every code the font holds, each with the first set that holds it.
+std::map<std::int32_t, FoundGlyph> FontCodes(const FontSide& side) {
+  std::map<std::int32_t, FoundGlyph> codes;
+  for (const GlyphSet& set : side.Sets) {
+    for (const GlyphRef& glyph : set.Glyphs) {
+      codes.try_emplace(glyph.Code, FoundGlyph{&set, glyph});
+    }
+  }
+  return codes;
+}
+
+} // namespace
+
+FontSide ReadFontSide(const core::Image& image, const firmware::FontArea& area, int fontRow) {
+  return FontSide{&image, fontRow, ReadFontSets(image, area, fontRow)};
+}
+
+std::vector<std::int32_t> FontComparison::Codes(GlyphChange change) const {
+  std::vector<std::int32_t> codes;
+  for (const GlyphDifference& d : Differences) {
+    if (d.Change == change) {
+      codes.push_back(d.Code);
+    }
+  }
+  return codes;
+}
+
+bool GlyphsDiffer(const FontSide& a, const FoundGlyph& ga, const FontSide& b, const FoundGlyph& gb) {
+  if (ga.Set->BytesPerRow() != gb.Set->BytesPerRow() || ga.Set->Height != gb.Set->Height) {
+    return true;
+  }
+  const std::int64_t size = ga.Set->RecordSize();
+  for (std::int64_t i = 0; i < size; ++i) {
+    if (a.Image->ByteAt(ga.Glyph.Offset + i) != b.Image->ByteAt(gb.Glyph.Offset + i)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+FontComparison CompareFonts(const FontSide& a, const FontSide& b) {
+  FontComparison result{a.Row, b.Row, {}};
+  const std::map<std::int32_t, FoundGlyph> codesA = FontCodes(a);
+  const std::map<std::int32_t, FoundGlyph> codesB = FontCodes(b);
+  auto itA = codesA.begin();
+  auto itB = codesB.begin();
+  while (itA != codesA.end() || itB != codesB.end()) {
+    if (itB == codesB.end() || (itA != codesA.end() && itA->first < itB->first)) {
+      result.Differences.push_back({itA->first, GlyphChange::OnlyInA, itA->second.Set->Row, 0});
+      ++itA;
+    } else if (itA == codesA.end() || itB->first < itA->first) {
+      result.Differences.push_back({itB->first, GlyphChange::OnlyInB, 0, itB->second.Set->Row});
+      ++itB;
+    } else {
+      if (GlyphsDiffer(a, itA->second, b, itB->second)) {
+        result.Differences.push_back(
+            {itA->first, GlyphChange::Differs, itA->second.Set->Row, itB->second.Set->Row});
+      }
+      ++itA;
+      ++itB;
+    }
+  }
+  return result;
+}
+
+std::vector<int> CommonFontRows(const firmware::FontArea& a, const firmware::FontArea& b,
+                                std::optional<int> only) {
+  std::vector<int> rows;
+  if (!a.FontsFound || !b.FontsFound) {
+    return rows;
+  }
+  const int count = std::min({a.FontCount, b.FontCount, firmware::kMaxFonts});
+  for (int k = 1; k <= count; ++k) {
+    if (!only || *only == k) {
+      rows.push_back(k);
+    }
+  }
+  return rows;
+}
+
+} // namespace karvel::fonts
