@@ -20,6 +20,9 @@ using Runner = std::function<int(Io)>;
 Runner AddInfoCommand(CLI::App& app);
 Runner AddVkpCommand(CLI::App& app);
 Runner AddExportFontsCommand(CLI::App& app);
+Runner AddRenderCommand(CLI::App& app);
+Runner AddDiffFontsCommand(CLI::App& app);
+Runner AddPortCommand(CLI::App& app);
 
 // Parses argv and runs the chosen subcommand.
 int RunCli(int argc, const char* const* argv, Io io);

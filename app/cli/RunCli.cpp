@@ -20,6 +20,9 @@ int RunCli(int argc, const char* const* argv, Io io) {
   add(&AddInfoCommand);
   add(&AddVkpCommand);
   add(&AddExportFontsCommand);
+  add(&AddRenderCommand);
+  add(&AddDiffFontsCommand);
+  add(&AddPortCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

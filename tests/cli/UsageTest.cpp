@@ -23,23 +23,35 @@ TEST_P(UsageErrorTest, ExitsTwoWithTheReasonOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, UsageErrorTest,
-    ::testing::Values(UsageCase{"NoSubcommand", {}}, UsageCase{"UnknownSubcommand", {"fonts"}},
-                      UsageCase{"InfoWithoutImage", {"info"}},
-                      UsageCase{"InfoUnknownOption", {"info", "fw.bin", "--colour"}},
-                      UsageCase{"InfoOptionWithoutValue", {"info", "fw.bin", "--plugin"}},
-                      UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}},
-                      UsageCase{"VkpAlignNotANumber", {"vkp", "a.bin", "b.bin", "--align", "x"}},
-                      UsageCase{"VkpMissingEdited", {"vkp", "a.bin"}},
-                      UsageCase{"VkpExtraArgument", {"vkp", "a.bin", "b.bin", "c.bin"}},
-                      UsageCase{"ExportWithoutBase", {"export-fonts", "fw.bin"}},
-                      UsageCase{"ExportBaseNotHex", {"export-fonts", "fw.bin", "--base", "zz"}}),
+    ::testing::Values(
+        UsageCase{"NoSubcommand", {}}, UsageCase{"UnknownSubcommand", {"fonts"}},
+        UsageCase{"InfoWithoutImage", {"info"}},
+        UsageCase{"InfoUnknownOption", {"info", "fw.bin", "--colour"}},
+        UsageCase{"InfoOptionWithoutValue", {"info", "fw.bin", "--plugin"}},
+        UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}},
+        UsageCase{"VkpAlignNotANumber", {"vkp", "a.bin", "b.bin", "--align", "x"}},
+        UsageCase{"VkpMissingEdited", {"vkp", "a.bin"}},
+        UsageCase{"VkpExtraArgument", {"vkp", "a.bin", "b.bin", "c.bin"}},
+        UsageCase{"ExportWithoutBase", {"export-fonts", "fw.bin"}},
+        UsageCase{"ExportBaseNotHex", {"export-fonts", "fw.bin", "--base", "zz"}},
+        UsageCase{"RenderWithoutText", {"render", "fw.bin", "--font", "1"}},
+        UsageCase{"RenderScaleZero", {"render", "fw.bin", "--font", "1", "--text", "a", "--scale", "0"}},
+        UsageCase{"DiffFontsMissingB", {"diff-fonts", "a.bin"}},
+        UsageCase{"PortWithoutOutput", {"port", "a.bin", "b.bin", "--font", "1"}},
+        UsageCase{"PortCodesNotHex",
+                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41,zz", "-o", "o"}},
+        UsageCase{"PortCodesAndSet",
+                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41", "--set", "1", "-o", "o"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
                                                {"info", "--help"},
                                                {"vkp", "--help"},
-                                               {"export-fonts", "--help"}}) {
+                                               {"export-fonts", "--help"},
+                                               {"render", "--help"},
+                                               {"diff-fonts", "--help"},
+                                               {"port", "--help"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();
