@@ -54,21 +54,46 @@ FontComparison CompareFonts(const FontSide& a, const FontSide& b) {
   auto itB = codesB.begin();
   while (itA != codesA.end() || itB != codesB.end()) {
     if (itB == codesB.end() || (itA != codesA.end() && itA->first < itB->first)) {
-      result.Differences.push_back({itA->first, GlyphChange::OnlyInA, itA->second.Set->Row, 0});
+      result.Differences.push_back(
+          {itA->first, GlyphChange::OnlyInA, itA->second.Set->Row, 0, itA->second.Glyph.Offset, -1});
       ++itA;
     } else if (itA == codesA.end() || itB->first < itA->first) {
-      result.Differences.push_back({itB->first, GlyphChange::OnlyInB, 0, itB->second.Set->Row});
+      result.Differences.push_back(
+          {itB->first, GlyphChange::OnlyInB, 0, itB->second.Set->Row, -1, itB->second.Glyph.Offset});
       ++itB;
     } else {
       if (GlyphsDiffer(a, itA->second, b, itB->second)) {
-        result.Differences.push_back(
-            {itA->first, GlyphChange::Differs, itA->second.Set->Row, itB->second.Set->Row});
+        result.Differences.push_back({itA->first, GlyphChange::Differs, itA->second.Set->Row,
+                                      itB->second.Set->Row, itA->second.Glyph.Offset,
+                                      itB->second.Glyph.Offset});
       }
       ++itA;
       ++itB;
     }
   }
   return result;
+}
+
+const char* ChangeName(GlyphChange change) {
+  switch (change) {
+  case GlyphChange::Differs:
+    return "differs";
+  case GlyphChange::OnlyInA:
+    return "only in A";
+  case GlyphChange::OnlyInB:
+    return "only in B";
+  }
+  return "";
+}
+
+std::vector<FontComparison> ComparePairs(const core::Image& a, const firmware::FontArea& areaA,
+                                         const core::Image& b, const firmware::FontArea& areaB,
+                                         const std::vector<std::pair<int, int>>& pairs) {
+  std::vector<FontComparison> comparisons;
+  for (const auto& [rowA, rowB] : pairs) {
+    comparisons.push_back(CompareFonts(ReadFontSide(a, areaA, rowA), ReadFontSide(b, areaB, rowB)));
+  }
+  return comparisons;
 }
 
 std::vector<int> CommonFontRows(const firmware::FontArea& a, const firmware::FontArea& b,

@@ -30,7 +30,12 @@ struct GlyphDifference {
   GlyphChange Change = GlyphChange::Differs;
   int SetA = 0; // set row of the code in A, 0 when A lacks it
   int SetB = 0;
+  std::int64_t OffsetA = -1; // the glyph's record in A, -1 when A lacks it
+  std::int64_t OffsetB = -1;
 };
+
+// "differs", "only in A", "only in B".
+const char* ChangeName(GlyphChange change);
 
 struct FontComparison {
   int RowA = 0;
@@ -46,6 +51,11 @@ struct FontComparison {
 bool GlyphsDiffer(const FontSide& a, const FoundGlyph& ga, const FontSide& b, const FoundGlyph& gb);
 
 FontComparison CompareFonts(const FontSide& a, const FontSide& b);
+
+// Each pair of font rows (A's, B's) compared, in pair order.
+std::vector<FontComparison> ComparePairs(const core::Image& a, const firmware::FontArea& areaA,
+                                         const core::Image& b, const firmware::FontArea& areaB,
+                                         const std::vector<std::pair<int, int>>& pairs);
 
 // The fonts of a pair of images to compare row with row: 1 .. the smaller font count, or just
 // the one row asked for when both images have it. Empty when either has no font table.

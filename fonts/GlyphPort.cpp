@@ -73,12 +73,16 @@ std::optional<std::vector<std::int32_t>> SetDifferences(const FontSide& a, const
   return codes;
 }
 
-std::vector<core::ByteRange> ApplyPort(core::Document& document, const PortPlan& plan,
-                                       const core::ViewPosition& position) {
-  document.BeginStep(kPortStepLabel, position);
+void WritePortedGlyphs(core::Document& document, const PortPlan& plan) {
   for (const GlyphWrite& write : plan.Writes) {
     document.Write(write.Offset, write.Bytes);
   }
+}
+
+std::vector<core::ByteRange> ApplyPort(core::Document& document, const PortPlan& plan,
+                                       const core::ViewPosition& position) {
+  document.BeginStep(kPortStepLabel, position);
+  WritePortedGlyphs(document, plan);
   return document.CommitStep(position);
 }
 

@@ -44,7 +44,9 @@ PortPlan PlanPort(const FontSide& a, const FontSide& b, const std::vector<std::i
 std::optional<std::vector<std::int32_t>> SetDifferences(const FontSide& a, const FontSide& b,
                                                         const FontComparison& comparison, int setRow);
 
-// Writes the plan into the document as one step; the ranges it changed.
+// Writes the plan's records into the document, inside whatever step is open.
+void WritePortedGlyphs(core::Document& document, const PortPlan& plan);
+// Writes the plan into the document as one step "Port glyphs"; the ranges it changed.
 std::vector<core::ByteRange> ApplyPort(core::Document& document, const PortPlan& plan,
                                        const core::ViewPosition& position);
 

@@ -7,14 +7,24 @@
 namespace karvel::fonts {
 namespace {
 
-// One character placed on a line: its glyph, or none for a frame.
+// One character placed on a line: its glyph record, or none for a frame.
 struct Placed {
   std::optional<FoundGlyph> Glyph;
+  GlyphRecord Record;
   int Advance = 0;
 };
 
+GlyphRecord RecordOf(const core::Image& image, const FoundGlyph& found, const GlyphPatch& patch) {
+  if (found.Glyph.Offset == patch.Offset &&
+      static_cast<std::int64_t>(patch.Record.size()) == found.Set->RecordSize()) {
+    return GlyphRecord{patch.Record.front(), {patch.Record.begin() + 1, patch.Record.end()}};
+  }
+  return ReadGlyph(image, *found.Set, found.Glyph);
+}
+
 std::vector<std::vector<Placed>> LayOut(const std::vector<GlyphSet>& sets, std::u32string_view text,
-                                        const core::Image& image, RenderedText& result) {
+                                        const core::Image& image, const GlyphPatch& patch,
+                                        RenderedText& result) {
   const int frameWidth = sets.empty() ? 8 : sets.front().Width;
   std::vector<std::vector<Placed>> lines(1);
   for (const char32_t c : text) {
@@ -25,22 +35,22 @@ std::vector<std::vector<Placed>> LayOut(const std::vector<GlyphSet>& sets, std::
     const auto code = static_cast<std::int32_t>(c);
     std::optional<FoundGlyph> glyph = FindGlyph(sets, code);
     if (glyph) {
-      lines.back().push_back({glyph, image.ByteAt(glyph->Glyph.Offset)});
+      GlyphRecord record = RecordOf(image, *glyph, patch);
+      const int advance = record.WidthByte;
+      lines.back().push_back({glyph, std::move(record), advance});
       continue;
     }
     ++result.MissingCount;
     if (std::find(result.Missing.begin(), result.Missing.end(), code) == result.Missing.end()) {
       result.Missing.push_back(code);
     }
-    lines.back().push_back({std::nullopt, frameWidth});
+    lines.back().push_back({std::nullopt, {}, frameWidth});
   }
   return lines;
 }
 
-void DrawGlyph(core::Raster& picture, const core::Image& image, const FoundGlyph& found, int left, int top,
+void DrawGlyph(core::Raster& picture, const GlyphSet& set, const GlyphRecord& record, int left, int top,
                int scale) {
-  const GlyphSet& set = *found.Set;
-  const GlyphRecord record = ReadGlyph(image, set, found.Glyph);
   const int columns = std::min<int>(record.WidthByte, set.Width);
   for (int y = 0; y < set.Height; ++y) {
     for (int x = 0; x < columns; ++x) {
@@ -54,11 +64,15 @@ void DrawGlyph(core::Raster& picture, const core::Image& image, const FoundGlyph
 
 } // namespace
 
+std::string MissingText(int count) {
+  return std::to_string(count) + (count == 1 ? " character missing" : " characters missing");
+}
+
 RenderedText RenderText(const core::Image& image, const std::vector<GlyphSet>& sets, std::u32string_view text,
-                        int scale) {
+                        int scale, const GlyphPatch& patch) {
   scale = std::clamp(scale, 1, 64);
   RenderedText result;
-  const std::vector<std::vector<Placed>> lines = LayOut(sets, text, image, result);
+  const std::vector<std::vector<Placed>> lines = LayOut(sets, text, image, patch, result);
   const int lineHeight = FontHeight(sets);
   std::int64_t width = 0;
   for (const auto& line : lines) {
@@ -87,7 +101,7 @@ RenderedText RenderText(const core::Image& image, const std::vector<GlyphSet>& s
     int pen = 0;
     for (const Placed& p : lines[row]) {
       if (p.Glyph) {
-        DrawGlyph(result.Picture, image, *p.Glyph, pen, top, scale);
+        DrawGlyph(result.Picture, *p.Glyph->Set, p.Record, pen, top, scale);
       } else {
         const int right = pen + p.Advance * scale;
         // A one-pixel frame at scale 1 stays one font pixel wide when scaled.

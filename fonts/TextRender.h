@@ -9,6 +9,7 @@
 #include "fonts/SetGlyphs.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,18 @@ struct RenderedText {
   int MissingCount = 0; // characters of the text drawn as frames
 };
 
+// "3 characters missing"; "1 character missing".
+std::string MissingText(int count);
+
+// A record drawn in place of the image's bytes at Offset: the glyph being edited, whose
+// strokes are not written yet.
+struct GlyphPatch {
+  std::int64_t Offset = -1;
+  std::vector<std::uint8_t> Record; // used only when as long as the set's records
+};
+
 // '\n' starts a line. scale is clamped to 1..64.
 RenderedText RenderText(const core::Image& image, const std::vector<GlyphSet>& sets, std::u32string_view text,
-                        int scale = 1);
+                        int scale = 1, const GlyphPatch& patch = {});
 
 } // namespace karvel::fonts

@@ -24,25 +24,13 @@ struct DiffArgs {
   bool json = false;
 };
 
-const char* ChangeText(fonts::GlyphChange change) {
-  switch (change) {
-  case fonts::GlyphChange::Differs:
-    return "differs";
-  case fonts::GlyphChange::OnlyInA:
-    return "only in A";
-  case fonts::GlyphChange::OnlyInB:
-    return "only in B";
-  }
-  return "";
-}
-
 int Run(const DiffArgs& args, Io io) {
-  FontImage a;
-  FontImage b;
+  fonts::ComparedImage a;
+  fonts::ComparedImage b;
   if (!OpenFontImage(args.a, io, a) || !OpenFontImage(args.b, io, b)) {
     return kFileError;
   }
-  const std::vector<int> rows = fonts::CommonFontRows(a.analysis.Area, b.analysis.Area, args.font);
+  const std::vector<int> rows = fonts::CommonFontRows(a.Analysis.Area, b.Analysis.Area, args.font);
   if (rows.empty()) {
     io.err << "Font " << args.font.value_or(1) << " is not in both images.\n";
     return kFileError;
@@ -50,11 +38,10 @@ int Run(const DiffArgs& args, Io io) {
   nlohmann::json fontsJson = nlohmann::json::array();
   bool same = true;
   for (const int row : rows) {
-    const fonts::FontComparison c =
-        fonts::CompareFonts(fonts::ReadFontSide(a.document.Content(), a.analysis.Area, row),
-                            fonts::ReadFontSide(b.document.Content(), b.analysis.Area, row));
+    const fonts::FontComparison c = fonts::CompareFonts(fonts::ReadFontSide(a.Image(), a.Analysis.Area, row),
+                                                        fonts::ReadFontSide(b.Image(), b.Analysis.Area, row));
     same = same && c.Same();
-    const std::string& name = a.tables.FontName(row);
+    const std::string& name = a.Tables.FontName(row);
     if (args.json) {
       fontsJson.push_back({{"row", row},
                            {"name", name},
@@ -64,8 +51,8 @@ int Run(const DiffArgs& args, Io io) {
       continue;
     }
     for (const fonts::GlyphDifference& d : c.Differences) {
-      io.out << "font " << row << " (" << name << ") " << CodeText(d.Code) << " " << ChangeText(d.Change)
-             << "\n";
+      io.out << "font " << row << " (" << name << ") " << CodeText(d.Code) << " "
+             << fonts::ChangeName(d.Change) << "\n";
     }
   }
   if (args.json) {

@@ -6,16 +6,13 @@
 
 namespace karvel::cli {
 
-bool OpenFontImage(const std::string& path, Io io, FontImage& image) {
-  image.path = path;
-  const firmware::AnalysisContext context = CommandContext({}, image.analysis);
-  const fonts::LoadOutcome loaded =
-      OpenImage(path, context, image.editor, image.document, image.analysis, &image.tables);
+bool OpenFontImage(const std::string& path, Io io, fonts::ComparedImage& image) {
+  const fonts::LoadOutcome loaded = fonts::LoadComparedImage(path, CommandContext({}, image.Analysis), image);
   if (!loaded.ok) {
     io.err << loaded.error << "\n";
     return false;
   }
-  if (!image.analysis.Area.FontsFound) {
+  if (!image.Analysis.Area.FontsFound) {
     io.err << "No font table was found in \"" << path << "\".\n";
     return false;
   }

@@ -4,25 +4,14 @@
 // table.
 
 #include "app/cli/Commands.h"
-#include "core/Document.h"
-#include "core/EditorState.h"
-#include "firmware/Analysis.h"
-#include "fonts/FontTables.h"
+#include "fonts/ComparedImage.h"
 
 #include <string>
 
 namespace karvel::cli {
 
-struct FontImage {
-  std::string path;
-  core::EditorState editor;
-  core::Document document;
-  firmware::Analysis analysis;
-  fonts::FontTables tables;
-};
-
 // True when the image was read and its font table found; else the reason is written to
 // io.err.
-bool OpenFontImage(const std::string& path, Io io, FontImage& image);
+bool OpenFontImage(const std::string& path, Io io, fonts::ComparedImage& image);
 
 } // namespace karvel::cli

@@ -43,13 +43,13 @@ std::optional<std::vector<std::int32_t>> ChosenCodes(const PortArgs& args, const
 }
 
 int Run(const PortArgs& args, Io io) {
-  FontImage a;
-  FontImage b;
+  fonts::ComparedImage a;
+  fonts::ComparedImage b;
   if (!OpenFontImage(args.a, io, a) || !OpenFontImage(args.b, io, b)) {
     return kFileError;
   }
-  const fonts::FontSide sideA = fonts::ReadFontSide(a.document.Content(), a.analysis.Area, args.font);
-  const fonts::FontSide sideB = fonts::ReadFontSide(b.document.Content(), b.analysis.Area, args.font);
+  const fonts::FontSide sideA = fonts::ReadFontSide(a.Image(), a.Analysis.Area, args.font);
+  const fonts::FontSide sideB = fonts::ReadFontSide(b.Image(), b.Analysis.Area, args.font);
   if (sideA.Sets.empty() || sideB.Sets.empty()) {
     io.err << "Font " << args.font << " is not in both images.\n";
     return kNothingCopied;
@@ -66,8 +66,8 @@ int Run(const PortArgs& args, Io io) {
   if (plan.Writes.empty()) {
     return kNothingCopied;
   }
-  fonts::ApplyPort(a.document, plan, {});
-  const core::WriteResult written = core::WriteFileAtomic(args.output, a.document.Content().Bytes());
+  fonts::ApplyPort(a.Document, plan, {});
+  const core::WriteResult written = core::WriteFileAtomic(args.output, a.Image().Bytes());
   if (!written.ok) {
     io.err << "Cannot write \"" << args.output << "\": " << written.error << "\n";
     return kFileError;

@@ -29,12 +29,12 @@ struct RenderArgs {
 };
 
 int Run(const RenderArgs& args, Io io) {
-  FontImage image;
+  fonts::ComparedImage image;
   if (!OpenFontImage(args.image, io, image)) {
     return kFileError;
   }
-  const core::Image& bytes = image.document.Content();
-  const std::vector<fonts::GlyphSet> sets = fonts::ReadFontSets(bytes, image.analysis.Area, args.font);
+  const core::Image& bytes = image.Image();
+  const std::vector<fonts::GlyphSet> sets = fonts::ReadFontSets(bytes, image.Analysis.Area, args.font);
   if (sets.empty()) {
     io.err << "\"" << args.image << "\" has no font " << args.font << " with character sets.\n";
     return kNoSuchFont;

@@ -85,6 +85,21 @@ TEST_F(TextRenderTest, AWidthByteBeyondTheFormatAdvancesFurtherThanItDraws) {
   EXPECT_EQ(r.Picture.Pixels(), expected.Pixels());
 }
 
+TEST_F(TextRenderTest, TheGlyphBeingEditedIsDrawnFromItsPatch) {
+  std::vector<std::uint8_t> record(15, 0xFF);
+  record[0] = 3;
+  const GlyphPatch patch{pairA.GlyphOffset(2, 'd'), record};
+  const RenderedText r = RenderText(a.image, ReadFontSets(a.image, a.area, 2), U"dW", 1, patch);
+  core::Raster expected(3 + 5, 14, kTextPaper);
+  expected.FillRect(0, 0, 3, 14, kTextInk);
+  Place(expected, 'W', 3, 0);
+  EXPECT_EQ(r.Picture.Pixels(), expected.Pixels());
+  // A patch of another record size is not this font's glyph and is left out.
+  const GlyphPatch other{patch.Offset, std::vector<std::uint8_t>(29, 0xFF)};
+  EXPECT_EQ(RenderText(a.image, ReadFontSets(a.image, a.area, 2), U"dW", 1, other).Picture.Pixels(),
+            Render(U"dW").Picture.Pixels());
+}
+
 TEST_F(TextRenderTest, EachPixelBecomesAScaleBlock) {
   const RenderedText one = Render(U"Wo\u4E00\nd");
   const RenderedText three = Render(U"Wo\u4E00\nd", 3);
