@@ -32,6 +32,8 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   SaveVkp = Make("Save vkp", "Save vkp");
   SaveVkp->setIcon(ThemeIcon("document-save-as", QStyle::SP_DriveFDIcon));
   SaveBlock = Make("Save block", "Save block");
+  CompareImage = Make("Compare with Another Image...");
+  TextPreview = Make("Text Preview");
   PluginsLoad = Make("Load");
   Exit = Make("Exit");
   Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));

@@ -21,8 +21,11 @@ public:
   QAction* Save;
   QAction* SaveVkp;
   QAction* SaveBlock;
+  QAction* CompareImage;
   QAction* PluginsLoad;
   QAction* Exit;
+  // Edit (the glyph commands of the Edit menu belong to the canvas)
+  QAction* TextPreview;
   // Block
   QAction* PasteBlock;
   QAction* TrueCharMap;

@@ -10,8 +10,8 @@ namespace karvel::ui {
 QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const GlyphToolActions& glyph,
                       const QList<QAction*>& navigation) {
   QMenu* file = bar.addMenu("File");
-  file->addActions(
-      {actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp, actions.SaveBlock});
+  file->addActions({actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp,
+                    actions.SaveBlock, actions.CompareImage});
   QMenu* plugins = file->addMenu("Plugins");
   plugins->addAction(actions.PluginsLoad);
   file->addSeparator();
@@ -25,6 +25,8 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
   edit->addActions({glyph.Copy, glyph.Paste, glyph.Clear});
   edit->addSeparator();
   edit->addActions({glyph.Read, glyph.Write});
+  edit->addSeparator();
+  edit->addAction(actions.TextPreview);
 
   bar.addMenu("Navigation")->addActions(navigation);
 

@@ -12,7 +12,7 @@ using Codes = std::vector<std::int32_t>;
 class FontCompareTest : public ::testing::Test {
 protected:
   testing::FontPairImage pairA{testing::PairSideA()};
-  testing::FontPairImage pairB = testing::ChangedB();
+  testing::FontPairImage pairB = testing::ChangedPairB();
   testing::DiscoveredImage a = testing::Discover(pairA);
   testing::DiscoveredImage b = testing::Discover(pairB);
 };

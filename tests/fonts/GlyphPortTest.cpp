@@ -37,7 +37,7 @@ protected:
   }
 
   testing::FontPairImage pairA{testing::PairSideA()};
-  testing::FontPairImage pairB = testing::ChangedB();
+  testing::FontPairImage pairB = testing::ChangedPairB();
   testing::DiscoveredImage a = testing::Discover(pairA);
   testing::DiscoveredImage b = testing::Discover(pairB);
   core::Document document{a.image};
@@ -70,7 +70,7 @@ TEST_F(GlyphPortTest, ListedCodesThatCannotBeCopiedAreSkippedWithTheirReason) {
 TEST_F(GlyphPortTest, AGlyphOfAnotherFormatIsRefusedAndNothingChanges) {
   testing::FontPairSide wide = testing::PairSideB();
   wide.Fonts[1].Sets[0].WidthBytes = 2;
-  const testing::FontPairImage pairWide = testing::ChangedB(wide);
+  const testing::FontPairImage pairWide = testing::ChangedPairB(wide);
   const testing::DiscoveredImage w = testing::Discover(pairWide);
   const PortPlan plan = Port(w, 2, {0x41, 0x7A});
   EXPECT_TRUE(plan.Writes.empty());

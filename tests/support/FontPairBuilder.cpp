@@ -76,4 +76,21 @@ FontPairImage& FontPairImage::SetGlyph(int font, std::int32_t code, std::vector<
   return *this;
 }
 
+FontPairImage ChangedPairB(const FontPairSide& side) {
+  FontPairImage b(side);
+  std::vector<std::uint8_t> a41 = b.Glyph(1, 0x41);
+  a41[3] ^= 0x18;
+  std::vector<std::uint8_t> a42 = b.Glyph(1, 0x42);
+  a42[0] = 6;
+  std::vector<std::uint8_t> a416 = b.Glyph(1, 0x416);
+  a416.back() ^= 0x81;
+  b.SetGlyph(1, 0x41, a41).SetGlyph(1, 0x42, a42).SetGlyph(1, 0x416, a416);
+  if (side.Fonts[1].Sets[0].WidthBytes == 1) {
+    std::vector<std::uint8_t> z = b.Glyph(2, 0x7A);
+    z[1] ^= 0xFF;
+    b.SetGlyph(2, 0x7A, z);
+  }
+  return b;
+}
+
 } // namespace karvel::testing

@@ -28,6 +28,12 @@ FontPairSide PairSideB();
 // width in bytes: width byte 2 + code % 6, rows a pattern of the code.
 std::vector<std::uint8_t> PairGlyph(std::int32_t code, int height, int widthBytes);
 
+class FontPairImage;
+
+// B with the glyphs the compare and port tests look for changed: 0x41 (rows), 0x42 (width
+// byte) and 0x416 of font 1, and 0x7A of font 2 when font 2 keeps its 8-pixel format.
+FontPairImage ChangedPairB(const FontPairSide& side = PairSideB());
+
 class FontPairImage {
 public:
   explicit FontPairImage(const FontPairSide& side);

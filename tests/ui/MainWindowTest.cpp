@@ -176,11 +176,11 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
   QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Block", "Options", "Help"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "File")),
            QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
-                        "Plugins>", "|", "Exit Alt+F4"}));
+                        "Compare with Another Image...", "Plugins>", "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
            QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
-                        "Read", "Write"}));
+                        "Read", "Write", "|", "Text Preview"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
            QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
