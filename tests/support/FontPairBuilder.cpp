@@ -11,7 +11,7 @@ const SetSpec kAscii2{0x0000, 0x20, 0x7E, 1};
 } // namespace
 
 FontPairSide PairSideA() {
-  return {{{12, {kAscii1, kCyrillic}}, {14, {kAscii2}}}, 0x600000};
+  return {{{12, {kAscii1, kCyrillic}}, {14, {kAscii2}}}, 0x20000};
 }
 
 FontPairSide PairSideB() {
@@ -19,7 +19,7 @@ FontPairSide PairSideB() {
   cyrillic.Last = 0x50; // B has one letter more in font 1
   SetSpec ascii = kAscii2;
   ascii.First = 0x21; // and lacks the space of font 2
-  return {{{12, {kAscii1, cyrillic}}, {14, {ascii}}}, 0x480000};
+  return {{{12, {kAscii1, cyrillic}}, {14, {ascii}}}, 0x48000};
 }
 
 std::vector<std::uint8_t> PairGlyph(std::int32_t code, int height, int widthBytes) {

@@ -13,11 +13,11 @@
 
 namespace karvel::testing {
 
-inline constexpr std::size_t kPairImageSize = 0x800000;
+inline constexpr std::size_t kPairImageSize = 0x80000;
 
 struct FontPairSide {
   std::vector<FontSpec> Fonts;
-  std::int64_t AreaOffset = 0x600000;
+  std::int64_t AreaOffset = 0x20000;
 };
 
 // The fonts of A, and those of B: font 1 of B adds 0x450, font 2 of B lacks the space.
