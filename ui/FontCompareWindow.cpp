@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace karvel::ui {
@@ -117,9 +118,11 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
   connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GoToDifference(row); });
   connect(port_, &QPushButton::clicked, this, &FontCompareWindow::PortSelected);
   connect(portSet_, &QPushButton::clicked, this, &FontCompareWindow::PortSet);
-  // Edits, undo and redo of this image change what differs.
+  // Edits, undo and redo of this image change what differs; an image opened anew may have
+  // other fonts.
   connect(&session_, &EditorSession::historyChanged, this, [this] {
     if (other_) {
+      FillFontChoices();
       Compare();
     }
   });
@@ -162,9 +165,12 @@ bool FontCompareWindow::OpenOther(const QString& path) {
 }
 
 void FontCompareWindow::FillFontChoices() {
-  // The choices are made whole before anything is compared.
+  // The choices are made whole before anything is compared, and keep what the user chose
+  // while it is still there.
   const QSignalBlocker blockA(fontA_);
   const QSignalBlocker blockB(fontB_);
+  const QVariant chosenA = other_ && fontA_->count() > 0 ? fontA_->currentData() : QVariant();
+  const QVariant chosenB = fontB_->currentData();
   fontA_->clear();
   fontB_->clear();
   fontA_->addItem("All fonts", 0);
@@ -180,13 +186,16 @@ void FontCompareWindow::FillFontChoices() {
       fontB_->addItem(FontText(other_->Tables, row), row);
     }
   }
-  // The font selected in the editor, when there is one.
+  // At first the font selected in the editor, when there is one.
+  const int kept = chosenA.isValid() ? fontA_->findData(chosenA) : -1;
   const int selected = fontA_->findData(session_.Tables().sgFT.Selected);
-  fontA_->setCurrentIndex(selected > 0 ? selected : 0);
+  fontA_->setCurrentIndex(kept >= 0 ? kept : std::max(selected, 0));
+  fontB_->setCurrentIndex(std::max(fontB_->findData(chosenB), 0));
   FillSetChoices();
 }
 
 void FontCompareWindow::FillSetChoices() {
+  const QVariant chosen = setRow_->currentData();
   setRow_->clear();
   const int rowA = fontA_->currentData().toInt();
   if (rowA > 0) {
@@ -194,6 +203,7 @@ void FontCompareWindow::FillSetChoices() {
       setRow_->addItem(QString::number(set.Row) + " (" + CodeText(set.Base) + ")", set.Row);
     }
   }
+  setRow_->setCurrentIndex(std::max(setRow_->findData(chosen), 0));
   setRow_->setEnabled(setRow_->count() > 0);
   portSet_->setEnabled(setRow_->count() > 0);
 }

@@ -6,7 +6,8 @@
 namespace karvel::cli {
 
 int RunCli(int argc, const char* const* argv, Io io) {
-  CLI::App app{"karvel-cli: inspect Siemens firmware images, make vkp patches and export fonts"};
+  CLI::App app{"karvel-cli: inspect Siemens firmware images, make vkp patches, and export, render, compare "
+               "and port fonts"};
   app.require_subcommand(1);
   std::vector<std::pair<CLI::App*, Runner>> commands;
   auto add = [&](Runner (*adder)(CLI::App&)) {

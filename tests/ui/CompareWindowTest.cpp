@@ -183,6 +183,9 @@ void CompareWindowTest::PortThenUndoRestoresThisImage() {
   compare->findChild<QPushButton*>("ComparePortSet")->click();
   QCOMPARE(compare->Skipped()->toPlainText(), QString("Copied 1 glyph."));
   QCOMPARE(Column(list, 1), QStringList({"0041", "0042", "0450"}));
+  // The choices stay as they were after the port.
+  QCOMPARE(compare->FontA()->currentData().toInt(), 1);
+  QCOMPARE(compare->PortSetRow()->currentData().toInt(), 2);
 }
 
 void CompareWindowTest::AnImageWithoutFontTableIsRefused() {
