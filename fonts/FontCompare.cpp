@@ -86,6 +86,19 @@ const char* ChangeName(GlyphChange change) {
   return "";
 }
 
+std::vector<std::pair<int, int>> ChosenFontPairs(const firmware::FontArea& a, const firmware::FontArea& b,
+                                                 int rowA, int rowB) {
+  std::vector<std::pair<int, int>> pairs;
+  if (rowA == 0) {
+    for (const int row : CommonFontRows(a, b)) {
+      pairs.emplace_back(row, row);
+    }
+  } else if (a.FontsFound && b.FontsFound && rowA <= a.FontCount) {
+    pairs.emplace_back(rowA, rowB == 0 ? rowA : rowB);
+  }
+  return pairs;
+}
+
 std::vector<FontComparison> ComparePairs(const core::Image& a, const firmware::FontArea& areaA,
                                          const core::Image& b, const firmware::FontArea& areaB,
                                          const std::vector<std::pair<int, int>>& pairs) {

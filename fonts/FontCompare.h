@@ -52,6 +52,11 @@ bool GlyphsDiffer(const FontSide& a, const FoundGlyph& ga, const FontSide& b, co
 
 FontComparison CompareFonts(const FontSide& a, const FontSide& b);
 
+// The pairs of font rows (A's, B's) a choice names: rowA 0 is every common row with itself;
+// else rowA (when A has it) with rowB, rowB 0 being the same row.
+std::vector<std::pair<int, int>> ChosenFontPairs(const firmware::FontArea& a, const firmware::FontArea& b,
+                                                 int rowA, int rowB);
+
 // Each pair of font rows (A's, B's) compared, in pair order.
 std::vector<FontComparison> ComparePairs(const core::Image& a, const firmware::FontArea& areaA,
                                          const core::Image& b, const firmware::FontArea& areaB,

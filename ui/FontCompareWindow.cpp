@@ -226,15 +226,7 @@ void FontCompareWindow::Compare() {
   }
   const firmware::FontArea& areaA = session_.Analysis().Area;
   const firmware::FontArea& areaB = other_->Analysis.Area;
-  const int rowA = fontA_->currentData().toInt();
-  const int rowB = fontB_->currentData().toInt();
-  if (rowA == 0) {
-    for (const int row : fonts::CommonFontRows(areaA, areaB)) {
-      pairs_.emplace_back(row, row);
-    }
-  } else if (!fonts::CommonFontRows(areaA, areaA, rowA).empty()) {
-    pairs_.emplace_back(rowA, rowB == 0 ? rowA : rowB);
-  }
+  pairs_ = fonts::ChosenFontPairs(areaA, areaB, fontA_->currentData().toInt(), fontB_->currentData().toInt());
   comparisons_ = fonts::ComparePairs(session_.Image(), areaA, other_->Image(), areaB, pairs_);
   for (std::size_t p = 0; p < comparisons_.size(); ++p) {
     for (std::size_t i = 0; i < comparisons_[p].Differences.size(); ++i) {

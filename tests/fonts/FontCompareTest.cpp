@@ -60,6 +60,20 @@ TEST_F(FontCompareTest, CommonRowsNeedBothTables) {
   EXPECT_TRUE(CommonFontRows(a.area, firmware::FontArea{}).empty());
 }
 
+TEST_F(FontCompareTest, AChoiceOfRowsNamesItsPairs) {
+  using Pairs = std::vector<std::pair<int, int>>;
+  struct Case {
+    int rowA;
+    int rowB;
+    Pairs pairs;
+  };
+  for (const Case& c : {Case{0, 0, {{1, 1}, {2, 2}}}, Case{0, 2, {{1, 1}, {2, 2}}}, Case{2, 0, {{2, 2}}},
+                        Case{1, 2, {{1, 2}}}, Case{3, 0, {}}}) {
+    EXPECT_EQ(ChosenFontPairs(a.area, b.area, c.rowA, c.rowB), c.pairs) << c.rowA << "," << c.rowB;
+  }
+  EXPECT_TRUE(ChosenFontPairs(a.area, firmware::FontArea{}, 1, 0).empty());
+}
+
 TEST_F(FontCompareTest, ADamagedSecondImageGivesDifferencesNotACrash) {
   // B cut inside font 1's Cyrillic glyphs: the glyphs past the end are not held by B.
   const std::int64_t cut = pairB.GlyphOffset(1, 0x420);
