@@ -43,7 +43,7 @@ void ReadCharImage(EditorState& state, const Image& image) {
   }
 }
 
-void WriteCharImage(const EditorState& state, Document& document) {
+std::vector<std::uint8_t> EncodeCharImage(const EditorState& state, const Image& image) {
   const std::int64_t offset = state.CurOffset;
   const int bytesPerRow = state.BytesPerRow();
   const int rows = GlyphRows(state);
@@ -53,7 +53,7 @@ void WriteCharImage(const EditorState& state, Document& document) {
   // taller than 48) keeps the pixels the matrix cannot hold instead of zeroing them.
   std::vector<std::uint8_t> record(static_cast<std::size_t>(state.CharSize()));
   for (std::size_t i = 0; i < record.size(); ++i) {
-    record[i] = document.ByteAt(offset + static_cast<std::int64_t>(i));
+    record[i] = image.ByteAt(offset + static_cast<std::int64_t>(i));
   }
 
   auto setBits = [&](std::uint8_t& byte, int firstColumn, int row) {
@@ -74,7 +74,11 @@ void WriteCharImage(const EditorState& state, Document& document) {
       setBits(record[static_cast<std::size_t>(1 + (r - 1) * bytesPerRow + j)], 8 * j, r);
     }
   }
-  document.Write(offset, record);
+  return record;
+}
+
+void WriteCharImage(const EditorState& state, Document& document) {
+  document.Write(state.CurOffset, EncodeCharImage(state, document.Content()));
 }
 
 int ApplyAutoWidth(EditorState& state) {

@@ -9,6 +9,9 @@
 #include "core/EditorState.h"
 #include "core/Image.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace karvel::core {
 
 // Decodes the record at CurOffset into CharImage. Columns at or beyond CharWidth and rows
@@ -16,6 +19,8 @@ namespace karvel::core {
 // width on are cleared in all glyph rows 1..48.
 void ReadCharImage(EditorState& state, const Image& image);
 
+// The CharSize bytes CharImage encodes to at CurOffset: what WriteCharImage would write.
+std::vector<std::uint8_t> EncodeCharImage(const EditorState& state, const Image& image);
 // Encodes CharImage into the CharSize bytes of the record at CurOffset, through the document
 // so that the write joins its open step.
 void WriteCharImage(const EditorState& state, Document& document);

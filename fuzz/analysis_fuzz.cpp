@@ -1,7 +1,9 @@
 // Structure-aware fuzzing of everything that runs after an image is read: identification,
 // discovery, the font table, every font's character sets, the jump to each set with its code
-// labels and glyph, the script buttons, the font-area summary and the export plan. Inputs
-// patch valid synthetic images, so that the font code is reached at all.
+// labels and glyph, the script buttons, the font-area summary and the export plan, and the
+// font tools that take a damaged image as their second one: the compare with the intact
+// image, the port from it, and text drawn in its fonts. Inputs patch valid synthetic images,
+// so that the font code is reached at all.
 #include "fuzz/AnalysisInput.h"
 #include "fuzz/FuzzInput.h"
 
@@ -10,11 +12,14 @@
 #include "fonts/CharCodes.h"
 #include "fonts/CharSetTable.h"
 #include "fonts/FontAreaSummary.h"
+#include "fonts/FontCompare.h"
 #include "fonts/FontExport.h"
+#include "fonts/GlyphPort.h"
 #include "fonts/ImageAnalysis.h"
 #include "fonts/ScriptButtons.h"
 #include "fonts/ScriptCommands.h"
 #include "fonts/TableSelection.h"
+#include "fonts/TextRender.h"
 #include "fuzz/ScratchFile.h"
 #include "tests/support/FirmwareImageBuilder.h"
 #include "tests/support/FirmwareRecordText.h"
@@ -307,6 +312,72 @@ void VisitSet(fonts::FontContext& ctx, std::uint8_t codeSeed) {
   (void)fonts::btSaveFont(ctx);
 }
 
+// A base image as built, analysed as Open analyses it: the intact side of the compare.
+struct Reference {
+  core::Image image;
+  firmware::FontArea area;
+};
+
+const Reference& IntactReference(std::size_t index) {
+  static std::array<std::unique_ptr<Reference>, kBaseImages> cache;
+  if (!cache[index]) {
+    auto reference = std::make_unique<Reference>();
+    reference->image = Build(kBases[index])->image;
+    core::EditorState editor;
+    editor.ImageSize = reference->image.Size();
+    firmware::Analysis analysis;
+    firmware::AnalysisContext context;
+    context.AppDir = AppDir();
+    (void)fonts::AnalyzeImage(editor, reference->image, analysis, context, nullptr);
+    reference->area = analysis.Area;
+    cache[index] = std::move(reference);
+  }
+  return *cache[index];
+}
+
+// Small images are also ported into for real, and the port undone.
+constexpr std::int64_t kPortedImageLimit = 0x100000;
+
+// The intact image against the damaged one, row with row and with another row, both ways
+// round; the port plans must stay inside the image they write, and a port undone must give
+// the intact image back.
+void CompareWithDamaged(const Reference& intact, const core::Image& damaged, const firmware::FontArea& area,
+                        std::uint8_t seed) {
+  for (const int row : fonts::CommonFontRows(intact.area, area)) {
+    for (const int rowB : {row, 1 + (row + seed) % firmware::kMaxFonts}) {
+      const fonts::FontSide a = fonts::ReadFontSide(intact.image, intact.area, row);
+      const fonts::FontSide b = fonts::ReadFontSide(damaged, area, rowB);
+      const fonts::FontComparison c = fonts::CompareFonts(a, b);
+      (void)fonts::CompareFonts(b, a);
+      const fonts::PortPlan plan = fonts::PlanPort(a, b, c.Codes(fonts::GlyphChange::Differs));
+      for (const fonts::GlyphWrite& write : plan.Writes) {
+        if (write.Offset < 0 ||
+            write.Offset + static_cast<std::int64_t>(write.Bytes.size()) > intact.image.Size()) {
+          __builtin_trap();
+        }
+      }
+      for (const fonts::GlyphSet& set : a.Sets) {
+        (void)fonts::SetDifferences(a, b, c, set.Row);
+      }
+      if (!plan.Writes.empty() && intact.image.Size() <= kPortedImageLimit) {
+        core::Document document(intact.image);
+        (void)fonts::ApplyPort(document, plan, {});
+        (void)document.Undo();
+        if (!std::ranges::equal(document.Content().Bytes(), intact.image.Bytes())) {
+          __builtin_trap();
+        }
+      }
+      const fonts::RenderedText text =
+          fonts::RenderText(damaged, b.Sets, U"Aa \u0416\n\uE901\uF3FF!", 1 + seed % 3);
+      // An empty picture has no size; any other is drawn whole.
+      const bool drawn = !text.TooLarge && text.Width > 0 && text.Height > 0;
+      if (drawn && (text.Picture.Width() != text.Width || text.Picture.Height() != text.Height)) {
+        __builtin_trap();
+      }
+    }
+  }
+}
+
 void Run(FuzzInput& in) {
   const std::size_t index = kBasePick[in.U8() % kBasePick.size()];
   BaseImage& base = Base(index);
@@ -359,6 +430,7 @@ void Run(FuzzInput& in) {
   }
   fonts::ShowFontAreaSummary(ctx);
   core::ReadCharImage(editor, image);
+  CompareWithDamaged(IntactReference(index), image, analysis.Area, codeSeed);
 }
 
 } // namespace

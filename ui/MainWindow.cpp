@@ -18,6 +18,7 @@
 #include "ui/CodesGroup.h"
 #include "ui/EditCommands.h"
 #include "ui/FileMenuController.h"
+#include "ui/FontToolWindows.h"
 #include "ui/FormatPanel.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/GlyphTransferController.h"
@@ -100,6 +101,7 @@ void MainWindow::BuildCommands() {
   fileMenu_ = new FileMenuController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   new GlyphTransferController(session_, *actions_, *dialogs_, this);
+  new FontToolWindows(session_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
   // The caption and its modified mark, in one place.

@@ -37,6 +37,8 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   ExportSetPng = Make("Export set as PNG sheet...");
   ImportPng = Make("Import glyphs from PNG sheet...");
   ImportFontFile = Make("Import glyphs from font file...");
+  CompareImage = Make("Compare with Another Image...");
+  TextPreview = Make("Text Preview");
   PluginsLoad = Make("Load");
   Exit = Make("Exit");
   Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));

@@ -26,8 +26,11 @@ public:
   QAction* ExportSetPng;
   QAction* ImportPng;
   QAction* ImportFontFile;
+  QAction* CompareImage;
   QAction* PluginsLoad;
   QAction* Exit;
+  // Edit (the glyph commands of the Edit menu belong to the canvas)
+  QAction* TextPreview;
   // Block
   QAction* PasteBlock;
   QAction* TrueCharMap;

@@ -11,7 +11,8 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
                       const QList<QAction*>& navigation) {
   QMenu* file = bar.addMenu("File");
   file->addActions(
-      {actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp, actions.SaveBlock});
+      {actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp, actions.SaveBlock,
+                    actions.CompareImage});
   file->addSeparator();
   file->addActions({actions.ExportSetBdf, actions.ExportFontBdf, actions.ExportSetPng, actions.ImportPng,
                     actions.ImportFontFile});
@@ -29,6 +30,8 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
   edit->addActions({glyph.Copy, glyph.Paste, glyph.Clear});
   edit->addSeparator();
   edit->addActions({glyph.Read, glyph.Write});
+  edit->addSeparator();
+  edit->addAction(actions.TextPreview);
 
   bar.addMenu("Navigation")->addActions(navigation);
 

@@ -24,6 +24,9 @@ Runner AddExportBdfCommand(CLI::App& app);
 Runner AddExportPngCommand(CLI::App& app);
 Runner AddImportPngCommand(CLI::App& app);
 Runner AddImportGlyphsCommand(CLI::App& app);
+Runner AddRenderCommand(CLI::App& app);
+Runner AddDiffFontsCommand(CLI::App& app);
+Runner AddPortCommand(CLI::App& app);
 
 // Parses argv and runs the chosen subcommand.
 int RunCli(int argc, const char* const* argv, Io io);

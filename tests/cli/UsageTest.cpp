@@ -46,7 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"import-glyphs", "fw.bin", "--font", "1", "--from", "f.bdf", "-o", "e.bin"}},
         UsageCase{"ImportGlyphsPixelSizeZero",
                   {"import-glyphs", "fw.bin", "--font", "1", "--set", "1", "--from", "f.bdf", "--pixel-size",
-                   "0", "-o", "e.bin"}}),
+                   "0", "-o", "e.bin"}},
+        UsageCase{"RenderWithoutText", {"render", "fw.bin", "--font", "1"}},
+        UsageCase{"RenderScaleZero", {"render", "fw.bin", "--font", "1", "--text", "a", "--scale", "0"}},
+        UsageCase{"DiffFontsMissingB", {"diff-fonts", "a.bin"}},
+        UsageCase{"PortWithoutOutput", {"port", "a.bin", "b.bin", "--font", "1"}},
+        UsageCase{"PortCodesNotHex",
+                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41,zz", "-o", "o"}},
+        UsageCase{"PortCodesAndSet",
+                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41", "--set", "1", "-o", "o"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
@@ -57,7 +65,10 @@ TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
                                                {"export-bdf", "--help"},
                                                {"export-png", "--help"},
                                                {"import-png", "--help"},
-                                               {"import-glyphs", "--help"}}) {
+                                               {"import-glyphs", "--help"}},
+                                               {"render", "--help"},
+                                               {"diff-fonts", "--help"},
+                                               {"port", "--help"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();

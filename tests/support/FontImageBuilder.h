@@ -53,6 +53,7 @@ public:
   std::int64_t FlashBase() const { return flashBase_; }
   int RecordSize() const { return recordSize_; }
   ImageBuilder& Raw() { return raw_; }
+  const ImageBuilder& Raw() const { return raw_; }
   core::Image Build() const { return raw_.Build(); }
 
   // Changes

@@ -176,13 +176,13 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
   QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Block", "Options", "Help"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "File")),
            QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
-                        "|", "Export set as BDF...", "Export font as BDF...", "Export set as PNG sheet...",
-                        "Import glyphs from PNG sheet...", "Import glyphs from font file...", "|", "Plugins>",
-                        "|", "Exit Alt+F4"}));
+                        "Compare with Another Image...", "|", "Export set as BDF...", "Export font as BDF...",
+                        "Export set as PNG sheet...", "Import glyphs from PNG sheet...",
+                        "Import glyphs from font file...", "|", "Plugins>", "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
            QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
-                        "Read", "Write"}));
+                        "Read", "Write", "|", "Text Preview"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
            QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),

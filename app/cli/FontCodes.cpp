@@ -1,0 +1,38 @@
+#include "app/cli/FontCodes.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace karvel::cli {
+
+std::string CodeText(std::int32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(code));
+  return text;
+}
+
+std::optional<std::vector<std::int32_t>> ParseCodeList(const std::string& text) {
+  std::vector<std::int32_t> codes;
+  std::istringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    if (item.size() > 2 && item[0] == '0' && (item[1] == 'x' || item[1] == 'X')) {
+      item.erase(0, 2);
+    }
+    if (item.empty() || item.size() > 6 ||
+        item.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+      return std::nullopt;
+    }
+    const long code = std::stol(item, nullptr, 16);
+    if (code > 0x10FFFF) {
+      return std::nullopt;
+    }
+    codes.push_back(static_cast<std::int32_t>(code));
+  }
+  if (codes.empty() || (!text.empty() && text.back() == ',')) {
+    return std::nullopt;
+  }
+  return codes;
+}
+
+} // namespace karvel::cli

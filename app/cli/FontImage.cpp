@@ -1,0 +1,22 @@
+#include "app/cli/FontImage.h"
+
+#include "app/cli/OpenImage.h"
+
+#include <ostream>
+
+namespace karvel::cli {
+
+bool OpenFontImage(const std::string& path, Io io, fonts::ComparedImage& image) {
+  const fonts::LoadOutcome loaded = fonts::LoadComparedImage(path, CommandContext({}, image.Analysis), image);
+  if (!loaded.ok) {
+    io.err << loaded.error << "\n";
+    return false;
+  }
+  if (!image.Analysis.Area.FontsFound) {
+    io.err << "No font table was found in \"" << path << "\".\n";
+    return false;
+  }
+  return true;
+}
+
+} // namespace karvel::cli

@@ -1,0 +1,100 @@
+// karvel-cli render: text drawn in a font of the image as the phone draws it, as a PNG.
+#include "app/cli/Commands.h"
+#include "app/cli/FontImage.h"
+
+#include "core/AtomicFile.h"
+#include "core/CodePoints.h"
+#include "files/PngCodec.h"
+#include "fonts/SetGlyphs.h"
+#include "fonts/TextRender.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <ostream>
+
+namespace karvel::cli {
+namespace {
+
+constexpr int kNoSuchFont = 1;
+constexpr int kFileError = 2;
+
+struct RenderArgs {
+  std::string image;
+  int font = 0;
+  std::string text;
+  int scale = 1;
+  std::string output;
+  bool json = false;
+};
+
+int Run(const RenderArgs& args, Io io) {
+  fonts::ComparedImage image;
+  if (!OpenFontImage(args.image, io, image)) {
+    return kFileError;
+  }
+  const core::Image& bytes = image.Image();
+  const std::vector<fonts::GlyphSet> sets = fonts::ReadFontSets(bytes, image.Analysis.Area, args.font);
+  if (sets.empty()) {
+    io.err << "\"" << args.image << "\" has no font " << args.font << " with character sets.\n";
+    return kNoSuchFont;
+  }
+  const fonts::RenderedText rendered =
+      fonts::RenderText(bytes, sets, core::DecodeUtf8(args.text), args.scale);
+  if (rendered.TooLarge) {
+    io.err << "The rendering would be " << rendered.Width << " x " << rendered.Height
+           << " pixels; that is too large.\n";
+    return kFileError;
+  }
+  const bool writePng = !args.output.empty() || !args.json;
+  if (writePng) {
+    const std::vector<std::uint8_t> png = files::EncodePng(rendered.Picture);
+    if (png.empty()) {
+      io.err << "The text renders to an empty picture; there is nothing to write.\n";
+      return kFileError;
+    }
+    if (args.output.empty()) {
+      io.out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    } else if (const core::WriteResult written = core::WriteFileAtomic(args.output, png); !written.ok) {
+      io.err << "Cannot write \"" << args.output << "\": " << written.error << "\n";
+      return kFileError;
+    }
+  }
+  if (args.json) {
+    const nlohmann::json info{
+        {"width", rendered.Width}, {"height", rendered.Height}, {"missing", rendered.Missing}};
+    io.out << info.dump(2) << "\n";
+  }
+  return 0;
+}
+
+} // namespace
+
+Runner AddRenderCommand(CLI::App& app) {
+  auto args = std::make_shared<RenderArgs>();
+  CLI::App* cmd = app.add_subcommand(
+      "render",
+      "Draw TEXT in a font of IMAGE as the phone shows it and write it as a PNG (black ink on white, "
+      "one line per font height; a character the font lacks is drawn as a frame). Exit status: 0 "
+      "drawn, 1 the image has no such font, 2 the image could not be read, holds no font table or "
+      "the PNG could not be written, or the command line is wrong.");
+  cmd->add_option("IMAGE", args->image, "the firmware image")->required();
+  cmd->add_option("--font", args->font, "the font's row, as `info --json` numbers them")
+      ->required()
+      ->check(CLI::Range(1, 15))
+      ->type_name("ROW");
+  cmd->add_option("--text", args->text, "the text, UTF-8; a newline starts a line")->required();
+  cmd->add_option("--scale", args->scale, "draw each pixel as an N x N block")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64))
+      ->type_name("N");
+  cmd->add_option("-o,--output", args->output, "write the PNG to FILE (default: standard output)")
+      ->type_name("FILE.png");
+  cmd->add_flag(
+      "--json", args->json,
+      "print {\"width\", \"height\", \"missing\"}: the PNG's size and the code points the font lacks "
+      "(no PNG goes to standard output then)");
+  return [args](Io io) { return Run(*args, io); };
+}
+
+} // namespace karvel::cli

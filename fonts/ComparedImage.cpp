@@ -1,0 +1,13 @@
+#include "fonts/ComparedImage.h"
+
+namespace karvel::fonts {
+
+LoadOutcome LoadComparedImage(const std::string& path, firmware::AnalysisContext context,
+                              ComparedImage& image) {
+  context.SetCharFormat = nullptr;
+  image.Path = path;
+  firmware::ProgressBar bar;
+  return LoadImage(path, image.Editor, image.Document, image.Analysis, context, bar, {}, &image.Tables);
+}
+
+} // namespace karvel::fonts

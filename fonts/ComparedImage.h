@@ -1,0 +1,31 @@
+#pragma once
+// A second image opened beside the one being edited, to compare fonts with and to port
+// glyphs from: read and analysed as Open analyses, into state of its own, so that the
+// session's editor, document and tables stay as they are.
+
+#include "core/Document.h"
+#include "core/EditorState.h"
+#include "firmware/Analysis.h"
+#include "firmware/AnalysisContext.h"
+#include "fonts/FontTables.h"
+#include "fonts/ImageLoad.h"
+
+#include <string>
+
+namespace karvel::fonts {
+
+struct ComparedImage {
+  std::string Path;
+  core::EditorState Editor;
+  core::Document Document;
+  firmware::Analysis Analysis;
+  FontTables Tables;
+
+  const core::Image& Image() const { return Document.Content(); }
+};
+
+// context's format operation is not run: the format of the second image is its own.
+LoadOutcome LoadComparedImage(const std::string& path, firmware::AnalysisContext context,
+                              ComparedImage& image);
+
+} // namespace karvel::fonts

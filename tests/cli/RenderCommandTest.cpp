@@ -1,0 +1,51 @@
+#include "tests/cli/CliRunner.h"
+#include "tests/cli/FontPairFiles.h"
+
+#include "files/PngCodec.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <variant>
+
+namespace karvel::cli {
+namespace {
+
+using RenderCommandTest = FontPairFiles;
+
+// Font 2 of A is 8x14; width bytes 2 + code % 6: 'W' 5, 'o' 5, 'd' 6.
+TEST_F(RenderCommandTest, WritesThePreviewAsAScaledPng) {
+  const std::string png = (dir / "word.png").string();
+  const CliRun run = RunCommand(
+      {"render", pathA, "--font", "2", "--text", "Wo\nd\xe4\xb8\x80", "--scale", "2", "-o", png, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The second line: 'd' (6) and a frame as wide as the format (8).
+  EXPECT_EQ(nlohmann::json::parse(run.out),
+            nlohmann::json::parse(R"({"width": 28, "height": 56, "missing": [19968]})"));
+  const auto decoded = files::DecodePng(ReadFile(png));
+  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
+  const core::Raster& picture = std::get<core::Raster>(decoded);
+  EXPECT_EQ(picture.Width(), 28);
+  EXPECT_EQ(picture.Height(), 56);
+  // The frame's corner is ink, its inside paper, both as 2x2 blocks.
+  EXPECT_EQ(picture.Pixel(12, 28), files::RgbColor(0, 0, 0));
+  EXPECT_EQ(picture.Pixel(13, 29), files::RgbColor(0, 0, 0));
+  EXPECT_EQ(picture.Pixel(15, 31), files::RgbColor(255, 255, 255));
+}
+
+TEST_F(RenderCommandTest, WithoutOutputThePngGoesToStandardOutput) {
+  const CliRun run = RunCommand({"render", pathA, "--font", "1", "--text", "A"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::uint8_t> bytes(run.out.begin(), run.out.end());
+  const auto decoded = files::DecodePng(bytes);
+  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
+  EXPECT_EQ(std::get<core::Raster>(decoded).Height(), 12);
+}
+
+TEST_F(RenderCommandTest, NoSuchFontExitsOneAndAnUnreadableImageTwo) {
+  EXPECT_EQ(RunCommand({"render", pathA, "--font", "5", "--text", "A", "--json"}).status, 1);
+  EXPECT_EQ(RunCommand({"render", (dir / "none.bin").string(), "--font", "1", "--text", "A"}).status, 2);
+}
+
+} // namespace
+} // namespace karvel::cli

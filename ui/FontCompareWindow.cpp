@@ -1,0 +1,334 @@
+#include "ui/FontCompareWindow.h"
+
+#include "core/EditSteps.h"
+#include "fonts/GlyphPort.h"
+#include "fonts/GoToGlyph.h"
+#include "fonts/TextRender.h"
+#include "ui/EditorSession.h"
+#include "ui/RasterImage.h"
+#include "ui/UserDialogs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace karvel::ui {
+namespace {
+
+constexpr int kGlyphZoom = 4;
+
+QString CodeText(std::int32_t code) {
+  return QString("%1").arg(code, 4, 16, QChar('0')).toUpper();
+}
+
+QString CharacterText(std::int32_t code) {
+  if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+    return {};
+  }
+  const char32_t c = static_cast<char32_t>(code);
+  return QString::fromUcs4(&c, 1);
+}
+
+QString FontText(const fonts::FontTables& tables, int row) {
+  return QString::number(row) + " " + QString::fromStdString(tables.FontName(row));
+}
+
+} // namespace
+
+FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs), file_(new QLabel(this)),
+      fontA_(new QComboBox(this)), fontB_(new QComboBox(this)), list_(new QTableWidget(0, 4, this)),
+      glyphA_(new QLabel(this)), glyphB_(new QLabel(this)), setRow_(new QComboBox(this)),
+      portSet_(new QPushButton("Port set", this)), port_(new QPushButton("Port", this)),
+      skipped_(new QPlainTextEdit(this)) {
+  setObjectName("CompareImage");
+  setWindowTitle("Compare with Another Image");
+  file_->setObjectName("CompareFile");
+  fontA_->setObjectName("CompareFontA");
+  fontB_->setObjectName("CompareFontB");
+  list_->setObjectName("CompareList");
+  list_->setHorizontalHeaderLabels({"Font", "Code", "Character", "Difference"});
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setStretchLastSection(true);
+  glyphA_->setObjectName("CompareGlyphA");
+  glyphB_->setObjectName("CompareGlyphB");
+  for (QLabel* glyph : {glyphA_, glyphB_}) {
+    glyph->setMinimumSize(120, 120);
+    glyph->setAlignment(Qt::AlignCenter);
+  }
+  setRow_->setObjectName("ComparePortSetRow");
+  portSet_->setObjectName("ComparePortSet");
+  port_->setObjectName("ComparePort");
+  skipped_->setObjectName("CompareSkipped");
+  skipped_->setReadOnly(true);
+  skipped_->setFixedHeight(70);
+  auto* open = new QPushButton("Open...", this);
+  open->setObjectName("CompareOpen");
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(open);
+  top->addWidget(file_, 1);
+  auto* rows = new QHBoxLayout;
+  rows->addWidget(new QLabel("Font of this image", this));
+  rows->addWidget(fontA_, 1);
+  rows->addWidget(new QLabel("of the other image", this));
+  rows->addWidget(fontB_, 1);
+  auto* glyphs = new QGridLayout;
+  glyphs->addWidget(new QLabel("This image", this), 0, 0, Qt::AlignCenter);
+  glyphs->addWidget(new QLabel("Other image", this), 0, 1, Qt::AlignCenter);
+  glyphs->addWidget(glyphA_, 1, 0);
+  glyphs->addWidget(glyphB_, 1, 1);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(list_, 1);
+  middle->addLayout(glyphs);
+  auto* porting = new QHBoxLayout;
+  porting->addWidget(port_);
+  porting->addStretch(1);
+  porting->addWidget(new QLabel("All of set", this));
+  porting->addWidget(setRow_);
+  porting->addWidget(portSet_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(rows);
+  layout->addLayout(middle, 1);
+  layout->addLayout(porting);
+  layout->addWidget(skipped_);
+  resize(640, 480);
+
+  connect(open, &QPushButton::clicked, this, &FontCompareWindow::ChooseFile);
+  connect(fontA_, &QComboBox::currentIndexChanged, this, [this] {
+    FillSetChoices();
+    Compare();
+  });
+  connect(fontB_, &QComboBox::currentIndexChanged, this, &FontCompareWindow::Compare);
+  connect(list_, &QTableWidget::itemSelectionChanged, this, &FontCompareWindow::ShowSelectedGlyphs);
+  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GoToDifference(row); });
+  connect(port_, &QPushButton::clicked, this, &FontCompareWindow::PortSelected);
+  connect(portSet_, &QPushButton::clicked, this, &FontCompareWindow::PortSet);
+  // Edits, undo and redo of this image change what differs; an image opened anew may have
+  // other fonts.
+  connect(&session_, &EditorSession::historyChanged, this, [this] {
+    if (other_) {
+      FillFontChoices();
+      Compare();
+    }
+  });
+  FillFontChoices();
+}
+
+const fonts::GlyphDifference& FontCompareWindow::Difference(int listRow) const {
+  const Entry& e = entries_.at(static_cast<std::size_t>(listRow));
+  return comparisons_[e.Pair].Differences[e.Index];
+}
+
+void FontCompareWindow::ChooseFile() {
+  FileDialogRequest request;
+  request.Title = "Compare with another image";
+  request.Filter = "binary and flash files|*.bin;*.fls|all files|*";
+  request.DefaultSuffix = "bin";
+  if (const std::optional<FileChoice> choice = dialogs_.OpenFile(request)) {
+    OpenOther(choice->Path);
+  }
+}
+
+bool FontCompareWindow::OpenOther(const QString& path) {
+  auto other = std::make_unique<fonts::ComparedImage>();
+  const fonts::LoadOutcome loaded =
+      fonts::LoadComparedImage(path.toStdString(), session_.MakeAnalysisContext(), *other);
+  if (!loaded.ok) {
+    dialogs_.Error(QString::fromStdString(loaded.error));
+    return false;
+  }
+  if (!other->Analysis.Area.FontsFound) {
+    dialogs_.Error("No font table was found in \"" + path + "\".");
+    return false;
+  }
+  other_ = std::move(other);
+  file_->setText(path);
+  skipped_->clear();
+  FillFontChoices();
+  Compare();
+  return true;
+}
+
+void FontCompareWindow::FillFontChoices() {
+  // The choices are made whole before anything is compared, and keep what the user chose
+  // while it is still there.
+  const QSignalBlocker blockA(fontA_);
+  const QSignalBlocker blockB(fontB_);
+  const QVariant chosenA = other_ && fontA_->count() > 0 ? fontA_->currentData() : QVariant();
+  const QVariant chosenB = fontB_->currentData();
+  fontA_->clear();
+  fontB_->clear();
+  fontA_->addItem("All fonts", 0);
+  fontB_->addItem("Same row", 0);
+  const firmware::FontArea& area = session_.Analysis().Area;
+  if (area.FontsFound) {
+    for (int row = 1; row <= area.FontCount; ++row) {
+      fontA_->addItem(FontText(session_.Tables(), row), row);
+    }
+  }
+  if (other_) {
+    for (int row = 1; row <= other_->Analysis.Area.FontCount; ++row) {
+      fontB_->addItem(FontText(other_->Tables, row), row);
+    }
+  }
+  // At first the font selected in the editor, when there is one.
+  const int kept = chosenA.isValid() ? fontA_->findData(chosenA) : -1;
+  const int selected = fontA_->findData(session_.Tables().sgFT.Selected);
+  fontA_->setCurrentIndex(kept >= 0 ? kept : std::max(selected, 0));
+  fontB_->setCurrentIndex(std::max(fontB_->findData(chosenB), 0));
+  FillSetChoices();
+}
+
+void FontCompareWindow::FillSetChoices() {
+  const QVariant chosen = setRow_->currentData();
+  setRow_->clear();
+  const int rowA = fontA_->currentData().toInt();
+  if (rowA > 0) {
+    for (const fonts::GlyphSet& set : fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, rowA)) {
+      setRow_->addItem(QString::number(set.Row) + " (" + CodeText(set.Base) + ")", set.Row);
+    }
+  }
+  setRow_->setCurrentIndex(std::max(setRow_->findData(chosen), 0));
+  setRow_->setEnabled(setRow_->count() > 0);
+  portSet_->setEnabled(setRow_->count() > 0);
+}
+
+fonts::FontSide FontCompareWindow::SideA(std::size_t pair) const {
+  return fonts::ReadFontSide(session_.Image(), session_.Analysis().Area, pairs_[pair].first);
+}
+
+fonts::FontSide FontCompareWindow::SideB(std::size_t pair) const {
+  return fonts::ReadFontSide(other_->Image(), other_->Analysis.Area, pairs_[pair].second);
+}
+
+void FontCompareWindow::Compare() {
+  pairs_.clear();
+  comparisons_.clear();
+  entries_.clear();
+  list_->setRowCount(0);
+  if (!other_) {
+    return;
+  }
+  const firmware::FontArea& areaA = session_.Analysis().Area;
+  const firmware::FontArea& areaB = other_->Analysis.Area;
+  pairs_ = fonts::ChosenFontPairs(areaA, areaB, fontA_->currentData().toInt(), fontB_->currentData().toInt());
+  comparisons_ = fonts::ComparePairs(session_.Image(), areaA, other_->Image(), areaB, pairs_);
+  for (std::size_t p = 0; p < comparisons_.size(); ++p) {
+    for (std::size_t i = 0; i < comparisons_[p].Differences.size(); ++i) {
+      entries_.push_back({p, i});
+    }
+  }
+  list_->setRowCount(static_cast<int>(entries_.size()));
+  for (int r = 0; r < list_->rowCount(); ++r) {
+    const auto [a, b] = pairs_[entries_[static_cast<std::size_t>(r)].Pair];
+    const fonts::GlyphDifference& d = Difference(r);
+    const QString font =
+        a == b ? FontText(session_.Tables(), a) : FontText(session_.Tables(), a) + " / " + QString::number(b);
+    list_->setItem(r, 0, new QTableWidgetItem(font));
+    list_->setItem(r, 1, new QTableWidgetItem(CodeText(d.Code)));
+    list_->setItem(r, 2, new QTableWidgetItem(CharacterText(d.Code)));
+    list_->setItem(r, 3, new QTableWidgetItem(fonts::ChangeName(d.Change)));
+  }
+  ShowSelectedGlyphs();
+}
+
+void FontCompareWindow::ShowSelectedGlyphs() {
+  glyphA_->clear();
+  glyphB_->clear();
+  const int row = list_->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) {
+    return;
+  }
+  const fonts::GlyphDifference& d = Difference(row);
+  const std::size_t pair = entries_[static_cast<std::size_t>(row)].Pair;
+  const std::u32string text(1, static_cast<char32_t>(d.Code));
+  const auto show = [&](QLabel* label, const fonts::FontSide& side, bool holds) {
+    if (holds) {
+      const fonts::RenderedText r = fonts::RenderText(*side.Image, side.Sets, text, kGlyphZoom);
+      label->setPixmap(QPixmap::fromImage(ToQImage(r.Picture, palette())));
+    }
+  };
+  show(glyphA_, SideA(pair), d.OffsetA >= 0);
+  show(glyphB_, SideB(pair), d.OffsetB >= 0);
+}
+
+void FontCompareWindow::GoToDifference(int listRow) {
+  if (listRow < 0 || static_cast<std::size_t>(listRow) >= entries_.size()) {
+    return;
+  }
+  const fonts::GlyphDifference& d = Difference(listRow);
+  if (d.OffsetA < 0) {
+    return;
+  }
+  fonts::FontContext ctx = session_.MakeFontContext();
+  if (fonts::GoToGlyph(ctx, pairs_[entries_[static_cast<std::size_t>(listRow)].Pair].first, d.SetA,
+                       d.OffsetA)) {
+    session_.ShowCurrentChar();
+  }
+}
+
+void FontCompareWindow::PortSelected() {
+  std::map<std::size_t, std::vector<std::int32_t>> codes;
+  std::set<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) {
+    rows.insert(index.row());
+  }
+  for (const int row : rows) {
+    codes[entries_[static_cast<std::size_t>(row)].Pair].push_back(Difference(row).Code);
+  }
+  Port(codes, {});
+}
+
+void FontCompareWindow::PortSet() {
+  if (comparisons_.size() != 1 || setRow_->currentIndex() < 0) {
+    return;
+  }
+  const int setRow = setRow_->currentData().toInt();
+  const std::optional<std::vector<std::int32_t>> codes =
+      fonts::SetDifferences(SideA(0), SideB(0), comparisons_[0], setRow);
+  if (!codes) {
+    Port({}, {"Set " + QString::number(setRow) + " is not in the other image's font."});
+    return;
+  }
+  Port({{0, *codes}}, {});
+}
+
+void FontCompareWindow::Port(const std::map<std::size_t, std::vector<std::int32_t>>& codes,
+                             QStringList notes) {
+  fonts::PortPlan all;
+  for (const auto& [pair, list] : codes) {
+    fonts::PortPlan plan = fonts::PlanPort(SideA(pair), SideB(pair), list);
+    for (const fonts::SkippedGlyph& s : plan.Skipped) {
+      notes << "Font " + QString::number(pairs_[pair].first) + " " + CodeText(s.Code) + ": " +
+                   QString::fromStdString(s.Reason);
+    }
+    std::move(plan.Writes.begin(), plan.Writes.end(), std::back_inserter(all.Writes));
+  }
+  notes.prepend("Copied " + QString::number(all.Writes.size()) +
+                (all.Writes.size() == 1 ? " glyph." : " glyphs."));
+  skipped_->setPlainText(notes.join("\n"));
+  if (all.Writes.empty()) {
+    return;
+  }
+  session_.Apply(
+      fonts::kPortStepLabel,
+      [all](core::EditorState&, core::Document& document) { fonts::WritePortedGlyphs(document, all); },
+      core::CharSource::Image);
+}
+
+} // namespace karvel::ui
