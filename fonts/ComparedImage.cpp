@@ -2,9 +2,8 @@
 
 namespace karvel::fonts {
 
-LoadOutcome LoadComparedImage(const std::string& path, firmware::AnalysisContext context,
+LoadOutcome LoadComparedImage(const std::string& path, const firmware::AnalysisContext& context,
                               ComparedImage& image) {
-  context.SetCharFormat = nullptr;
   image.Path = path;
   firmware::ProgressBar bar;
   return LoadImage(path, image.Editor, image.Document, image.Analysis, context, bar, {}, &image.Tables);

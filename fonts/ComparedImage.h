@@ -24,8 +24,8 @@ struct ComparedImage {
   const core::Image& Image() const { return Document.Content(); }
 };
 
-// context's format operation is not run: the format of the second image is its own.
-LoadOutcome LoadComparedImage(const std::string& path, firmware::AnalysisContext context,
+// The format the analysis chooses lands in the second image's own editor state.
+LoadOutcome LoadComparedImage(const std::string& path, const firmware::AnalysisContext& context,
                               ComparedImage& image);
 
 } // namespace karvel::fonts

@@ -20,7 +20,7 @@ struct FontContext {
   firmware::FontArea& area;
   FontTables& tables;
   std::string platformFamily{};
-  // The window's SetCharFormat; without one only the editor's fields change.
+  // The program folder and F16 option, for the database reads of the script buttons.
   firmware::AnalysisContext analysis{};
   // What the script buttons need beyond the tables: the phone model (an "SLI" model keeps
   // its first font off the buttons) and the labels over the two button columns, which are

@@ -65,7 +65,7 @@ TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
                                                {"export-bdf", "--help"},
                                                {"export-png", "--help"},
                                                {"import-png", "--help"},
-                                               {"import-glyphs", "--help"}},
+                                               {"import-glyphs", "--help"},
                                                {"render", "--help"},
                                                {"diff-fonts", "--help"},
                                                {"port", "--help"}}) {
