@@ -19,7 +19,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string FreeBackupName(const std::string& path) {
   std::string name = path + ".bak";
   std::error_code error;
-  for (int k = 1; std::filesystem::exists(name, error) || error; ++k) {
+  // A name that cannot even be looked up ends the search: the write there fails with the
+  // system's reason instead of the search running forever.
+  for (int k = 1; std::filesystem::exists(name, error) && !error; ++k) {
     name = path + ".bak." + std::to_string(k);
   }
   return name;
