@@ -21,5 +21,10 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 shift
-cmake -S "$root" -B "$root/$build" -G Ninja "$@"
+# A compiler cache, when the machine has one, makes the next build of unchanged files quick.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$root/$build" -G Ninja "${launcher[@]}" "$@"
 cmake --build "$root/$build" -j "$(nproc)"
