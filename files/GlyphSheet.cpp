@@ -61,6 +61,26 @@ void SetBit(fonts::GlyphRecord& glyph, int bytesPerRow, int x, int y, bool on) {
   glyph.Rows[at] = static_cast<std::uint8_t>(on ? glyph.Rows[at] | bit : glyph.Rows[at] & ~bit);
 }
 
+// Fills the blocks of cell with the glyph's strip and pixels, or white without a glyph.
+void PaintCell(core::Raster& sheet, const CellGrid& grid, int cell, const fonts::GlyphRecord* glyph) {
+  const int bytesPerRow = grid.Width / 8;
+  for (int y = 0; y <= grid.Height; ++y) {
+    for (int x = 0; x < grid.Width; ++x) {
+      core::Color color = kPaper;
+      if (glyph != nullptr) {
+        if (y == 0) {
+          color = x < glyph->WidthByte ? kStripOn : kStripOff;
+        } else if (glyph->Pixel(bytesPerRow, x, y - 1)) {
+          color = kInk;
+        }
+      }
+      const int left = grid.Left(cell, x);
+      const int top = grid.Top(cell, y);
+      sheet.FillRect(left, top, left + grid.Scale, top + grid.Scale, color);
+    }
+  }
+}
+
 } // namespace
 
 SheetSize GlyphSheetSize(int width, int height, int count, int scale) {
@@ -73,26 +93,18 @@ core::Raster DrawGlyphSheet(std::span<const fonts::GlyphRecord> glyphs, int widt
   const SheetSize size = GlyphSheetSize(width, height, count, scale);
   core::Raster sheet(size.Width, size.Height, kSeparator);
   const CellGrid grid{width, height, scale};
-  const int bytesPerRow = width / 8;
   for (int cell = 0; cell < SheetRows(count) * kSheetColumns; ++cell) {
-    for (int y = 0; y <= height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        core::Color color = kPaper;
-        if (cell < count) {
-          const fonts::GlyphRecord& glyph = glyphs[static_cast<std::size_t>(cell)];
-          if (y == 0) {
-            color = x < glyph.WidthByte ? kStripOn : kStripOff;
-          } else if (glyph.Pixel(bytesPerRow, x, y - 1)) {
-            color = kInk;
-          }
-        }
-        const int left = grid.Left(cell, x);
-        const int top = grid.Top(cell, y);
-        sheet.FillRect(left, top, left + scale, top + scale, color);
-      }
-    }
+    PaintCell(sheet, grid, cell, cell < count ? &glyphs[static_cast<std::size_t>(cell)] : nullptr);
   }
   return sheet;
+}
+
+core::Raster DrawGlyphCell(const fonts::GlyphRecord& glyph, int width, int height, int scale) {
+  scale = std::clamp(scale, kMinSheetScale, kMaxSheetScale);
+  const CellGrid grid{width, height, scale};
+  core::Raster cell(width * scale + 2, (height + 1) * scale + 2, kSeparator);
+  PaintCell(cell, grid, 0, &glyph);
+  return cell;
 }
 
 std::variant<std::vector<fonts::GlyphRecord>, SheetError>

@@ -32,6 +32,10 @@ SheetSize GlyphSheetSize(int width, int height, int count, int scale);
 // The sheet of the glyphs (in code order) of a width x height format; scale 1..10.
 core::Raster DrawGlyphSheet(std::span<const fonts::GlyphRecord> glyphs, int width, int height, int scale);
 
+// One glyph drawn as a cell of the sheet, alone in its grey frame, at a scale of 1..10: how
+// the windows show a glyph beside another.
+core::Raster DrawGlyphCell(const fonts::GlyphRecord& glyph, int width, int height, int scale);
+
 struct SheetError {
   std::string Message;
 };

@@ -1,9 +1,9 @@
 #include "ui/FontCompareWindow.h"
 
 #include "core/EditSteps.h"
+#include "files/GlyphSheet.h"
 #include "fonts/GlyphPort.h"
 #include "fonts/GoToGlyph.h"
-#include "fonts/TextRender.h"
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
 #include "ui/UserDialogs.h"
@@ -25,7 +25,9 @@
 namespace karvel::ui {
 namespace {
 
-constexpr int kGlyphZoom = 4;
+// Each glyph is shown as a sheet cell (width strip above the pixels) about this many pixels
+// across, whatever its format.
+constexpr int kGlyphView = 150;
 
 QString CodeText(std::int32_t code) {
   return QString("%1").arg(code, 4, 16, QChar('0')).toUpper();
@@ -244,6 +246,8 @@ void FontCompareWindow::Compare() {
     list_->setItem(r, 2, new QTableWidgetItem(CharacterText(d.Code)));
     list_->setItem(r, 3, new QTableWidgetItem(fonts::ChangeName(d.Change)));
   }
+  // Narrow columns so that the kind of difference shows without scrolling.
+  list_->resizeColumnsToContents();
   ShowSelectedGlyphs();
 }
 
@@ -256,15 +260,20 @@ void FontCompareWindow::ShowSelectedGlyphs() {
   }
   const fonts::GlyphDifference& d = Difference(row);
   const std::size_t pair = entries_[static_cast<std::size_t>(row)].Pair;
-  const std::u32string text(1, static_cast<char32_t>(d.Code));
-  const auto show = [&](QLabel* label, const fonts::FontSide& side, bool holds) {
-    if (holds) {
-      const fonts::RenderedText r = fonts::RenderText(*side.Image, side.Sets, text, kGlyphZoom);
-      label->setPixmap(QPixmap::fromImage(ToQImage(r.Picture, palette())));
+  // The whole cell, not just the columns the width byte lets the phone draw: a difference
+  // beyond the width shows too.
+  const auto show = [&](QLabel* label, const fonts::FontSide& side, int setRow, std::int64_t offset) {
+    const auto set = std::ranges::find(side.Sets, setRow, &fonts::GlyphSet::Row);
+    if (offset < 0 || set == side.Sets.end()) {
+      return;
     }
+    const fonts::GlyphRecord glyph = fonts::ReadGlyph(*side.Image, *set, {d.Code, offset});
+    const int scale = std::clamp(kGlyphView / std::max(set->Width, set->Height + 1), 1, 8);
+    label->setPixmap(
+        QPixmap::fromImage(ToQImage(files::DrawGlyphCell(glyph, set->Width, set->Height, scale), palette())));
   };
-  show(glyphA_, SideA(pair), d.OffsetA >= 0);
-  show(glyphB_, SideB(pair), d.OffsetB >= 0);
+  show(glyphA_, SideA(pair), d.SetA, d.OffsetA);
+  show(glyphB_, SideB(pair), d.SetB, d.OffsetB);
 }
 
 void FontCompareWindow::GoToDifference(int listRow) {

@@ -38,6 +38,20 @@ TEST(GlyphSheetTest, ExportThenImportThroughPngChangesNothing) {
   }
 }
 
+TEST(GlyphSheetTest, OneCellIsTheSheetsFirstCellInItsFrame) {
+  GlyphSetFixture f(0x41, 2, 16, 5);
+  const std::vector<fonts::GlyphRecord> glyphs = ReadSetGlyphs(f.image, f.set);
+  const core::Raster sheet = DrawGlyphSheet(glyphs, 16, 5, 3);
+  const core::Raster cell = DrawGlyphCell(glyphs[0], 16, 5, 3);
+  ASSERT_EQ(cell.Width(), 16 * 3 + 2);
+  ASSERT_EQ(cell.Height(), 6 * 3 + 2);
+  for (int y = 0; y < cell.Height(); ++y) {
+    for (int x = 0; x < cell.Width(); ++x) {
+      ASSERT_EQ(cell.Pixel(x, y), sheet.Pixel(x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST(GlyphSheetTest, LayoutPutsCellsStripAndSeparatorsWhereFixed) {
   GlyphSetFixture f(0x41, 17, 8, 2);
   std::vector<fonts::GlyphRecord> glyphs = ReadSetGlyphs(f.image, f.set);

@@ -116,6 +116,11 @@ void CompareWindowTest::ListsTheDifferencesOfTheFixturePair() {
   list->setCurrentCell(0, 1);
   QVERIFY(!compare->GlyphA()->pixmap().isNull());
   QVERIFY(!compare->GlyphB()->pixmap().isNull());
+  // Each shows its whole cell in its frame (font 1 is 12 rows high: 13 with the width strip),
+  // and they differ.
+  const QImage glyphA = compare->GlyphA()->pixmap().toImage();
+  QCOMPARE((glyphA.height() - 2) % 13, 0);
+  QVERIFY(glyphA != compare->GlyphB()->pixmap().toImage());
   list->setCurrentCell(3, 1);
   QVERIFY(compare->GlyphA()->pixmap().isNull());
   QVERIFY(!compare->GlyphB()->pixmap().isNull());
