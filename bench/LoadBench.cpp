@@ -1,10 +1,13 @@
 // karvel-cli info and vkp on 32 MiB images against the floor of what they must do: reading
 // the file into a fresh buffer, and for vkp reading both files and comparing them. The
 // commands run in-process with their output discarded, so that only their work counts.
-// Goals: info within 1.15x of its floor, vkp within 1.3x of its floor.
+// Goals: info within 1.15x of its floor, vkp within 1.3x of its floor. The image buffer asks
+// for huge pages, which the plain floor does not; the floor on such a buffer is measured too,
+// so that what the analysis itself costs stays in view.
 
 #include "app/cli/Commands.h"
 #include "bench/BenchImage.h"
+#include "core/ByteBuffer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +76,19 @@ void BM_FloorReadOne(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FloorReadOne)->Unit(benchmark::kMillisecond);
+
+void BM_FloorReadOneIntoImageBuffer(benchmark::State& state) {
+  const std::string& path = BenchImagePath();
+  for (auto _ : state) {
+    karvel::core::ByteBuffer bytes(kBenchImageSize);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    benchmark::DoNotOptimize(got);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_FloorReadOneIntoImageBuffer)->Unit(benchmark::kMillisecond);
 
 void BM_CliInfo(benchmark::State& state) {
   const std::string& path = BenchImagePath();

@@ -40,5 +40,22 @@ TEST(ImageTest, TakesItsBufferOverAndMovesWithoutCopying) {
   EXPECT_EQ(Image(16).ByteAt(15), 0);
 }
 
+// Large buffers come from another allocation than small ones: a buffer that grows past the
+// boundary, as a file that grew while it was read does, and shrinks back keeps its bytes and
+// gives each block back the way it was taken (the address sanitizer checks the pairing).
+TEST(ImageTest, BufferKeepsItsBytesAcrossTheLargeBufferBoundary) {
+  ByteBuffer bytes(kLargeBuffer - 1, 0x5A);
+  bytes.back() = 0x42;
+  bytes.insert(bytes.end(), 3, 0x17);
+  ASSERT_EQ(bytes.size(), kLargeBuffer + 2);
+  EXPECT_EQ(bytes[kLargeBuffer - 2], 0x42);
+  EXPECT_EQ(bytes[kLargeBuffer + 1], 0x17);
+  bytes.resize(16);
+  bytes.shrink_to_fit();
+  EXPECT_EQ(bytes[15], 0x5A);
+  const Image image(ByteBuffer(3 * kLargeBuffer + 5, 0x01));
+  EXPECT_EQ(image.ByteAt(3 * static_cast<std::int64_t>(kLargeBuffer) + 4), 0x01);
+}
+
 } // namespace
 } // namespace karvel::core
