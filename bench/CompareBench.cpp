@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <memory>
 #include <string>
 
 namespace {
@@ -39,14 +39,7 @@ std::vector<FontSpec> FullFonts() {
 // Random bytes with the signature, and the font area at areaOffset; B's glyphs differ from
 // A's in every 97th byte.
 std::string WriteImage(const char* name, std::int64_t areaOffset, bool changed) {
-  FontImageBuilder builder(kBenchImageSize, "x65");
-  std::vector<std::uint8_t> noise(kBenchImageSize);
-  std::mt19937 random(1234);
-  for (auto& b : noise) {
-    b = static_cast<std::uint8_t>(random() >> 24);
-  }
-  builder.Raw().Bytes(0, noise);
-  builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "SG65");
+  FontImageBuilder builder = karvel::bench::SignedNoiseImage();
   LayoutOptions options;
   options.GlyphFill = 0x5A;
   const auto layout = builder.Layout(areaOffset, FullFonts(), options);
@@ -58,6 +51,7 @@ std::string WriteImage(const char* name, std::int64_t areaOffset, bool changed) 
   return BenchDir().WriteFile(name, builder.Raw().Data()).string();
 }
 
+// Each image is written at its first call, which the benchmarks make before they time.
 const std::string& PathA() {
   static const std::string path = WriteImage("a.bin", kBenchImageSize - 0x100000, false);
   return path;
@@ -72,12 +66,21 @@ bool Load(const std::string& path, karvel::fonts::ComparedImage& image) {
   return karvel::fonts::LoadComparedImage(path, {}, image).ok && image.Analysis.Area.FontsFound;
 }
 
+bool LoadBoth(karvel::fonts::ComparedImage& a, karvel::fonts::ComparedImage& b, benchmark::State& state) {
+  if (!Load(PathA(), a) || !Load(PathB(), b)) {
+    state.SkipWithError("the fonts of the benchmark images were not found");
+    return false;
+  }
+  return true;
+}
+
 void BM_AnalyseBoth(benchmark::State& state) {
+  PathA();
+  PathB();
   for (auto _ : state) {
     karvel::fonts::ComparedImage a;
     karvel::fonts::ComparedImage b;
-    if (!Load(PathA(), a) || !Load(PathB(), b)) {
-      state.SkipWithError("the fonts of the benchmark images were not found");
+    if (!LoadBoth(a, b, state)) {
       break;
     }
     benchmark::DoNotOptimize(b.Analysis.Area.FontCount);
@@ -87,11 +90,12 @@ BENCHMARK(BM_AnalyseBoth)->Unit(benchmark::kMillisecond);
 
 void BM_AnalyseBothAndCompare(benchmark::State& state) {
   std::size_t differences = 0;
+  PathA();
+  PathB();
   for (auto _ : state) {
     karvel::fonts::ComparedImage a;
     karvel::fonts::ComparedImage b;
-    if (!Load(PathA(), a) || !Load(PathB(), b)) {
-      state.SkipWithError("the fonts of the benchmark images were not found");
+    if (!LoadBoth(a, b, state)) {
       break;
     }
     std::vector<std::pair<int, int>> pairs;
@@ -118,13 +122,29 @@ std::u32string Line() {
   return text;
 }
 
-void BM_RenderLine200(benchmark::State& state) {
-  karvel::fonts::ComparedImage a;
-  if (!Load(PathA(), a)) {
+// Image A with the sets of its font 1, or nothing when its fonts were not found.
+struct FontOne {
+  karvel::fonts::ComparedImage Image;
+  std::vector<karvel::fonts::GlyphSet> Sets;
+};
+
+std::unique_ptr<FontOne> LoadFontOne(benchmark::State& state) {
+  auto font = std::make_unique<FontOne>();
+  if (!Load(PathA(), font->Image)) {
     state.SkipWithError("the fonts of the benchmark image were not found");
+    return nullptr;
+  }
+  font->Sets = karvel::fonts::ReadFontSets(font->Image.Image(), font->Image.Analysis.Area, 1);
+  return font;
+}
+
+void BM_RenderLine200(benchmark::State& state) {
+  const auto font = LoadFontOne(state);
+  if (!font) {
     return;
   }
-  const auto sets = karvel::fonts::ReadFontSets(a.Image(), a.Analysis.Area, 1);
+  const auto& a = font->Image;
+  const auto& sets = font->Sets;
   const std::u32string text = Line();
   for (auto _ : state) {
     const auto rendered = karvel::fonts::RenderText(a.Image(), sets, text, 1);
@@ -135,13 +155,11 @@ BENCHMARK(BM_RenderLine200)->Unit(benchmark::kMicrosecond);
 
 // The baseline: a picture of the same size, allocated and filled with paper.
 void BM_FillLinePicture(benchmark::State& state) {
-  karvel::fonts::ComparedImage a;
-  if (!Load(PathA(), a)) {
-    state.SkipWithError("the fonts of the benchmark image were not found");
+  const auto font = LoadFontOne(state);
+  if (!font) {
     return;
   }
-  const auto sets = karvel::fonts::ReadFontSets(a.Image(), a.Analysis.Area, 1);
-  const auto size = karvel::fonts::RenderText(a.Image(), sets, Line(), 1);
+  const auto size = karvel::fonts::RenderText(font->Image.Image(), font->Sets, Line(), 1);
   for (auto _ : state) {
     karvel::core::Raster picture(size.Width, size.Height, karvel::fonts::kTextPaper);
     benchmark::DoNotOptimize(picture.Pixels().data());

@@ -3,6 +3,7 @@
 // bytes, so they must cost no more than the command (and stay far under a 16.7 ms frame).
 // The history's size after 10,000 single-pixel strokes is reported as counters.
 
+#include "bench/BenchImage.h"
 #include "core/CanvasEditing.h"
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
@@ -10,13 +11,11 @@
 #include "core/GlyphTransforms.h"
 #include "core/SessionReset.h"
 #include "files/Edits.h"
-#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <malloc.h>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,7 @@ namespace {
 
 using namespace karvel;
 
-std::vector<std::uint8_t> Noise(std::size_t size, unsigned seed) {
-  std::vector<std::uint8_t> bytes(size);
-  std::mt19937 random(seed);
-  for (auto& b : bytes) {
-    b = static_cast<std::uint8_t>(random() >> 24);
-  }
-  return bytes;
-}
+using bench::Noise;
 
 struct Editor {
   core::EditorState state;

@@ -88,7 +88,7 @@ std::vector<ExportItem> ExportItems(const FontContext& ctx, char kind, std::int3
   return items;
 }
 
-SaveFontStep btSaveFont(const FontContext& ctx) {
+SaveFontStep PlanFontExport(const FontContext& ctx) {
   SaveFontStep step;
   if (!ctx.area.FontsFound) {
     return step;

@@ -56,9 +56,11 @@ std::string ExportFolderPath(const std::string& fontsDir, const std::string& fol
 // The files an export of the block at base from every font of the kind writes, in table order.
 std::vector<ExportItem> ExportItems(const FontContext& ctx, char kind, std::int32_t base);
 
+// From the selected font and set: whether an export of the set's block can start, and the
+// message or question that comes first.
+SaveFontStep PlanFontExport(const FontContext& ctx);
+
 // Changes
-// btSaveFont: decides from the selected font and set what the button does.
-SaveFontStep btSaveFont(const FontContext& ctx);
 // Creates the folder and writes one file per font. A file that cannot be written stops the
 // export; the files written before it stay.
 ExportResult ExportFonts(const FontContext& ctx, const ExportRequest& request);

@@ -7,8 +7,8 @@
 
 namespace karvel::fonts {
 
-// What a click in sgFT does (its sets listed), a double click (also the selected set
-// applied), and a double click in sgFS (the selected set applied).
+// What a click on a font row does (its sets listed), a double click on it (also the
+// selected set applied), and a double click on a set row (the selected set applied).
 void ShowFontSets(FontContext& ctx);
 void ShowFontSetsAndGo(FontContext& ctx);
 void GoToSelectedSet(FontContext& ctx);
@@ -17,7 +17,7 @@ void GoToSelectedSet(FontContext& ctx);
 // the handler ran.
 bool ClickFontRow(FontContext& ctx, int row);
 bool ClickSetRow(FontContext& ctx, int row);
-// A double click on data row `row` of sgFT: the click, then the selected set is applied.
+// A double click on data row `row` of the font table: the click, then the selected set is applied.
 bool DoubleClickFontRow(FontContext& ctx, int row);
 // Selecting row `row` by program or keyboard. Returns true when the handler ran.
 bool SelectFontRow(FontContext& ctx, int row);

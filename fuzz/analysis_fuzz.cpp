@@ -309,7 +309,7 @@ void VisitSet(fonts::FontContext& ctx, std::uint8_t codeSeed) {
       }
     }
   }
-  (void)fonts::btSaveFont(ctx);
+  (void)fonts::PlanFontExport(ctx);
 }
 
 // A base image as built, analysed as Open analyses it: the intact side of the compare.

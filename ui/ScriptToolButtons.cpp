@@ -63,7 +63,7 @@ void ScriptToolButtons::FollowSelectedSet() {
 
 void ScriptToolButtons::btSaveFont() {
   const fonts::FontContext ctx = session_.MakeFontContext();
-  const fonts::SaveFontStep step = fonts::btSaveFont(ctx);
+  const fonts::SaveFontStep step = fonts::PlanFontExport(ctx);
   switch (step.action) {
   case fonts::SaveFontStep::Action::Nothing:
     return;

@@ -125,7 +125,7 @@ TEST_F(FontExportTest, SaveFontAsksAboutTheSelectedSet) {
   auto ctx = f.Ctx();
   // The default font (Normal) with its Latin-1 set applied.
   ASSERT_TRUE(SelectSetRow(ctx, 2));
-  const SaveFontStep step = btSaveFont(ctx);
+  const SaveFontStep step = PlanFontExport(ctx);
   ASSERT_EQ(step.action, SaveFontStep::Action::Confirm);
   const std::string folder = f.editor.AppDir.Data + "/fonts/Latin_1_supplem";
   EXPECT_EQ(step.Text, "Save \"Latin 1 supplem\" fonts in :\r\n\r\n" + folder);
@@ -134,19 +134,19 @@ TEST_F(FontExportTest, SaveFontAsksAboutTheSelectedSet) {
   EXPECT_EQ(step.Request.Folder, folder);
 
   f.editor.BlockEnd = f.editor.BlockStart;
-  const SaveFontStep undefined = btSaveFont(ctx);
+  const SaveFontStep undefined = PlanFontExport(ctx);
   EXPECT_EQ(undefined.action, SaveFontStep::Action::Message);
   EXPECT_EQ(undefined.Text, "Number of characters is not defined !");
 
   f.analysis.Area.FontsFound = false;
-  EXPECT_EQ(btSaveFont(ctx).action, SaveFontStep::Action::Nothing);
+  EXPECT_EQ(PlanFontExport(ctx).action, SaveFontStep::Action::Nothing);
 }
 
 TEST_F(FontExportTest, NumbersFontSelectedExportsNumbersFontsOnly) {
   auto ctx = f.Ctx();
   ASSERT_TRUE(SelectFontRow(ctx, 4));
   ASSERT_TRUE(SelectSetRow(ctx, 2));
-  const SaveFontStep step = btSaveFont(ctx);
+  const SaveFontStep step = PlanFontExport(ctx);
   ASSERT_EQ(step.action, SaveFontStep::Action::Confirm);
   EXPECT_EQ(step.Request.Folder, f.editor.AppDir.Data + "/fonts/Numbers0080");
   const ExportResult result = ExportFonts(ctx, step.Request);
