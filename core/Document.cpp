@@ -23,7 +23,7 @@ std::size_t Document::Step::Bytes() const {
 Document::Document(Image image, std::string path) : image_(std::move(image)), path_(std::move(path)) {}
 
 bool Document::IsModified() const {
-  return ByteState() != savedSerial_;
+  return ContentSerial() != savedSerial_;
 }
 
 std::string Document::UndoLabel() const {
@@ -52,7 +52,7 @@ void Document::Reset(Image image, std::string path) {
 }
 
 void Document::MarkSaved() {
-  savedSerial_ = ByteState();
+  savedSerial_ = ContentSerial();
 }
 
 void Document::SetHistoryLimit(std::size_t bytes) {
@@ -275,7 +275,7 @@ void Document::Trim() {
   }
 }
 
-std::uint64_t Document::ByteState() const {
+std::uint64_t Document::ContentSerial() const {
   for (std::size_t i = applied_; i > 0; --i) {
     if (!steps_[i - 1].Ranges.empty()) {
       return steps_[i - 1].Serial;

@@ -76,9 +76,11 @@ public:
   // Applied steps that only toggle the working glyph (strokes not yet written).
   bool HasGlyphSteps() const;
   std::size_t StepCount() const { return steps_.size(); }
+  // Names the state of the bytes: a step, an undo or a redo that changes bytes, or a new
+  // image, gives another serial; coming back to a state gives its serial again.
+  std::uint64_t ContentSerial() const;
   // Bytes the history holds: journaled image bytes and glyph toggles.
   std::size_t HistoryBytes() const { return historyBytes_; }
-  bool StepOpen() const { return open_.has_value(); }
 
   // Changes
   // New and Open: other bytes, an empty history, unmodified.
@@ -127,8 +129,6 @@ private:
   void Journalize(Step& step, std::int64_t offset, std::int64_t length);
   StepChange Swap(Step& step, const ViewPosition& position);
   void Trim();
-  // The serial of the newest applied step that changed bytes, or the base's.
-  std::uint64_t ByteState() const;
 
   Image image_;
   std::string path_;

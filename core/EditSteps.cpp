@@ -94,9 +94,9 @@ bool HoldsUnwrittenStrokes(const EditorState& state, const Document& document) {
     return false;
   }
   // Strokes already written (or drawn back to what the image holds) are no loss.
-  EditorState stored = state;
-  ReadCharImage(stored, document.Content());
-  return stored.CharImage != state.CharImage;
+  CharMatrix stored = state.CharImage;
+  DecodeCharImage(state, document.Content(), stored);
+  return stored != state.CharImage;
 }
 
 void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells) {
@@ -124,7 +124,7 @@ StepEffect ApplyStep(EditorState& state, Document& document, const std::string& 
 }
 
 CharMatrix OpenStroke(const EditorState& state, Document& document) {
-  document.BeginStep("Draw", PositionOf(state));
+  document.BeginStep(kDrawLabel, PositionOf(state));
   return state.CharImage;
 }
 

@@ -47,7 +47,8 @@ void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells);
 // position after, with the glyph cells it changed.
 StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
                      const EditCommand& command, CharSource source);
-// A mouse stroke, press to release, is one "Draw" step: OpenStroke at the press returns the
+inline constexpr const char* kDrawLabel = "Draw";
+// A mouse stroke, press to release, is one kDrawLabel step: OpenStroke at the press returns the
 // glyph as it was, which CloseStroke at the release compares with the glyph now.
 CharMatrix OpenStroke(const EditorState& state, Document& document);
 StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before);

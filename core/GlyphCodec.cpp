@@ -16,11 +16,14 @@ std::uint8_t Bit(std::uint8_t byte, int column) {
 } // namespace
 
 void ReadCharImage(EditorState& state, const Image& image) {
+  DecodeCharImage(state, image, state.CharImage);
+}
+
+void DecodeCharImage(const EditorState& state, const Image& image, CharMatrix& matrix) {
   const std::int64_t offset = state.CurOffset;
   const int columns = GlyphColumns(state);
   const int rows = GlyphRows(state);
   const int bytesPerRow = state.BytesPerRow();
-  auto& matrix = state.CharImage;
 
   const std::uint8_t width = image.ByteAt(offset);
   for (int c = 0; c < columns; ++c) {

@@ -18,6 +18,8 @@ namespace karvel::core {
 // beyond CharHeight keep what they held; with TrueCharImage the columns from the stored
 // width on are cleared in all glyph rows 1..48.
 void ReadCharImage(EditorState& state, const Image& image);
+// The same decoding into matrix instead of CharImage; cells outside the format keep theirs.
+void DecodeCharImage(const EditorState& state, const Image& image, CharMatrix& matrix);
 
 // The CharSize bytes CharImage encodes to at CurOffset: what WriteCharImage would write.
 std::vector<std::uint8_t> EncodeCharImage(const EditorState& state, const Image& image);

@@ -88,7 +88,7 @@ void Navigate(EditorState& state, NavCommand command) {
   StepPage(state);
 }
 
-bool ClickMap(EditorState& state, int x, int y, MapButton button) {
+bool PickOnMap(EditorState& state, int x, int y, MapButton button) {
   if (x < 0 || y < 0 || x > 127 || y > 263) {
     return false;
   }
@@ -111,7 +111,7 @@ bool ClickMap(EditorState& state, int x, int y, MapButton button) {
   return true;
 }
 
-bool ClickRowAddress(EditorState& state, int row, std::string_view text) {
+bool StartPageAtRowAddress(EditorState& state, int row, std::string_view text) {
   if (row < 0 || row > state.CharHeight || state.CellSize != 16 || text.empty()) {
     return false;
   }

@@ -52,10 +52,10 @@ void Navigate(EditorState& state, NavCommand command);
 // Mouse down on the map at pixel (x, y). A left click makes the clicked character current;
 // a right click starts the page at it unless that page would run past the end of the image.
 // Returns false when the click was ignored.
-bool ClickMap(EditorState& state, int x, int y, MapButton button);
+bool PickOnMap(EditorState& state, int x, int y, MapButton button);
 // A click on row `row` of the row-address column showing `text`: starts the page at that
 // glyph row's offset when a whole page fits from there. Returns false when the click did
 // nothing at all (the map is then left as it was).
-bool ClickRowAddress(EditorState& state, int row, std::string_view text);
+bool StartPageAtRowAddress(EditorState& state, int row, std::string_view text);
 
 } // namespace karvel::core

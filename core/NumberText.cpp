@@ -25,6 +25,18 @@ std::string Hex2(std::uint8_t value) {
   return HexDigits(value, 2);
 }
 
+std::string Hex4(std::uint16_t value) {
+  return HexDigits(value, 4);
+}
+
+std::string CodeHex(std::uint32_t code) {
+  int digits = 4;
+  while (digits < 8 && (code >> (4 * digits)) != 0) {
+    ++digits;
+  }
+  return HexDigits(code, digits);
+}
+
 std::string PadDecimal(std::int32_t n, std::uint8_t width) {
   const bool negative = n < 0;
   // Through int64 so that the magnitude of INT32_MIN fits.

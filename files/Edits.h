@@ -18,9 +18,6 @@ struct Edit {
   core::CharSource Source = core::CharSource::Glyph;
 };
 
-// A mouse stroke's step.
-inline constexpr std::string_view kDrawLabel = "Draw";
-
 // The roll buttons: "Roll left" etc. for the character, "Roll page left" etc. with CharMap.
 Edit RollEdit(core::RollDirection direction, bool page);
 // Paste, Clear and Write of the glyph.

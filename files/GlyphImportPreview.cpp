@@ -1,7 +1,5 @@
 #include "files/GlyphImportPreview.h"
 
-#include "files/PngCodec.h"
-
 #include <algorithm>
 
 namespace karvel::files {
@@ -41,18 +39,7 @@ void GlyphImportPreview::Place() {
 core::Raster DrawPreviewSheet(std::span<const fonts::GlyphRecord> glyphs, int width, int height, int baseline,
                               int scale) {
   core::Raster sheet = DrawGlyphSheet(glyphs, width, height, scale);
-  constexpr core::Color kPaper = RgbColor(255, 255, 255);
-  constexpr core::Color kBaseline = RgbColor(64, 128, 255);
-  const int cellHeight = (height + 1) * scale + 1;
-  // The last pixel row of glyph row baseline - 1, or the strip's last one at baseline 0.
-  const int offset = 1 + (1 + std::clamp(baseline, 0, height)) * scale - 1;
-  for (int top = 0; top + offset < sheet.Height(); top += cellHeight) {
-    for (int x = 0; x < sheet.Width(); ++x) {
-      if (sheet.Pixel(x, top + offset) == kPaper) {
-        sheet.SetPixel(x, top + offset, kBaseline);
-      }
-    }
-  }
+  MarkSheetBaseline(sheet, width, height, baseline, scale);
   return sheet;
 }
 

@@ -1,6 +1,7 @@
 #include "files/GlyphSheet.h"
 
 #include "files/PngCodec.h"
+#include "files/SetGlyphEdits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,7 @@ constexpr core::Color kStripOn = RgbColor(255, 0, 0);
 constexpr core::Color kStripOff = RgbColor(224, 224, 224);
 constexpr core::Color kInk = RgbColor(0, 0, 0);
 constexpr core::Color kPaper = RgbColor(255, 255, 255);
+constexpr core::Color kBaseline = RgbColor(64, 128, 255);
 
 int SheetRows(int count) {
   return (count + kSheetColumns - 1) / kSheetColumns;
@@ -146,6 +148,32 @@ ReadGlyphSheet(const core::Raster& sheet, std::span<const fonts::GlyphRecord> cu
     glyphs.push_back(std::move(glyph));
   }
   return glyphs;
+}
+
+void MarkSheetBaseline(core::Raster& sheet, int width, int height, int baseline, int scale) {
+  const CellGrid grid{width, height, std::clamp(scale, kMinSheetScale, kMaxSheetScale)};
+  const int y = 1 + std::clamp(baseline, 0, height);
+  for (int cell = 0; grid.Top(cell, y) - 1 < sheet.Height(); cell += kSheetColumns) {
+    const int row = grid.Top(cell, y) - 1;
+    for (int x = 0; x < sheet.Width(); ++x) {
+      if (sheet.Pixel(x, row) == kPaper) {
+        sheet.SetPixel(x, row, kBaseline);
+      }
+    }
+  }
+}
+
+std::vector<std::uint8_t> SetSheetPng(const core::Image& image, const fonts::GlyphSet& set, int scale) {
+  return EncodePng(DrawGlyphSheet(ReadSetGlyphs(image, set), set.Width, set.Height, scale));
+}
+
+std::variant<std::vector<fonts::GlyphRecord>, SheetError>
+ReadSetSheetPng(std::span<const std::uint8_t> png, const core::Image& image, const fonts::GlyphSet& set) {
+  const auto picture = DecodePng(png);
+  if (const auto* error = std::get_if<PngError>(&picture)) {
+    return SheetError{error->Message};
+  }
+  return ReadGlyphSheet(std::get<core::Raster>(picture), ReadSetGlyphs(image, set), set.Width, set.Height);
 }
 
 } // namespace karvel::files

@@ -5,9 +5,11 @@
 // width strip (the first min(width byte, W) columns red, the rest light grey), its other rows
 // the glyph (ink black, paper white). Cells past the last glyph are white.
 
+#include "core/Image.h"
 #include "core/Raster.h"
 #include "fonts/SetGlyphs.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <variant>
@@ -36,6 +38,10 @@ core::Raster DrawGlyphSheet(std::span<const fonts::GlyphRecord> glyphs, int widt
 // the windows show a glyph beside another.
 core::Raster DrawGlyphCell(const fonts::GlyphRecord& glyph, int width, int height, int scale);
 
+// Marks the baseline in every cell of a sheet drawn at scale: the paper pixels of the last
+// pixel row of glyph row baseline - 1 (of the width strip at baseline 0) turn blue.
+void MarkSheetBaseline(core::Raster& sheet, int width, int height, int baseline, int scale);
+
 struct SheetError {
   std::string Message;
 };
@@ -45,5 +51,12 @@ struct SheetError {
 // min(width byte, width) red blocks, so a width byte above the width survives a round trip.
 std::variant<std::vector<fonts::GlyphRecord>, SheetError>
 ReadGlyphSheet(const core::Raster& sheet, std::span<const fonts::GlyphRecord> current, int width, int height);
+
+// The sheet of a set of the image as the bytes of a PNG file.
+std::vector<std::uint8_t> SetSheetPng(const core::Image& image, const fonts::GlyphSet& set, int scale);
+// The glyphs of a set of the image as a PNG file's sheet shows them; the error says what is
+// wrong when the bytes are no readable PNG or the sheet does not fit the set.
+std::variant<std::vector<fonts::GlyphRecord>, SheetError>
+ReadSetSheetPng(std::span<const std::uint8_t> png, const core::Image& image, const fonts::GlyphSet& set);
 
 } // namespace karvel::files

@@ -4,7 +4,6 @@ namespace karvel::fonts {
 
 LoadOutcome LoadComparedImage(const std::string& path, const firmware::AnalysisContext& context,
                               ComparedImage& image) {
-  image.Path = path;
   firmware::ProgressBar bar;
   return LoadImage(path, image.Editor, image.Document, image.Analysis, context, bar, {}, &image.Tables);
 }

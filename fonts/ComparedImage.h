@@ -15,7 +15,6 @@
 namespace karvel::fonts {
 
 struct ComparedImage {
-  std::string Path;
   core::EditorState Editor;
   core::Document Document;
   firmware::Analysis Analysis;

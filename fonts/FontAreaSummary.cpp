@@ -48,7 +48,7 @@ void ShowFontAreaSummary(FontContext& ctx) {
     return;
   }
   const int d = area.RangeRecordSize;
-  const std::int64_t size = ctx.editor.ImageSize;
+  const std::int64_t size = ctx.image.Size();
   const std::int64_t first = area.Font(1).RangesOffset;
   const std::int64_t last =
       area.Font(n).RangesOffset + (static_cast<std::int64_t>(area.Font(n).RangeCount) - 1) * d;

@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* kUndefinedCount = "Number of characters is not defined !";
 
-std::string Hex4(std::int32_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(static_cast<std::uint16_t>(value)));
-  return text;
-}
-
 std::string Underscored(std::string text) {
   std::replace(text.begin(), text.end(), ' ', '_');
   return text;
@@ -33,9 +27,9 @@ bool NamedFolder(std::uint16_t base) {
 
 std::string ExportFolderName(char kind, std::int32_t base, const std::string& setName) {
   const auto b = static_cast<std::uint16_t>(base);
-  std::string name = NamedFolder(b) ? setName : Hex4(b);
+  std::string name = NamedFolder(b) ? setName : core::Hex4(static_cast<std::uint16_t>(b));
   if (kind == 'N') {
-    name = b != 0 ? "Numbers" + Hex4(b) : "Numbers";
+    name = b != 0 ? "Numbers" + core::Hex4(static_cast<std::uint16_t>(b)) : "Numbers";
   }
   return Underscored(name);
 }

@@ -12,7 +12,7 @@ bool GoToGlyph(FontContext& ctx, int fontRow, int setRow, std::int64_t glyphOffs
     return false;
   }
   // A click, not a selection: the set is gone to even when its row is already selected.
-  if (!ClickSetRow(ctx, setRow)) {
+  if (!ChooseSetRow(ctx, setRow)) {
     return false;
   }
   core::EditorState& ed = ctx.editor;

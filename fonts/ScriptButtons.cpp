@@ -1,5 +1,6 @@
 #include "fonts/ScriptButtons.h"
 
+#include "core/NumberText.h"
 #include "fonts/RangeReader.h"
 
 #include <array>
@@ -98,9 +99,7 @@ std::string ScriptCode(std::int32_t base) {
       return script.Code;
     }
   }
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(static_cast<std::uint16_t>(base)));
-  return text;
+  return core::Hex4(static_cast<std::uint16_t>(base));
 }
 
 void AssignScriptFonts(FontContext& ctx, std::int32_t base) {

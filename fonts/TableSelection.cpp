@@ -35,7 +35,7 @@ void GoToSelectedSet(FontContext& ctx) {
   GoToCharSet(ctx);
 }
 
-bool ClickFontRow(FontContext& ctx, int row) {
+bool ChooseFontRow(FontContext& ctx, int row) {
   if (!ValidRow(ctx.tables.sgFT, row)) {
     return false;
   }
@@ -44,7 +44,7 @@ bool ClickFontRow(FontContext& ctx, int row) {
   return true;
 }
 
-bool ClickSetRow(FontContext& ctx, int row) {
+bool ChooseSetRow(FontContext& ctx, int row) {
   if (!ValidRow(ctx.tables.sgFS, row)) {
     return false;
   }
@@ -53,7 +53,7 @@ bool ClickSetRow(FontContext& ctx, int row) {
   return true;
 }
 
-bool DoubleClickFontRow(FontContext& ctx, int row) {
+bool ChooseFontRowAndGo(FontContext& ctx, int row) {
   if (!ValidRow(ctx.tables.sgFT, row)) {
     return false;
   }

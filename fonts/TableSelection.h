@@ -15,10 +15,10 @@ void GoToSelectedSet(FontContext& ctx);
 
 // A mouse click on data row `row`; rows outside the table are ignored. Returns true when
 // the handler ran.
-bool ClickFontRow(FontContext& ctx, int row);
-bool ClickSetRow(FontContext& ctx, int row);
+bool ChooseFontRow(FontContext& ctx, int row);
+bool ChooseSetRow(FontContext& ctx, int row);
 // A double click on data row `row` of the font table: the click, then the selected set is applied.
-bool DoubleClickFontRow(FontContext& ctx, int row);
+bool ChooseFontRowAndGo(FontContext& ctx, int row);
 // Selecting row `row` by program or keyboard. Returns true when the handler ran.
 bool SelectFontRow(FontContext& ctx, int row);
 bool SelectSetRow(FontContext& ctx, int row);

@@ -406,13 +406,13 @@ void Run(FuzzInput& in) {
   const auto codeSeed = static_cast<std::uint8_t>(options >> 4 | (options & 0xF0) >> 1);
   constexpr int kSetRowsVisited = 40;
   for (int row = 1; row <= tables.sgFT.DataRows(); ++row) {
-    fonts::ClickFontRow(ctx, row);
+    fonts::ChooseFontRow(ctx, row);
     const int sets = tables.sgFS.DataRows();
     for (int s = 1; s <= sets; ++s) {
       if (s > kSetRowsVisited && s != sets) {
         continue;
       }
-      fonts::ClickSetRow(ctx, s);
+      fonts::ChooseSetRow(ctx, s);
       VisitSet(ctx, codeSeed);
       fonts::FollowSelectedSet(ctx);
     }

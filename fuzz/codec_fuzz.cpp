@@ -189,7 +189,7 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
   case 22: {
     const auto button = (in.U8() & 1) != 0 ? core::MapButton::Right : core::MapButton::Left;
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::ClickMap(state, x, static_cast<std::int16_t>(in.U16()), button);
+    (void)core::PickOnMap(state, x, static_cast<std::int16_t>(in.U16()), button);
     break;
   }
   case 23: {

@@ -44,7 +44,7 @@ void CharSetTableView::ShowLabels() {
 
 void CharSetTableView::RowClicked(int row) {
   fonts::FontContext ctx = session_.MakeFontContext();
-  if (fonts::ClickSetRow(ctx, row)) {
+  if (fonts::ChooseSetRow(ctx, row)) {
     session_.ShowCurrentChar();
   }
 }

@@ -1,5 +1,7 @@
 #include "ui/FontCompareWindow.h"
 
+#include "core/NumberText.h"
+
 #include "core/EditSteps.h"
 #include "files/GlyphSheet.h"
 #include "fonts/GlyphPort.h"
@@ -30,7 +32,7 @@ namespace {
 constexpr int kGlyphView = 150;
 
 QString CodeText(std::int32_t code) {
-  return QString("%1").arg(code, 4, 16, QChar('0')).toUpper();
+  return QString::fromStdString(core::CodeHex(static_cast<std::uint32_t>(code)));
 }
 
 QString CharacterText(std::int32_t code) {
@@ -122,12 +124,7 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
   connect(portSet_, &QPushButton::clicked, this, &FontCompareWindow::PortSet);
   // Edits, undo and redo of this image change what differs; an image opened anew may have
   // other fonts.
-  connect(&session_, &EditorSession::historyChanged, this, [this] {
-    if (other_) {
-      FillFontChoices();
-      Compare();
-    }
-  });
+  connect(&session_, &EditorSession::historyChanged, this, &FontCompareWindow::RefreshIfChanged);
   FillFontChoices();
 }
 
@@ -211,25 +208,40 @@ void FontCompareWindow::FillSetChoices() {
 }
 
 fonts::FontSide FontCompareWindow::SideA(std::size_t pair) const {
-  return fonts::ReadFontSide(session_.Image(), session_.Analysis().Area, pairs_[pair].first);
+  return fonts::ReadFontSide(session_.Image(), session_.Analysis().Area, comparisons_[pair].RowA);
 }
 
 fonts::FontSide FontCompareWindow::SideB(std::size_t pair) const {
-  return fonts::ReadFontSide(other_->Image(), other_->Analysis.Area, pairs_[pair].second);
+  return fonts::ReadFontSide(other_->Image(), other_->Analysis.Area, comparisons_[pair].RowB);
+}
+
+void FontCompareWindow::RefreshIfChanged() {
+  if (!other_ || !isVisible() || comparedSerial_ == session_.Document().ContentSerial()) {
+    return;
+  }
+  FillFontChoices();
+  Compare();
+}
+
+void FontCompareWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  RefreshIfChanged();
 }
 
 void FontCompareWindow::Compare() {
-  pairs_.clear();
   comparisons_.clear();
   entries_.clear();
   list_->setRowCount(0);
+  comparedSerial_.reset();
   if (!other_) {
     return;
   }
+  comparedSerial_ = session_.Document().ContentSerial();
   const firmware::FontArea& areaA = session_.Analysis().Area;
   const firmware::FontArea& areaB = other_->Analysis.Area;
-  pairs_ = fonts::ChosenFontPairs(areaA, areaB, fontA_->currentData().toInt(), fontB_->currentData().toInt());
-  comparisons_ = fonts::ComparePairs(session_.Image(), areaA, other_->Image(), areaB, pairs_);
+  const auto pairs =
+      fonts::ChosenFontPairs(areaA, areaB, fontA_->currentData().toInt(), fontB_->currentData().toInt());
+  comparisons_ = fonts::ComparePairs(session_.Image(), areaA, other_->Image(), areaB, pairs);
   for (std::size_t p = 0; p < comparisons_.size(); ++p) {
     for (std::size_t i = 0; i < comparisons_[p].Differences.size(); ++i) {
       entries_.push_back({p, i});
@@ -237,7 +249,9 @@ void FontCompareWindow::Compare() {
   }
   list_->setRowCount(static_cast<int>(entries_.size()));
   for (int r = 0; r < list_->rowCount(); ++r) {
-    const auto [a, b] = pairs_[entries_[static_cast<std::size_t>(r)].Pair];
+    const fonts::FontComparison& pair = comparisons_[entries_[static_cast<std::size_t>(r)].Pair];
+    const int a = pair.RowA;
+    const int b = pair.RowB;
     const fonts::GlyphDifference& d = Difference(r);
     const QString font =
         a == b ? FontText(session_.Tables(), a) : FontText(session_.Tables(), a) + " / " + QString::number(b);
@@ -285,7 +299,7 @@ void FontCompareWindow::GoToDifference(int listRow) {
     return;
   }
   fonts::FontContext ctx = session_.MakeFontContext();
-  if (fonts::GoToGlyph(ctx, pairs_[entries_[static_cast<std::size_t>(listRow)].Pair].first, d.SetA,
+  if (fonts::GoToGlyph(ctx, comparisons_[entries_[static_cast<std::size_t>(listRow)].Pair].RowA, d.SetA,
                        d.OffsetA)) {
     session_.ShowCurrentChar();
   }
@@ -323,7 +337,7 @@ void FontCompareWindow::Port(const std::map<std::size_t, std::vector<std::int32_
   for (const auto& [pair, list] : codes) {
     fonts::PortPlan plan = fonts::PlanPort(SideA(pair), SideB(pair), list);
     for (const fonts::SkippedGlyph& s : plan.Skipped) {
-      notes << "Font " + QString::number(pairs_[pair].first) + " " + CodeText(s.Code) + ": " +
+      notes << "Font " + QString::number(comparisons_[pair].RowA) + " " + CodeText(s.Code) + ": " +
                    QString::fromStdString(s.Reason);
     }
     std::move(plan.Writes.begin(), plan.Writes.end(), std::back_inserter(all.Writes));

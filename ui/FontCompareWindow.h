@@ -10,9 +10,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <utility>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -50,9 +51,15 @@ public:
   bool OpenOther(const QString& path);
   // The list anew from the chosen row pair.
   void Compare();
+  // The font choices and the list anew when this image's bytes changed since the last
+  // compare; a hidden window waits until it is shown.
+  void RefreshIfChanged();
   void GoToDifference(int listRow);
   void PortSelected();
   void PortSet();
+
+protected:
+  void showEvent(QShowEvent* event) override;
 
 private:
   struct Entry {
@@ -62,7 +69,7 @@ private:
   void FillFontChoices();
   void FillSetChoices();
   void ShowSelectedGlyphs();
-  // Ports codes of each pair (index into pairs_) as one step.
+  // Ports codes of each pair (index into comparisons_) as one step.
   void Port(const std::map<std::size_t, std::vector<std::int32_t>>& codes, QStringList notes);
   fonts::FontSide SideA(std::size_t pair) const;
   fonts::FontSide SideB(std::size_t pair) const;
@@ -70,7 +77,7 @@ private:
   EditorSession& session_;
   UserDialogs& dialogs_;
   std::unique_ptr<fonts::ComparedImage> other_;
-  std::vector<std::pair<int, int>> pairs_;
+  std::optional<std::uint64_t> comparedSerial_; // this image's bytes the list was made from
   std::vector<fonts::FontComparison> comparisons_;
   std::vector<Entry> entries_;
   QLabel* file_;

@@ -31,7 +31,7 @@ void FontTableView::Show() {
 
 void FontTableView::RowClicked(int row) {
   fonts::FontContext ctx = session_.MakeFontContext();
-  if (fonts::ClickFontRow(ctx, row)) {
+  if (fonts::ChooseFontRow(ctx, row)) {
     session_.RedrawAll();
   }
 }
@@ -47,7 +47,7 @@ void FontTableView::RowSelected(int row) {
 
 void FontTableView::RowDoubleClicked(int row) {
   fonts::FontContext ctx = session_.MakeFontContext();
-  if (fonts::DoubleClickFontRow(ctx, row)) {
+  if (fonts::ChooseFontRowAndGo(ctx, row)) {
     session_.ShowCurrentChar();
   }
 }

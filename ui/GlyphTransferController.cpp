@@ -4,7 +4,6 @@
 #include "files/BdfExport.h"
 #include "files/GlyphImportPreview.h"
 #include "files/GlyphSheet.h"
-#include "files/PngCodec.h"
 #include "files/ReadWholeFile.h"
 #include "files/SetGlyphEdits.h"
 #include "ui/EditorSession.h"
@@ -117,10 +116,7 @@ void GlyphTransferController::ExportSetPng() {
   if (!choice) {
     return;
   }
-  const fonts::GlyphSet* set = &choice->Set;
-  const core::Raster sheet = files::DrawGlyphSheet(files::ReadSetGlyphs(session_.Image(), *set), set->Width,
-                                                   set->Height, files::kDefaultSheetScale);
-  WriteChosenFile(choice->Path, files::EncodePng(sheet));
+  WriteChosenFile(choice->Path, files::SetSheetPng(session_.Image(), choice->Set, files::kDefaultSheetScale));
 }
 
 void GlyphTransferController::ImportPng() {
@@ -129,23 +125,16 @@ void GlyphTransferController::ImportPng() {
   if (!choice) {
     return;
   }
-  const fonts::GlyphSet* set = &choice->Set;
   const std::optional<core::ByteBuffer> file = ReadChosenFile(choice->Path);
   if (!file) {
     return;
   }
-  const auto picture = files::DecodePng(*file);
-  if (const auto* error = std::get_if<files::PngError>(&picture)) {
-    dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(error->Message));
-    return;
-  }
-  auto read = files::ReadGlyphSheet(std::get<core::Raster>(picture),
-                                    files::ReadSetGlyphs(session_.Image(), *set), set->Width, set->Height);
+  auto read = files::ReadSetSheetPng(*file, session_.Image(), choice->Set);
   if (const auto* error = std::get_if<files::SheetError>(&read)) {
     dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(error->Message));
     return;
   }
-  ApplyRecords(*set, std::move(std::get<std::vector<fonts::GlyphRecord>>(read)));
+  ApplyRecords(choice->Set, std::move(std::get<std::vector<fonts::GlyphRecord>>(read)));
 }
 
 void GlyphTransferController::ImportFontFile() {
@@ -154,13 +143,12 @@ void GlyphTransferController::ImportFontFile() {
   if (!choice) {
     return;
   }
-  const fonts::GlyphSet* set = &choice->Set;
   const std::optional<core::ByteBuffer> file = ReadChosenFile(choice->Path);
   if (!file) {
     return;
   }
-  files::GlyphImportPreview preview(std::vector<std::uint8_t>(file->begin(), file->end()), *set,
-                                    files::ReadSetGlyphs(session_.Image(), *set));
+  files::GlyphImportPreview preview(std::vector<std::uint8_t>(file->begin(), file->end()), choice->Set,
+                                    files::ReadSetGlyphs(session_.Image(), choice->Set));
   if (!preview.Error().empty()) {
     dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(preview.Error()));
     return;

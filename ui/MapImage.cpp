@@ -49,7 +49,7 @@ void MapImage::paintEvent(QPaintEvent*) {
 void MapImage::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const auto button = event->button() == Qt::RightButton ? core::MapButton::Right : core::MapButton::Left;
-  if (!core::ClickMap(session_.State(), at.x(), at.y(), button)) {
+  if (!core::PickOnMap(session_.State(), at.x(), at.y(), button)) {
     return;
   }
   CodesGroup::ShowCodes(session_);

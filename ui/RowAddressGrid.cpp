@@ -50,7 +50,7 @@ void RowAddressGrid::mousePressEvent(QMouseEvent* event) {
   if (y < 0 || y % kRowPitch >= kRowHeight) {
     return;
   }
-  if (core::ClickRowAddress(session_.State(), row, RowText(row).toStdString())) {
+  if (core::StartPageAtRowAddress(session_.State(), row, RowText(row).toStdString())) {
     session_.ShowCurrentChar();
   }
 }

@@ -54,10 +54,8 @@ TextPreviewWindow::TextPreviewWindow(EditorSession& session, QWidget* parent)
   connect(text_, &QPlainTextEdit::textChanged, this, &TextPreviewWindow::Redraw);
   connect(zoom_, &QSpinBox::valueChanged, this, &TextPreviewWindow::Redraw);
   connect(copy_, &QPushButton::clicked, this, &TextPreviewWindow::CopyImage);
-  // Edits, undo and redo change glyphs and bytes; selecting another font shows its first
-  // character and redraws everything.
-  connect(&session_, &EditorSession::glyphChanged, this, &TextPreviewWindow::RedrawIfShown);
-  connect(&session_, &EditorSession::bytesChanged, this, &TextPreviewWindow::RedrawIfShown);
+  // Every edit, stroke, undo and redo ends with a history change, after its glyph and byte
+  // notices; selecting another font shows its first character and redraws everything.
   connect(&session_, &EditorSession::historyChanged, this, &TextPreviewWindow::RedrawIfShown);
   connect(&session_, &EditorSession::redrawAll, this, &TextPreviewWindow::RedrawIfShown);
 }

@@ -3,6 +3,7 @@
 #include "app/cli/FontCodes.h"
 #include "app/cli/FontImage.h"
 
+#include "core/NumberText.h"
 #include "fonts/FontCompare.h"
 
 #include <nlohmann/json.hpp>
@@ -51,8 +52,8 @@ int Run(const DiffArgs& args, Io io) {
       continue;
     }
     for (const fonts::GlyphDifference& d : c.Differences) {
-      io.out << "font " << row << " (" << name << ") " << CodeText(d.Code) << " "
-             << fonts::ChangeName(d.Change) << "\n";
+      io.out << "font " << row << " (" << name << ") " << core::CodeHex(static_cast<std::uint32_t>(d.Code))
+             << " " << fonts::ChangeName(d.Change) << "\n";
     }
   }
   if (args.json) {

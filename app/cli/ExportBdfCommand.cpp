@@ -31,11 +31,7 @@ int Run(const ExportBdfArgs& args, Io io) {
   naming.Family = "Karvel Font " + std::to_string(args.target.font);
   naming.Ascent = args.baseline;
   const std::string text = files::BdfText(opened.document.Content(), sets, naming);
-  if (args.output.empty()) {
-    io.out << text;
-    return 0;
-  }
-  return WriteOutput(args.output, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, io);
+  return WriteOutputOrPrint(args.output, text, io);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/OpenImage.h"
 
+#include "core/NumberText.h"
 #include "firmware/ImageFile.h"
 #include "fonts/CharSetNames.h"
 #include "fonts/FontExport.h"
@@ -41,12 +42,6 @@ std::optional<std::int32_t> ParseBase(std::string text) {
   return value;
 }
 
-std::string Hex4(std::int32_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
-  return text;
-}
-
 int Run(const ExportFontsArgs& args, Io io) {
   const std::int32_t base = *ParseBase(args.base);
   core::EditorState editor;
@@ -69,7 +64,7 @@ int Run(const ExportFontsArgs& args, Io io) {
   const char kind = args.numbers ? 'N' : 'C';
   if (fonts::ExportItems(ctx, kind, base).empty()) {
     io.err << "No " << (args.numbers ? "numbers" : "character") << " font of \"" << args.image
-           << "\" holds the set with base " << Hex4(base) << ".\n";
+           << "\" holds the set with base " << core::Hex4(static_cast<std::uint16_t>(base)) << ".\n";
     return kNothingToExport;
   }
   fonts::ExportRequest request;

@@ -2,8 +2,6 @@
 #include "app/cli/GlyphSetArgs.h"
 
 #include "files/GlyphSheet.h"
-#include "files/PngCodec.h"
-#include "files/SetGlyphEdits.h"
 
 #include <memory>
 #include <ostream>
@@ -22,10 +20,7 @@ int Run(const ExportPngArgs& args, Io io) {
   if (const std::optional<int> status = OpenFontSets(args.target, opened, io)) {
     return *status;
   }
-  const fonts::GlyphSet* set = opened.set;
-  const core::Raster sheet = files::DrawGlyphSheet(files::ReadSetGlyphs(opened.document.Content(), *set),
-                                                   set->Width, set->Height, args.scale);
-  return WriteOutput(args.output, files::EncodePng(sheet), io);
+  return WriteOutput(args.output, files::SetSheetPng(opened.document.Content(), *opened.set, args.scale), io);
 }
 
 } // namespace

@@ -5,12 +5,6 @@
 
 namespace karvel::cli {
 
-std::string CodeText(std::int32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(code));
-  return text;
-}
-
 std::optional<std::vector<std::int32_t>> ParseCodeList(const std::string& text) {
   std::vector<std::int32_t> codes;
   std::istringstream items(text);

@@ -8,8 +8,6 @@
 
 namespace karvel::cli {
 
-std::string CodeText(std::int32_t code);
-
 // "0410,0411": comma-separated hexadecimal code points; none when any item is not one.
 std::optional<std::vector<std::int32_t>> ParseCodeList(const std::string& text);
 

@@ -1,9 +1,7 @@
 #include "app/cli/GlyphSetArgs.h"
 #include "app/cli/OpenImage.h"
 
-#include "core/AtomicFile.h"
 #include "files/GlyphPlacement.h"
-#include "files/ReadWholeFile.h"
 #include "files/SetGlyphEdits.h"
 
 #include <ostream>
@@ -70,24 +68,6 @@ std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io 
     return kNothingToDo;
   }
   return std::nullopt;
-}
-
-std::optional<core::ByteBuffer> ReadInput(const std::string& path, Io io) {
-  files::FileBytes file = files::ReadWholeFile(path);
-  if (!file.ok) {
-    io.err << "Cannot read \"" << path << "\": " << file.error << "\n";
-    return std::nullopt;
-  }
-  return std::move(file.bytes);
-}
-
-int WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, Io io) {
-  const core::WriteResult written = core::WriteFileAtomic(path, bytes);
-  if (!written.ok) {
-    io.err << "Cannot write \"" << path << "\": " << written.error << "\n";
-    return kBadFile;
-  }
-  return 0;
 }
 
 int SaveImport(OpenedFont& opened, const fonts::GlyphSet& set, std::span<const fonts::GlyphRecord> records,

@@ -2,6 +2,7 @@
 // What the glyph export and import commands share: the image opened as the editor opens it,
 // the font and set the user named, and the edited image written whole.
 
+#include "app/cli/CommandFiles.h"
 #include "app/cli/Commands.h"
 
 #include "core/ByteBuffer.h"
@@ -19,7 +20,7 @@
 namespace karvel::cli {
 
 inline constexpr int kNothingToDo = 1;
-inline constexpr int kBadFile = 2;
+inline constexpr int kBadFile = kFileUnusable;
 
 struct FontSetArgs {
   std::string image;
@@ -47,12 +48,6 @@ void AddImportFileOptions(CLI::App& cmd, std::string& from, const std::string& f
 // exit status, the reason written to io.err (2 the image cannot be read, 1 no font table, no
 // such font or set, or a set without glyphs).
 std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io io);
-
-// The whole file, or nullopt with the reason written to io.err.
-std::optional<core::ByteBuffer> ReadInput(const std::string& path, Io io);
-
-// Writes the bytes to path atomically; the exit status, the reason written to io.err.
-int WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, Io io);
 
 // Writes records (one per glyph of set) into the image as one step, saves the image to edited
 // and prints the summary line; the exit status.

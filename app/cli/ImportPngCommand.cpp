@@ -2,8 +2,6 @@
 #include "app/cli/GlyphSetArgs.h"
 
 #include "files/GlyphSheet.h"
-#include "files/PngCodec.h"
-#include "files/SetGlyphEdits.h"
 
 #include <memory>
 #include <ostream>
@@ -27,14 +25,7 @@ int Run(const ImportPngArgs& args, Io io) {
   if (!file) {
     return kBadFile;
   }
-  const auto picture = files::DecodePng(*file);
-  if (const auto* error = std::get_if<files::PngError>(&picture)) {
-    io.err << "\"" << args.sheet << "\": " << error->Message << "\n";
-    return kBadFile;
-  }
-  const auto read =
-      files::ReadGlyphSheet(std::get<core::Raster>(picture),
-                            files::ReadSetGlyphs(opened.document.Content(), *set), set->Width, set->Height);
+  const auto read = files::ReadSetSheetPng(*file, opened.document.Content(), *set);
   if (const auto* error = std::get_if<files::SheetError>(&read)) {
     io.err << "\"" << args.sheet << "\": " << error->Message << "\n";
     return kBadFile;

@@ -80,7 +80,7 @@ nlohmann::json InfoJson(InfoRun& run) {
   info["base_shift"] = id.BaseShift;
   info["summary"] = id.FirmwareSummary;
   info["info_label"] = id.LbNfo.Lines;
-  AddFontInfo(info, run.editor, run.document.Content(), run.analysis);
+  AddFontInfo(info, run.document.Content(), run.analysis);
   if (run.recordPath.empty()) {
     info["database"] = nullptr;
   } else {
@@ -113,7 +113,7 @@ void PrintText(std::ostream& out, InfoRun& run) {
   for (const auto& line : id.LbNfo.Lines) {
     out << "  " << line << "\n";
   }
-  PrintFontInfo(out, run.editor, run.document.Content(), run.analysis);
+  PrintFontInfo(out, run.document.Content(), run.analysis);
   if (!run.recordPath.empty()) {
     out << "Database:         " << run.recordPath
         << (run.analysis.Db.DbMatched ? " (matched)" : " (no match)") << "\n";

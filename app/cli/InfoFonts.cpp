@@ -39,7 +39,6 @@ struct FontReport {
 FontReport BuildReport(const core::Image& image, const firmware::Analysis& analysis) {
   FontReport report;
   core::EditorState scratch;
-  scratch.ImageSize = image.Size();
   firmware::FontArea area = analysis.Area;
   fonts::FontTables& t = report.tables;
   fonts::SetFontTableRows(area, t);
@@ -78,8 +77,7 @@ std::string Hex(std::int64_t value) {
 
 } // namespace
 
-void AddFontInfo(json& info, const core::EditorState& editor, const core::Image& image,
-                 const firmware::Analysis& analysis) {
+void AddFontInfo(json& info, const core::Image& image, const firmware::Analysis& analysis) {
   const firmware::FontArea& area = analysis.Area;
   info["fonts_found"] = area.FontsFound;
   const char* keys[] = {"flash_base",      "font_table_offset", "font_desc_offset",
@@ -95,8 +93,7 @@ void AddFontInfo(json& info, const core::EditorState& editor, const core::Image&
   const FontReport report = BuildReport(image, analysis);
   info["flash_base"] = area.FlashBase;
   info["font_table_offset"] = area.FontTableOffset;
-  info["font_desc_offset"] =
-      area.FontDescOffset < editor.ImageSize ? json(area.FontDescOffset) : json(nullptr);
+  info["font_desc_offset"] = area.FontDescOffset < image.Size() ? json(area.FontDescOffset) : json(nullptr);
   info["char_map_offset"] = area.CharMapOffset;
   info["range_record_size"] = area.RangeRecordSize;
   info["default_font_row"] = report.defaultRow;
@@ -129,8 +126,7 @@ void AddFontInfo(json& info, const core::EditorState& editor, const core::Image&
                        {"fontrow", t.fontrow}};
 }
 
-void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const core::Image& image,
-                   const firmware::Analysis& analysis) {
+void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::Analysis& analysis) {
   const firmware::FontArea& area = analysis.Area;
   out << "Fonts found:      " << (area.FontsFound ? "yes" : "no") << "\n";
   if (!area.FontsFound) {
@@ -139,7 +135,7 @@ void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const cor
   const FontReport report = BuildReport(image, analysis);
   out << "Flash base:       " << area.FlashBase << " (0x" << Hex(area.FlashBase) << ")\n";
   out << "Font table:       " << Hex(area.FontTableOffset) << "\n";
-  out << "Font descriptor:  " << (area.FontDescOffset < editor.ImageSize ? Hex(area.FontDescOffset) : "none")
+  out << "Font descriptor:  " << (area.FontDescOffset < image.Size() ? Hex(area.FontDescOffset) : "none")
       << "\n";
   out << "Code map:         " << (area.CharMapOffset != 0 ? Hex(area.CharMapOffset) : "none") << "\n";
   out << "Range record:     " << area.RangeRecordSize << " bytes\n";

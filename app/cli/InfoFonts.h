@@ -1,7 +1,6 @@
 #pragma once
 // The font part of `karvel-cli info`: what font discovery found, as JSON keys and as text.
 
-#include "core/EditorState.h"
 #include "core/Image.h"
 #include "firmware/Analysis.h"
 
@@ -11,9 +10,7 @@
 
 namespace karvel::cli {
 
-void AddFontInfo(nlohmann::json& info, const core::EditorState& editor, const core::Image& image,
-                 const firmware::Analysis& analysis);
-void PrintFontInfo(std::ostream& out, const core::EditorState& editor, const core::Image& image,
-                   const firmware::Analysis& analysis);
+void AddFontInfo(nlohmann::json& info, const core::Image& image, const firmware::Analysis& analysis);
+void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::Analysis& analysis);
 
 } // namespace karvel::cli

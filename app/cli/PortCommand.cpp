@@ -1,9 +1,10 @@
 // karvel-cli port: carries glyphs of B's font into A's and writes the result.
+#include "app/cli/CommandFiles.h"
 #include "app/cli/Commands.h"
 #include "app/cli/FontCodes.h"
 #include "app/cli/FontImage.h"
 
-#include "core/AtomicFile.h"
+#include "core/NumberText.h"
 #include "fonts/GlyphPort.h"
 
 #include <memory>
@@ -61,18 +62,14 @@ int Run(const PortArgs& args, Io io) {
   const fonts::PortPlan plan = fonts::PlanPort(sideA, sideB, *codes);
   io.out << "Copied " << plan.Writes.size() << (plan.Writes.size() == 1 ? " glyph" : " glyphs") << ".\n";
   for (const fonts::SkippedGlyph& skipped : plan.Skipped) {
-    io.out << "Skipped " << CodeText(skipped.Code) << ": " << skipped.Reason << "\n";
+    io.out << "Skipped " << core::CodeHex(static_cast<std::uint32_t>(skipped.Code)) << ": " << skipped.Reason
+           << "\n";
   }
   if (plan.Writes.empty()) {
     return kNothingCopied;
   }
   fonts::ApplyPort(a.Document, plan, {});
-  const core::WriteResult written = core::WriteFileAtomic(args.output, a.Image().Bytes());
-  if (!written.ok) {
-    io.err << "Cannot write \"" << args.output << "\": " << written.error << "\n";
-    return kFileError;
-  }
-  return 0;
+  return WriteOutput(args.output, a.Image().Bytes(), io);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // karvel-cli render: text drawn in a font of the image as the phone draws it, as a PNG.
+#include "app/cli/CommandFiles.h"
 #include "app/cli/Commands.h"
 #include "app/cli/FontImage.h"
 
-#include "core/AtomicFile.h"
 #include "core/CodePoints.h"
 #include "files/PngCodec.h"
 #include "fonts/SetGlyphs.h"
@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 namespace karvel::cli {
 namespace {
@@ -53,11 +54,9 @@ int Run(const RenderArgs& args, Io io) {
       io.err << "The text renders to an empty picture; there is nothing to write.\n";
       return kFileError;
     }
-    if (args.output.empty()) {
-      io.out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    } else if (const core::WriteResult written = core::WriteFileAtomic(args.output, png); !written.ok) {
-      io.err << "Cannot write \"" << args.output << "\": " << written.error << "\n";
-      return kFileError;
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (const int status = WriteOutputOrPrint(args.output, bytes, io); status != 0) {
+      return status;
     }
   }
   if (args.json) {

@@ -1,9 +1,8 @@
+#include "app/cli/CommandFiles.h"
 #include "app/cli/Commands.h"
 #include "app/cli/OpenImage.h"
 
-#include "core/AtomicFile.h"
 #include "core/SettingsFile.h"
-#include "files/ReadWholeFile.h"
 #include "files/VkpExport.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/ProgramInfo.h"
@@ -86,15 +85,14 @@ int Run(const VkpArgs& args, Io io) {
   if (!header) {
     return kFileError;
   }
-  const files::FileBytes edited = files::ReadWholeFile(args.edited);
-  if (!edited.ok) {
-    io.err << "Cannot read \"" << args.edited << "\": " << edited.error << "\n";
+  const std::optional<core::ByteBuffer> edited = ReadInput(args.edited, io);
+  if (!edited) {
     return kFileError;
   }
   const files::VkpOptions options{!args.noSmart, !args.noSafe, args.align};
   // The original as it was just read and analysed is compared, not a second read of it.
   const files::VkpResult result =
-      files::BuildVkpExport(document.Content().Bytes(), edited.bytes, *header, options);
+      files::BuildVkpExport(document.Content().Bytes(), *edited, *header, options);
   switch (result.Status) {
   case files::VkpStatus::Unreadable:
     io.err << result.Message << "\n";
@@ -105,16 +103,7 @@ int Run(const VkpArgs& args, Io io) {
   case files::VkpStatus::Changes:
     break;
   }
-  if (args.output.empty()) {
-    io.out << result.Text;
-    return 0;
-  }
-  const core::WriteResult written = core::WriteFileAtomic(args.output, result.Text);
-  if (!written.ok) {
-    io.err << "Cannot write \"" << args.output << "\": " << written.error << "\n";
-    return kFileError;
-  }
-  return 0;
+  return WriteOutputOrPrint(args.output, result.Text, io);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
 TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
   Document doc;
   EditorState state = BlankState();
-  ASSERT_TRUE(ClickMap(state, 70, 110, MapButton::Left));
+  ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Left));
   ASSERT_EQ(state.MapCellX, 2);
   Navigate(state, NavCommand::PlusOne);
   EXPECT_EQ(state.NavStep, 1);
@@ -115,12 +115,12 @@ TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
   Document doc;
   EditorState state = BlankState();
   // Column 2, row 3: character 19 of the page.
-  ASSERT_TRUE(ClickMap(state, 70, 110, MapButton::Left));
+  ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Left));
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(state.MapCellY, 3);
 
-  ASSERT_TRUE(ClickMap(state, 70, 110, MapButton::Right));
+  ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Right));
   EXPECT_EQ(state.PageStart, 19 * 13);
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(state.MapCellX, 0);
@@ -128,7 +128,7 @@ TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
 
   // Pixels right of the last column or below the last row, and negative ones, do nothing.
   for (auto [x, y] : {std::pair{128, 10}, std::pair{10, 264}, std::pair{-1, 10}, std::pair{10, -1}}) {
-    EXPECT_FALSE(ClickMap(state, x, y, MapButton::Left)) << x << "," << y;
+    EXPECT_FALSE(PickOnMap(state, x, y, MapButton::Left)) << x << "," << y;
   }
   EXPECT_EQ(state.CurOffset, 19 * 13);
 }
@@ -138,11 +138,11 @@ TEST(NavigationTest, RightClickThatWouldScrollPastTheEndIsIgnored) {
   EditorState state = BlankState();
   state.PageStart = state.CurOffset = 1696;
   const int x = 3 * 33 + 5, y = 7 * 34 + 5;
-  EXPECT_FALSE(ClickMap(state, x, y, MapButton::Right));
+  EXPECT_FALSE(PickOnMap(state, x, y, MapButton::Right));
   EXPECT_EQ(state.PageStart, 1696);
   EXPECT_EQ(state.CurOffset, 1696);
 
-  EXPECT_TRUE(ClickMap(state, x, y, MapButton::Left));
+  EXPECT_TRUE(PickOnMap(state, x, y, MapButton::Left));
   EXPECT_EQ(state.CurOffset, 1696 + 31 * 13);
   EXPECT_EQ(state.MapCellX, 3);
   EXPECT_EQ(state.MapCellY, 7);
@@ -172,24 +172,24 @@ TEST(NavigationTest, RowAddressClickStartsThePageAtTheGlyphRow) {
   Document doc;
   EditorState state = BlankState();
   const auto texts = RowAddressTexts(state);
-  ASSERT_TRUE(ClickRowAddress(state, 5, texts[5]));
+  ASSERT_TRUE(StartPageAtRowAddress(state, 5, texts[5]));
   EXPECT_EQ(state.PageStart, 5);
   EXPECT_EQ(state.CurOffset, 5);
 
   // Rows below the glyph, and any row when the canvas cells are not 16 pixels, do nothing.
-  EXPECT_FALSE(ClickRowAddress(state, 13, "--  --  --  --"));
+  EXPECT_FALSE(StartPageAtRowAddress(state, 13, "--  --  --  --"));
   state.CellSize = 8;
-  EXPECT_FALSE(ClickRowAddress(state, 3, "00000003"));
+  EXPECT_FALSE(StartPageAtRowAddress(state, 3, "00000003"));
   state.CellSize = 16;
-  EXPECT_FALSE(ClickRowAddress(state, 0, ""));
+  EXPECT_FALSE(StartPageAtRowAddress(state, 0, ""));
 
   // A row from which no whole page fits leaves the page but still resets the map.
   state.CurOffset = 5 + 13;
-  EXPECT_TRUE(ClickRowAddress(state, 1, "000006A1"));
+  EXPECT_TRUE(StartPageAtRowAddress(state, 1, "000006A1"));
   EXPECT_EQ(state.PageStart, 5);
   EXPECT_EQ(state.CurOffset, 5);
   // Unlike the address field, a row click may start the last whole page.
-  EXPECT_TRUE(ClickRowAddress(state, 1, "000006A0"));
+  EXPECT_TRUE(StartPageAtRowAddress(state, 1, "000006A0"));
   EXPECT_EQ(state.PageStart, 0x6A0);
 }
 

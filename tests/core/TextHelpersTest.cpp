@@ -38,6 +38,11 @@ TEST(NumberTextTest, HexTextsAreFixedWidthUpperCase) {
   EXPECT_EQ(Hex8(0xFFFFFFFFu), "FFFFFFFF");
   EXPECT_EQ(Hex2(0x0A), "0A");
   EXPECT_EQ(Hex2(0xFF), "FF");
+  EXPECT_EQ(Hex4(0x400), "0400");
+  EXPECT_EQ(CodeHex(0x41), "0041");
+  EXPECT_EQ(CodeHex(0xFFFF), "FFFF");
+  EXPECT_EQ(CodeHex(0x1F600), "1F600");
+  EXPECT_EQ(CodeHex(0x10FFFF), "10FFFF");
 }
 
 TEST(NumberTextTest, PadDecimalPadsButNeverTruncates) {

@@ -56,6 +56,11 @@ TEST(GlyphImportPreviewTest, BaselineIsDrawnOnThePaperOfEveryCellRow) {
   EXPECT_EQ(sheet.Pixel(2, 3), blue);
   EXPECT_EQ(sheet.Pixel(2, 3 + 6), blue); // second cell row
   EXPECT_EQ(sheet.Pixel(2, 4), RgbColor(255, 255, 255));
+  // Scales beyond the sheet's largest are drawn at the largest, the baseline with them.
+  const core::Raster large = DrawPreviewSheet(glyphs, 8, 4, 2, 12);
+  const core::Raster largest = DrawPreviewSheet(glyphs, 8, 4, 2, 10);
+  EXPECT_EQ(large.Width(), largest.Width());
+  EXPECT_EQ(large.Pixels(), largest.Pixels());
 }
 
 TEST(GlyphImportPreviewTest, SummaryListsTheMissingCodes) {

@@ -37,7 +37,7 @@ struct OneFont {
     EXPECT_TRUE(f.Load(builder));
     auto ctx = f.Ctx();
     FillFontTable(ctx);
-    ClickFontRow(ctx, static_cast<int>(fonts.size()));
+    ChooseFontRow(ctx, static_cast<int>(fonts.size()));
   }
   FontContext Ctx() { return f.Ctx(); }
   std::int64_t Glyphs(std::size_t set) const { return layout.GlyphOffset.back()[set]; }
@@ -144,7 +144,7 @@ TEST(GoToCharSetTest, GoesToTheSetWithItsFormatAndBlock) {
   ed.Flags = {false, false, false};
   ed.CharWidth = 24;
   ed.CharHeight = 20;
-  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_EQ(ed.PageStart, one.Glyphs(1));
   EXPECT_EQ(ed.CurOffset, ed.PageStart);
   EXPECT_EQ(ed.CharWidth, 8);
@@ -171,7 +171,7 @@ TEST(GoToCharSetTest, SparseSetCountsItsPresenceMap) {
   options.PresenceMaps = {{0xFF, 0}, {0, 1, 0xFF, 2}};
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}}, options);
   auto ctx = one.Ctx();
-  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  ASSERT_TRUE(ChooseSetRow(ctx, 2));
   const core::EditorState& ed = one.f.editor;
   EXPECT_EQ(ed.PageStart, one.Glyphs(1));
   EXPECT_EQ(ed.CharWidth, 16);
@@ -194,7 +194,7 @@ TEST(GoToCharSetTest, SparseSetWhosePresenceMapStartsTheImageCountsIt) {
   const firmware::Pointers ptr(image.Content(), one.f.area.FlashBase);
   image.Write(one.layout.CharMapOffset + 4, ptr.Encode(one.f.area.FlashBase));
   auto ctx = one.Ctx();
-  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.PageStart + 3 * 25 - 1);
   EXPECT_EQ(one.f.editor.CharLabel, " Chars : 3  (03)");
 }
@@ -207,7 +207,7 @@ TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
   const std::array<std::uint8_t, 4> invalid{0x00, 0x10, 0x00, 0x10};
   one.f.editorDoc.Write(one.layout.CharMapOffset + 4 * 300, invalid);
   auto ctx = one.Ctx();
-  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.BlockStart - 1);
   EXPECT_FALSE(one.f.editor.CharLabelVisible);
 }
@@ -215,7 +215,7 @@ TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
 TEST(GoToCharSetTest, SparseSetWithoutCodeMapHidesTheCount) {
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}});
   auto ctx = one.Ctx();
-  ASSERT_TRUE(ClickSetRow(ctx, 2));
+  ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_LT(one.f.editor.BlockEnd, one.f.editor.BlockStart);
   EXPECT_FALSE(one.f.editor.CharLabelVisible);
 }
@@ -234,14 +234,14 @@ TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
   EXPECT_TRUE(ed.FontSlotPlain);
   EXPECT_EQ(ed.FontSlot, 4);
   EXPECT_FALSE(SelectSetRow(ctx, 4)); // no such row
-  EXPECT_FALSE(ClickSetRow(ctx, 0));
+  EXPECT_FALSE(ChooseSetRow(ctx, 0));
 
   // Another font lists its own sets; a double click also goes to the selected set.
   EXPECT_TRUE(SelectFontRow(ctx, 1));
   EXPECT_EQ(one.f.tables.sgFS.RowCount(), 2);
   EXPECT_EQ(one.f.tables.sgFS.Cell(1, 1), "English - Latin");
   EXPECT_EQ(ed.PageStart, one.Glyphs(2));
-  EXPECT_TRUE(DoubleClickFontRow(ctx, 2));
+  EXPECT_TRUE(ChooseFontRowAndGo(ctx, 2));
   EXPECT_EQ(ed.PageStart, one.Glyphs(0));
 }
 
@@ -250,8 +250,8 @@ TEST(TableSelectionTest, NothingHappensWithoutFonts) {
   auto ctx = f.Ctx();
   f.editor.PageStart = 7;
   f.editor.FontSlot = 2;
-  EXPECT_TRUE(ClickSetRow(ctx, 1));
-  EXPECT_TRUE(ClickFontRow(ctx, 2));
+  EXPECT_TRUE(ChooseSetRow(ctx, 1));
+  EXPECT_TRUE(ChooseFontRow(ctx, 2));
   EXPECT_EQ(f.editor.PageStart, 7);
   EXPECT_EQ(f.tables.sgFS.RowCount(), 21);
   EXPECT_TRUE(f.editor.FontSlotPlain); // only the plain-font step

@@ -154,6 +154,8 @@ void CompareWindowTest::ADoubleClickGoesToTheGlyphInThisImage() {
   QCOMPARE(int{state.CharWidth}, 16);
   QCOMPARE(int{state.CharHeight}, 12);
   QVERIFY(state.CurOffset >= state.PageStart && state.CurOffset < state.PageStart + state.PageSize());
+  // Going there changed no byte, so the list stays as it was, its row still chosen.
+  QCOMPARE(list->currentRow(), row);
 }
 
 void CompareWindowTest::PortThenUndoRestoresThisImage() {
@@ -191,6 +193,13 @@ void CompareWindowTest::PortThenUndoRestoresThisImage() {
   // The choices stay as they were after the port.
   QCOMPARE(compare->FontA()->currentData().toInt(), 1);
   QCOMPARE(compare->PortSetRow()->currentData().toInt(), 2);
+
+  // A closed window compares again only when it is shown.
+  compare->hide();
+  w.window.Session().Undo();
+  QCOMPARE(Column(list, 1), QStringList({"0041", "0042", "0450"}));
+  compare->show();
+  QCOMPARE(Column(list, 1), QStringList({"0041", "0042", "0416", "0450"}));
 }
 
 void CompareWindowTest::AnImageWithoutFontTableIsRefused() {
