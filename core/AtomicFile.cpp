@@ -90,28 +90,14 @@ int Overwrite(const FileHandle& file, std::span<const std::uint8_t> bytes) {
   return 0;
 }
 
-int ReadToEnd(const FileHandle& file, std::vector<std::uint8_t>& bytes) {
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) {
-    return errno;
-  }
-  bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
-  std::size_t filled = 0;
-  if (const int error = file.ReadUpTo(bytes.data(), bytes.size(), filled); error != 0) {
-    return error;
-  }
-  bytes.resize(filled);
-  return 0;
-}
-
 // Keeps the inode, and with it every hard link, the owner, the group and the mode.
 WriteResult WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
   FileHandle file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
   if (!file.IsOpen()) {
     return Failure(errno);
   }
-  std::vector<std::uint8_t> old;
-  if (const int error = ReadToEnd(file, old); error != 0) {
+  ByteBuffer old;
+  if (const int error = file.ReadToEnd(old); error != 0) {
     return Failure(error);
   }
   // A copy on disk survives a crash in the middle of the write; without room for one the

@@ -1,6 +1,8 @@
 #include "core/FileHandle.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karvel::core {
@@ -20,6 +22,20 @@ int FileHandle::ReadUpTo(std::uint8_t* into, std::size_t length, std::size_t& fi
     }
     filled += static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+int FileHandle::ReadToEnd(ByteBuffer& bytes) const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) {
+    return errno;
+  }
+  bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+  std::size_t filled = 0;
+  if (const int error = ReadUpTo(bytes.data(), bytes.size(), filled); error != 0) {
+    return error;
+  }
+  bytes.resize(filled);
   return 0;
 }
 

@@ -2,6 +2,8 @@
 // An open file descriptor that is closed on every path out of a function, with whole-length
 // reads and writes that retry after interruptions and short transfers.
 
+#include "core/ByteBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +25,9 @@ public:
   int ReadFully(std::uint8_t* into, std::size_t length) const;
   // Reads until the end of the file, at most length bytes; filled tells how many arrived.
   int ReadUpTo(std::uint8_t* into, std::size_t length, std::size_t& filled) const;
+  // Reads what the file holds from here on, as long as its size says, into a buffer of that
+  // size (no zeros written first); a file that grows meanwhile is read up to that size.
+  int ReadToEnd(ByteBuffer& bytes) const;
   int WriteFully(const std::uint8_t* data, std::size_t length) const;
   // Closes now, reporting what close() says (a deferred write error shows up here).
   int Close();

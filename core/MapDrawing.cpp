@@ -129,30 +129,34 @@ void DrawThumb(Raster& map, const EditorState& state, const Image& image, int co
   }
 }
 
-void DrawMapPage(Raster& map, const EditorState& state, const Image& image) {
-  for (int i = 0; i < kMapColumns; ++i) {
-    for (int j = 0; j < kMapRows; ++j) {
-      DrawThumb(map, state, image, i, j,
-                static_cast<std::int64_t>(state.PageStart) +
-                    static_cast<std::int64_t>(state.CharSize()) * (kMapRows * i + j));
-    }
-  }
-}
+namespace {
 
-bool DrawThumbsHolding(Raster& map, const EditorState& state, const Image& image,
-                       std::span<const ByteRange> changed) {
+// Draws the thumbnails whose offsets wanted accepts; true when it drew any.
+template <class Wanted>
+bool DrawThumbsWhere(Raster& map, const EditorState& state, const Image& image, Wanted wanted) {
   bool drawn = false;
   for (int i = 0; i < kMapColumns; ++i) {
     for (int j = 0; j < kMapRows; ++j) {
-      const std::int64_t pos = static_cast<std::int64_t>(state.PageStart) +
-                               static_cast<std::int64_t>(state.CharSize()) * (kMapRows * i + j);
-      if (Touches(changed, pos, state.CharSize())) {
+      const std::int64_t pos = ThumbOffset(state, i, j);
+      if (wanted(pos)) {
         DrawThumb(map, state, image, i, j, pos);
         drawn = true;
       }
     }
   }
   return drawn;
+}
+
+} // namespace
+
+void DrawMapPage(Raster& map, const EditorState& state, const Image& image) {
+  DrawThumbsWhere(map, state, image, [](std::int64_t) { return true; });
+}
+
+bool DrawThumbsHolding(Raster& map, const EditorState& state, const Image& image,
+                       std::span<const ByteRange> changed) {
+  return DrawThumbsWhere(map, state, image,
+                         [&](std::int64_t pos) { return Touches(changed, pos, state.CharSize()); });
 }
 
 void DrawMapGrid(Raster& map) {

@@ -94,8 +94,7 @@ bool PickOnMap(EditorState& state, int x, int y, MapButton button) {
   }
   const int column = x / kMapCellWidth;
   const int row = y / kMapCellHeight;
-  const std::int64_t offset =
-      static_cast<std::int64_t>(state.PageStart) + (kMapRows * column + row) * state.CharSize();
+  const std::int64_t offset = ThumbOffset(state, column, row);
   if (button == MapButton::Right) {
     if (offset + state.PageSize() > state.ImageSize) {
       return false;

@@ -23,6 +23,13 @@ constexpr int kMapCellHeight = 34;
 constexpr int kMapColumns = 4;
 constexpr int kMapRows = 8;
 
+// The image offset of the character the map shows in cell (column, row): the page runs down
+// each column, then on to the next.
+inline std::int64_t ThumbOffset(const EditorState& state, int column, int row) {
+  return static_cast<std::int64_t>(state.PageStart) +
+         static_cast<std::int64_t>(state.CharSize()) * (kMapRows * column + row);
+}
+
 // The rows of the row-address column; row 0 lies under the address field.
 constexpr int kByteNoRows = 18;
 constexpr std::string_view kNoRowAddress = "--  --  --  --";

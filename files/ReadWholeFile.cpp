@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karvel::files {
@@ -29,21 +28,11 @@ FileBytes ReadWholeFile(const std::string& path) {
   if (!file.IsOpen()) {
     return Failure(errno);
   }
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) {
-    return Failure(errno);
-  }
-  if (S_ISDIR(info.st_mode)) {
-    return Failure(EISDIR);
-  }
   FileBytes result;
-  // Read straight into a buffer of the size the file has now, without zeros first.
-  result.bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-  std::size_t filled = 0;
-  if (const int error = file.ReadUpTo(result.bytes.data(), result.bytes.size(), filled); error != 0) {
+  // A folder fails here too: reading it gives EISDIR.
+  if (const int error = file.ReadToEnd(result.bytes); error != 0) {
     return Failure(error);
   }
-  result.bytes.resize(filled);
   // The size is only a hint: a file that grew since is read on until its end.
   std::array<std::uint8_t, kMoreChunk> more{};
   for (std::size_t got = more.size(); got == more.size();) {

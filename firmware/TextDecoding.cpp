@@ -43,34 +43,62 @@ std::size_t SequenceLength(unsigned char b) {
   return 0;
 }
 
+// A valid UTF-8 sequence: its code point and its length in bytes.
+struct Sequence {
+  char32_t Code = 0;
+  std::size_t Length = 0; // 0: no valid sequence starts there
+};
+
+Sequence ReadSequence(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t length = SequenceLength(lead);
+  if (length == 0 || i + length > text.size()) {
+    return {};
+  }
+  char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) {
+      return {};
+    }
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  if (length >= 3) {
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    // Overlong forms, UTF-16 surrogates and code points above U+10FFFF.
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+      return {};
+    }
+  }
+  return {code, length};
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
 bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = SequenceLength(lead);
-    if (length == 0 || i + length > text.size()) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = ReadSequence(text, i).Length;
+    if (length == 0) {
       return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    if (length >= 3) {
-      const auto second = static_cast<unsigned char>(text[i + 1]);
-      // Overlong forms, UTF-16 surrogates and code points above U+10FFFF.
-      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-          (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-        return false;
-      }
     }
     i += length;
   }
   return true;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::u32string codes;
+  codes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Sequence sequence = ReadSequence(text, i);
+    codes.push_back(sequence.Length > 0 ? sequence.Code : kReplacement);
+    i += sequence.Length > 0 ? sequence.Length : 1;
+  }
+  return codes;
 }
 
 std::string Cp1251ToUtf8(std::string_view text) {

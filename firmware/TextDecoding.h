@@ -11,6 +11,8 @@
 namespace karvel::firmware {
 
 bool IsValidUtf8(std::string_view text);
+// The code points of UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
 
 // Each byte as its windows-1251 character, in UTF-8. Bytes the code page leaves undefined
 // become U+FFFD.

@@ -3,8 +3,8 @@
 #include "app/cli/Commands.h"
 #include "app/cli/FontImage.h"
 
-#include "core/CodePoints.h"
 #include "files/PngCodec.h"
+#include "firmware/TextDecoding.h"
 #include "fonts/SetGlyphs.h"
 #include "fonts/TextRender.h"
 
@@ -41,7 +41,7 @@ int Run(const RenderArgs& args, Io io) {
     return kNoSuchFont;
   }
   const fonts::RenderedText rendered =
-      fonts::RenderText(bytes, sets, core::DecodeUtf8(args.text), args.scale);
+      fonts::RenderText(bytes, sets, firmware::DecodeUtf8(args.text), args.scale);
   if (rendered.TooLarge) {
     io.err << "The rendering would be " << rendered.Width << " x " << rendered.Height
            << " pixels; that is too large.\n";

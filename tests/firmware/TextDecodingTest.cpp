@@ -22,6 +22,23 @@ TEST(TextDecodingTest, Windows1251WhenTheTextIsNotUtf8) {
   EXPECT_EQ(Utf8Characters("aЖ€"), (std::vector<std::string>{"a", "Ж", "€"}));
 }
 
+TEST(TextDecodingTest, CodePointsOfUtf8WithWhatIsNotUtf8Replaced) {
+  struct Case {
+    std::string text;
+    std::u32string codes;
+  };
+  for (const Case& c :
+       {Case{"Ab\n", U"Ab\n"}, Case{"\xd0\x96\xe4\xb8\x80\xf0\x9f\x98\x80", U"\u0416\u4E00\U0001F600"},
+        Case{"a\xff"
+             "b",
+             U"a\uFFFDb"},
+        Case{"\xc0\x80", U"\uFFFD\uFFFD"},           // an overlong zero
+        Case{"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        Case{"\xe4\xb8", U"\uFFFD\uFFFD"}}) {        // cut short
+    EXPECT_EQ(DecodeUtf8(c.text), c.codes) << c.text;
+  }
+}
+
 TEST(RecordReaderTest, NumbersSkipBlanksAndLineEndsThenTheRestOfTheLine) {
   RecordReader reader("db.ini", "title\r\n\r\n   42 rest of line\r\n-7\nnext\n\t\n");
   EXPECT_EQ(reader.ReadLine(), "title");
