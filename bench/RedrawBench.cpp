@@ -5,6 +5,7 @@
 
 #include "core/CanvasDrawing.h"
 #include "core/CanvasEditing.h"
+#include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "core/EditorState.h"
 #include "core/GlyphCodec.h"
@@ -79,8 +80,10 @@ void BM_RedrawAfterPixelEdit(benchmark::State& bench) {
     const int x = size / 2 + (cell % 40) * size;
     const int y = size + size / 2 + ((cell / 40) % 40) * size;
     ++cell;
+    const CharMatrix before = OpenStroke(state, document);
     StartStroke(state, document, MouseButton::Middle, x, y);
     EndStroke(state);
+    CloseStroke(state, document, before);
     Redraw(pictures, state, document.Content());
     benchmark::DoNotOptimize(pictures.map.Width());
   }

@@ -16,6 +16,13 @@ bool OnCanvasPlane(int coordinate) {
   return coordinate >= 0 && coordinate <= UINT16_MAX;
 }
 
+void RememberCell(EditorState& state, int x, int y) {
+  // Cells far off the canvas are all kept as 255, which no glyph cell reaches, so that
+  // cutting them to 8 bits cannot make one look like the cell the pointer comes back to.
+  state.LastCellCol = static_cast<std::uint8_t>(std::min<std::uint16_t>(CellOf(state, x), 255));
+  state.LastCellRow = static_cast<std::uint8_t>(std::min<std::uint16_t>(CellOf(state, y), 255));
+}
+
 } // namespace
 
 PaintOutcome PaintCell(EditorState& state, Document& document, int x, int y) {
@@ -83,11 +90,13 @@ PaintOutcome ContinueStroke(EditorState& state, Document& document, HeldButtons 
     state.Pen = PenMode::Clear;
   }
   const PaintOutcome outcome = PaintCell(state, document, x, y);
-  // Cells far off the canvas are all kept as 255, which no glyph cell reaches, so that
-  // cutting them to 8 bits cannot make one look like the cell the pointer comes back to.
-  state.LastCellCol = static_cast<std::uint8_t>(std::min<std::uint16_t>(c, 255));
-  state.LastCellRow = static_cast<std::uint8_t>(std::min<std::uint16_t>(r, 255));
+  RememberCell(state, x, y);
   return outcome;
+}
+
+void FollowPointer(EditorState& state, int x, int y) {
+  state.Pen = PenMode::Idle;
+  RememberCell(state, x, y);
 }
 
 void EndStroke(EditorState& state) {

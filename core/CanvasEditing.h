@@ -35,6 +35,8 @@ PaintOutcome StartStroke(EditorState& state, Document& document, MouseButton but
 // Paints when the pointer enters another cell with a button held; when several are held
 // the right button wins over the middle one, and that over the left one.
 PaintOutcome ContinueStroke(EditorState& state, Document& document, HeldButtons held, int x, int y);
+// The pointer moved with no button held: the pen rests, the cell under it is remembered.
+void FollowPointer(EditorState& state, int x, int y);
 // The button released: the pen is idle again.
 void EndStroke(EditorState& state);
 

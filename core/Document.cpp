@@ -1,6 +1,7 @@
 #include "core/Document.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 
 namespace karvel::core {
@@ -35,8 +36,25 @@ std::string Document::RedoLabel() const {
 }
 
 bool Document::HasGlyphSteps() const {
-  return std::any_of(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(applied_),
+  const auto first = steps_.begin() + static_cast<std::ptrdiff_t>(std::min(firstGlyphStep_, applied_));
+  return std::any_of(first, steps_.begin() + static_cast<std::ptrdiff_t>(applied_),
                      [](const Step& s) { return !s.Toggles.empty(); });
+}
+
+std::vector<GlyphCell> Document::UnwrittenToggles(const ViewPosition& at, const ByteRange& record) const {
+  std::vector<GlyphCell> cells;
+  for (std::size_t i = applied_; i > firstGlyphStep_; --i) {
+    const Step& s = steps_[i - 1];
+    const bool touches = std::any_of(s.Ranges.begin(), s.Ranges.end(), [&](const Journal& j) {
+      return j.Offset < record.Offset + record.Length &&
+             record.Offset < j.Offset + static_cast<std::int64_t>(j.Bytes.size());
+    });
+    if (s.Before != at || s.After != at || touches) {
+      break;
+    }
+    cells.insert(cells.end(), s.Toggles.begin(), s.Toggles.end());
+  }
+  return cells;
 }
 
 void Document::Reset(Image image, std::string path) {
@@ -46,6 +64,7 @@ void Document::Reset(Image image, std::string path) {
   applied_ = 0;
   open_.reset();
   depth_ = 0;
+  firstGlyphStep_ = 0;
   historyBytes_ = 0;
   baseSerial_ = nextSerial_++;
   savedSerial_ = baseSerial_;
@@ -67,14 +86,11 @@ void Document::BeginStep(std::string label, const ViewPosition& before) {
   open_ = Step{};
   open_->Label = std::move(label);
   open_->Before = before;
-  lastPosition_ = before;
 }
 
 void Document::Write(std::int64_t offset, std::span<const std::uint8_t> data) {
   if (!open_) {
-    BeginStep("Edit", lastPosition_);
-    Write(offset, data);
-    CommitStep(lastPosition_);
+    assert(!"image bytes written outside a step");
     return;
   }
   const std::int64_t begin = std::max<std::int64_t>(offset, 0);
@@ -138,7 +154,6 @@ std::vector<ByteRange> Document::CommitStep(const ViewPosition& after) {
   }
   Step step = std::move(*open_);
   open_.reset();
-  lastPosition_ = after;
   // Only the bytes that really changed stay in the journal.
   std::vector<Journal> changed;
   for (Journal& j : step.Ranges) {
@@ -181,6 +196,10 @@ std::vector<ByteRange> Document::CommitStep(const ViewPosition& after) {
     historyBytes_ -= steps_[i].Bytes();
   }
   steps_.resize(applied_);
+  firstGlyphStep_ = std::min(firstGlyphStep_, steps_.size());
+  if (step.Toggles.empty() && firstGlyphStep_ == steps_.size()) {
+    ++firstGlyphStep_;
+  }
   std::vector<ByteRange> ranges;
   for (const Journal& j : step.Ranges) {
     ranges.push_back({j.Offset, static_cast<std::int64_t>(j.Bytes.size())});
@@ -207,21 +226,35 @@ std::vector<ByteRange> Document::CancelStep() {
   return ranges;
 }
 
+std::vector<ByteRange> Document::OpenRanges() const {
+  std::vector<ByteRange> ranges;
+  if (open_) {
+    for (const Journal& j : open_->Ranges) {
+      ranges.push_back({j.Offset, static_cast<std::int64_t>(j.Bytes.size())});
+    }
+  }
+  return ranges;
+}
+
 void Document::DropGlyphSteps() {
-  std::vector<Step> kept;
-  std::size_t applied = 0;
-  for (std::size_t i = 0; i < steps_.size(); ++i) {
+  std::size_t kept = firstGlyphStep_;
+  std::size_t applied = std::min(applied_, firstGlyphStep_);
+  for (std::size_t i = firstGlyphStep_; i < steps_.size(); ++i) {
     Step& s = steps_[i];
     historyBytes_ -= s.Toggles.size() * sizeof(GlyphCell);
-    s.Toggles.clear();
+    s.Toggles = {};
     if (s.Ranges.empty()) {
       continue;
     }
     applied += i < applied_ ? 1 : 0;
-    kept.push_back(std::move(s));
+    if (kept != i) {
+      steps_[kept] = std::move(s);
+    }
+    ++kept;
   }
-  steps_ = std::move(kept);
+  steps_.resize(kept);
   applied_ = applied;
+  firstGlyphStep_ = kept;
 }
 
 StepChange Document::Swap(Step& step, const ViewPosition& position) {
@@ -230,7 +263,6 @@ StepChange Document::Swap(Step& step, const ViewPosition& position) {
     image_.SwapBytes(j.Offset, j.Bytes);
     change.Ranges.push_back({j.Offset, static_cast<std::int64_t>(j.Bytes.size())});
   }
-  lastPosition_ = position;
   return change;
 }
 
@@ -272,6 +304,7 @@ void Document::Trim() {
   if (drop > 0) {
     steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(drop));
     applied_ -= drop;
+    firstGlyphStep_ = firstGlyphStep_ > drop ? firstGlyphStep_ - drop : 0;
   }
 }
 

@@ -5,9 +5,9 @@
 // bytes), and it commits. Undo and redo swap the journaled bytes with the image's, so the
 // history holds each changed byte once, never a copy of the image.
 //
-// A step may instead (or also) carry toggles of the working glyph: the cells of the pixel
-// matrix that a stroke flipped while nothing was written into the image. Those steps belong
-// to the character being edited and are dropped when it is left.
+// A step may instead carry toggles of the working glyph: the cells of the pixel matrix that a
+// stroke flipped while nothing was written into the image (the unwritten strokes). Those
+// steps belong to the character being edited and are dropped when it is left.
 
 #include "core/Image.h"
 
@@ -75,6 +75,9 @@ public:
   std::string RedoLabel() const;
   // Applied steps that only toggle the working glyph (strokes not yet written).
   bool HasGlyphSteps() const;
+  // The cells the working glyph at `at` holds beyond the bytes of `record`: the toggles of
+  // the applied steps made there since those bytes last changed.
+  std::vector<GlyphCell> UnwrittenToggles(const ViewPosition& at, const ByteRange& record) const;
   std::size_t StepCount() const { return steps_.size(); }
   // Names the state of the bytes: a step, an undo or a redo that changes bytes, or a new
   // image, gives another serial; coming back to a state gives its serial again.
@@ -93,8 +96,8 @@ public:
   // Opens a step. A step already open stays open and takes the writes that follow (nested
   // commands make one step, labelled by the outermost).
   void BeginStep(std::string label, const ViewPosition& before);
-  // Writes inside the image; bytes that would land outside are dropped. Outside an open
-  // step a write makes a step of its own, labelled "Edit".
+  // Writes inside the image; bytes that would land outside are dropped. A write outside an
+  // open step is a programming error: it fails an assertion and is refused.
   void Write(std::int64_t offset, std::span<const std::uint8_t> data);
   void WriteByte(std::int64_t offset, std::uint8_t value);
   // Cells of the working glyph the open step flipped (each cell flipped once per call).
@@ -102,8 +105,11 @@ public:
   // Ends the open step; returns the byte ranges it changed. A step that changed nothing is
   // not kept. Committing a step drops whatever could have been redone.
   std::vector<ByteRange> CommitStep(const ViewPosition& after);
-  // Ends the open step and puts its bytes back as they were.
+  // Ends the open step, however deeply nested, and puts its bytes back as they were.
   std::vector<ByteRange> CancelStep();
+  bool InStep() const { return open_.has_value(); }
+  // The bytes the open step has written so far, changed or not; empty outside a step.
+  std::vector<ByteRange> OpenRanges() const;
   // Leaving the character: steps that only toggled its working glyph are forgotten (a step
   // that also wrote bytes keeps its bytes and loses its toggles).
   void DropGlyphSteps();
@@ -136,7 +142,9 @@ private:
   std::size_t applied_ = 0;
   std::optional<Step> open_;
   int depth_ = 0; // BeginStep calls not yet committed; inner ones join the outer step
-  ViewPosition lastPosition_;
+  // Steps below this index hold no glyph toggles, so leaving a character looks at the steps
+  // of its visit only.
+  std::size_t firstGlyphStep_ = 0;
   std::size_t historyBytes_ = 0;
   std::size_t historyLimit_ = kDefaultHistoryLimit;
   std::uint64_t nextSerial_ = 1;

@@ -3,6 +3,7 @@
 #include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
 #include "core/Navigation.h"
+#include "core/StepScope.h"
 
 #include <algorithm>
 
@@ -31,37 +32,46 @@ void MoveTo(EditorState& state, const ViewPosition& position) {
   state.MapCellY = onPage ? static_cast<std::int32_t>(index % kMapRows) : 0;
 }
 
-StepEffect Commit(const EditorState& state, Document& document, const CharMatrix& glyphBefore,
-                  const ViewPosition& before) {
+ByteRange RecordRange(const EditorState& state) {
+  return {state.CurOffset, state.CharSize()};
+}
+
+// The glyph at the current offset as the editor holds it: the stored bytes with the strokes
+// made there since they were last written.
+void ReadGlyphWithStrokes(EditorState& state, const Document& document) {
+  ReadCharImage(state, document.Content());
+  FlipCells(state.CharImage, document.UnwrittenToggles(PositionOf(state), RecordRange(state)));
+}
+
+// Ends the step. Only a glyph change that did not reach the image is kept as toggles: the
+// bytes of a written glyph, or of a character read anew, already say what it became.
+template <typename CommitFn>
+StepEffect Commit(const EditorState& state, Document& document, const CommitFn& commit,
+                  const CharMatrix& glyphBefore, const ViewPosition& before, CharSource source) {
+  const ByteRange record = RecordRange(state);
   const std::vector<GlyphCell> toggles = ChangedCells(glyphBefore, state.CharImage);
-  document.RecordGlyphToggles(toggles);
+  const bool written = Touches(document.OpenRanges(), record.Offset, record.Length);
+  if (source == CharSource::Glyph && !written && PositionOf(state) == before) {
+    document.RecordGlyphToggles(toggles);
+  }
   StepEffect effect;
-  effect.Ranges = document.CommitStep(PositionOf(state));
+  effect.Ranges = commit(PositionOf(state));
   effect.Moved = PositionOf(state) != before;
-  effect.GlyphChanged = !toggles.empty() || Touches(effect.Ranges, state.CurOffset, state.CharSize());
+  effect.GlyphChanged = !toggles.empty() || Touches(effect.Ranges, record.Offset, record.Length);
   return effect;
 }
 
 StepEffect Follow(EditorState& state, const Document& document, const StepChange& change) {
   const ViewPosition now = PositionOf(state);
-  const bool sameFormat =
-      now.CharWidth == change.Position.CharWidth && now.CharHeight == change.Position.CharHeight;
+  const CharMatrix shown = state.CharImage;
   MoveTo(state, change.Position);
+  // Whichever character the step lies on, the glyph is read there: bytes and toggles of a
+  // step belong to its own character, never to the one shown before.
+  ReadGlyphWithStrokes(state, document);
   StepEffect effect;
   effect.Ranges = change.Ranges;
   effect.Moved = now != change.Position;
-  const bool recordChanged = Touches(change.Ranges, state.CurOffset, state.CharSize());
-  // Toggles outlive no visit to another character, so they belong to the glyph shown now.
-  // A step without them left the glyph alone: while strokes of this visit are still applied
-  // (a Write taken back) the glyph keeps them; otherwise it shows the image as it now is.
-  if (!change.GlyphToggles.empty() && sameFormat) {
-    FlipCells(state.CharImage, change.GlyphToggles);
-    effect.GlyphChanged = true;
-  } else if (effect.Moved || (recordChanged && !document.HasGlyphSteps())) {
-    ReadCharImage(state, document.Content());
-    effect.GlyphChanged = true;
-  }
-  effect.GlyphChanged = effect.GlyphChanged || recordChanged;
+  effect.GlyphChanged = state.CharImage != shown || Touches(change.Ranges, state.CurOffset, state.CharSize());
   return effect;
 }
 
@@ -90,10 +100,10 @@ std::vector<GlyphCell> ChangedCells(const CharMatrix& before, const CharMatrix& 
 }
 
 bool HoldsUnwrittenStrokes(const EditorState& state, const Document& document) {
-  if (!document.HasGlyphSteps()) {
+  if (document.UnwrittenToggles(PositionOf(state), RecordRange(state)).empty()) {
     return false;
   }
-  // Strokes already written (or drawn back to what the image holds) are no loss.
+  // Strokes drawn back to what the image holds are no loss.
   CharMatrix stored = state.CharImage;
   DecodeCharImage(state, document.Content(), stored);
   return stored != state.CharImage;
@@ -112,15 +122,23 @@ void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells) {
 StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
                      const EditCommand& command, CharSource source) {
   const ViewPosition before = PositionOf(state);
-  const CharMatrix glyph = state.CharImage;
   const std::vector<std::uint8_t> record = RecordBytes(state, document);
-  document.BeginStep(label, before);
-  command(state, document);
-  if (source == CharSource::Image &&
-      (PositionOf(state) != before || RecordBytes(state, document) != record)) {
-    ReadCharImage(state, document.Content());
+  // A command that throws leaves the editor as it found it; the scope puts the bytes back.
+  const EditorState saved = state;
+  StepScope step(document, label, before);
+  try {
+    command(state, document);
+    if (source == CharSource::Image &&
+        (PositionOf(state) != before || RecordBytes(state, document) != record)) {
+      ReadCharImage(state, document.Content());
+    }
+  } catch (...) {
+    state = saved;
+    throw;
   }
-  return Commit(state, document, glyph, before);
+  return Commit(
+      state, document, [&](const ViewPosition& after) { return step.Commit(after); }, saved.CharImage, before,
+      source);
 }
 
 CharMatrix OpenStroke(const EditorState& state, Document& document) {
@@ -130,7 +148,14 @@ CharMatrix OpenStroke(const EditorState& state, Document& document) {
 
 StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before) {
   // A stroke never moves the view, so its position before is the one now.
-  return Commit(state, document, before, PositionOf(state));
+  return Commit(
+      state, document, [&](const ViewPosition& after) { return document.CommitStep(after); }, before,
+      PositionOf(state), CharSource::Glyph);
+}
+
+void EnterCurrentChar(EditorState& state, Document& document) {
+  document.DropGlyphSteps();
+  ReadCharImage(state, document.Content());
 }
 
 std::optional<StepEffect> UndoStep(EditorState& state, Document& document) {

@@ -52,8 +52,11 @@ inline constexpr const char* kDrawLabel = "Draw";
 // glyph as it was, which CloseStroke at the release compares with the glyph now.
 CharMatrix OpenStroke(const EditorState& state, Document& document);
 StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before);
+// Going to another character, or reading this one anew: the strokes not written into the
+// image are forgotten and the glyph at CurOffset is decoded.
+void EnterCurrentChar(EditorState& state, Document& document);
 // Undo and Redo: the bytes swap back, the view goes to the step's position and the working
-// glyph follows (its toggles flipped, or the character read anew). Nothing when there is no
+// glyph is the one stored there with the strokes not yet written. Nothing when there is no
 // step to take back or do again.
 std::optional<StepEffect> UndoStep(EditorState& state, Document& document);
 std::optional<StepEffect> RedoStep(EditorState& state, Document& document);

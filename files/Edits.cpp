@@ -1,6 +1,7 @@
 #include "files/Edits.h"
 
 #include "core/GlyphCodec.h"
+#include "files/SetGlyphEdits.h"
 
 #include <array>
 
@@ -65,6 +66,26 @@ Edit MergeEdit(std::string path, CommandResult* result) {
             }
           },
           core::CharSource::Image};
+}
+
+Edit PortEdit(fonts::PortPlan plan) {
+  return {"Port glyphs",
+          [plan = std::move(plan)](core::EditorState&, core::Document& document) {
+            fonts::WritePortedGlyphs(document, plan);
+          },
+          core::CharSource::Image};
+}
+
+Edit ImportEdit(fonts::GlyphSet set, std::vector<fonts::GlyphRecord> records) {
+  return {"Import glyphs",
+          [set = std::move(set), records = std::move(records)](core::EditorState&, core::Document& document) {
+            WriteSetGlyphs(document, set, records);
+          },
+          core::CharSource::Image};
+}
+
+core::StepEffect ApplyEdit(core::EditorState& state, core::Document& document, const Edit& edit) {
+  return core::ApplyStep(state, document, edit.Label, edit.Run, edit.Source);
 }
 
 } // namespace karvel::files

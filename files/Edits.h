@@ -1,14 +1,17 @@
 #pragma once
 // The commands that change the image or the working glyph, each with the label its step
-// carries in the history ("Undo Roll left"). The window applies them through its session;
-// tests apply the very same ones through core::ApplyStep.
+// carries in the history ("Undo Roll left"). The window applies them through its session,
+// karvel-cli and the tests through ApplyEdit: the very same commands either way.
 
 #include "core/EditSteps.h"
 #include "core/GlyphTransforms.h"
 #include "files/BlockMarkers.h"
 #include "files/FileCommands.h"
+#include "fonts/GlyphPort.h"
+#include "fonts/SetGlyphs.h"
 
 #include <string>
+#include <vector>
 
 namespace karvel::files {
 
@@ -28,5 +31,12 @@ Edit WriteEdit();
 Edit PasteBlockEdit(PasteResult* result = nullptr);
 Edit TrueCharMapEdit();
 Edit MergeEdit(std::string path, CommandResult* result = nullptr);
+// "Port glyphs": the planned records of another image's font written over this one's.
+Edit PortEdit(fonts::PortPlan plan);
+// "Import glyphs": the records of a sheet or font file written over the set's glyphs.
+Edit ImportEdit(fonts::GlyphSet set, std::vector<fonts::GlyphRecord> records);
+
+// Applies the edit to the document as one step, without a window to redraw.
+core::StepEffect ApplyEdit(core::EditorState& state, core::Document& document, const Edit& edit);
 
 } // namespace karvel::files

@@ -79,11 +79,4 @@ void WritePortedGlyphs(core::Document& document, const PortPlan& plan) {
   }
 }
 
-std::vector<core::ByteRange> ApplyPort(core::Document& document, const PortPlan& plan,
-                                       const core::ViewPosition& position) {
-  document.BeginStep(kPortStepLabel, position);
-  WritePortedGlyphs(document, plan);
-  return document.CommitStep(position);
-}
-
 } // namespace karvel::fonts

@@ -1,7 +1,7 @@
 #pragma once
 // Carrying glyphs from another image's font into this one: each chosen code's record of B
-// is written over A's record of the same code, as one undoable step "Port glyphs". A glyph
-// whose format (bytes per row or height) differs between the two is not copied.
+// is written over A's record of the same code (files::PortEdit makes that one undoable step).
+// A glyph whose format (bytes per row or height) differs between the two is not copied.
 
 #include "core/Document.h"
 #include "fonts/FontCompare.h"
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace karvel::fonts {
-
-inline constexpr const char* kPortStepLabel = "Port glyphs";
 
 struct GlyphWrite {
   std::int32_t Code = 0;
@@ -46,8 +44,5 @@ std::optional<std::vector<std::int32_t>> SetDifferences(const FontSide& a, const
 
 // Writes the plan's records into the document, inside whatever step is open.
 void WritePortedGlyphs(core::Document& document, const PortPlan& plan);
-// Writes the plan into the document as one step "Port glyphs"; the ranges it changed.
-std::vector<core::ByteRange> ApplyPort(core::Document& document, const PortPlan& plan,
-                                       const core::ViewPosition& position);
 
 } // namespace karvel::fonts

@@ -8,6 +8,7 @@
 #include "fuzz/FuzzInput.h"
 
 #include "core/GlyphCodec.h"
+#include "files/Edits.h"
 #include "firmware/Pointers.h"
 #include "fonts/CharCodes.h"
 #include "fonts/CharSetTable.h"
@@ -361,7 +362,8 @@ void CompareWithDamaged(const Reference& intact, const core::Image& damaged, con
       }
       if (!plan.Writes.empty() && intact.image.Size() <= kPortedImageLimit) {
         core::Document document(intact.image);
-        (void)fonts::ApplyPort(document, plan, {});
+        core::EditorState editor;
+        (void)files::ApplyEdit(editor, document, files::PortEdit(plan));
         (void)document.Undo();
         if (!std::ranges::equal(document.Content().Bytes(), intact.image.Bytes())) {
           __builtin_trap();

@@ -84,6 +84,13 @@ bool EditorFormat(const core::EditorState& state) {
          state.CharHeight >= 2 && state.CharHeight < core::kMatrixRows;
 }
 
+// Runs a command that may write as one step of the document, as the editor runs it.
+template <typename Command> void InStep(core::EditorState& state, core::Document& document, Command command) {
+  document.BeginStep("Edit", core::PositionOf(state));
+  command();
+  document.CommitStep(core::PositionOf(state));
+}
+
 void Step(core::EditorState& state, core::Document& document, FuzzInput& in, bool& drawn) {
   const core::Image& image = document.Content();
   switch (in.U8() % 25) {
@@ -92,7 +99,7 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
     break;
   case 1: {
     const auto before = Snapshot(document);
-    core::WriteCharImage(state, document);
+    InStep(state, document, [&] { core::WriteCharImage(state, document); });
     CheckOnlyRecordChanged(before, state, document);
     break;
   }
@@ -107,7 +114,7 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
     state.Flags.TrueCharImage = false;
     const auto before = Snapshot(document);
     core::ReadCharImage(state, image);
-    core::WriteCharImage(state, document);
+    InStep(state, document, [&] { core::WriteCharImage(state, document); });
     Check(Snapshot(document) == before);
     state.Flags.TrueCharImage = trueImage;
     break;
@@ -133,21 +140,23 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
   case 9: {
     const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
     const std::int32_t offset = state.CurOffset;
-    core::RollCharImage(state, document, direction);
+    InStep(state, document, [&] { core::RollCharImage(state, document, direction); });
     Check(state.CurOffset == offset);
     break;
   }
-  case 10:
-    core::RollCommand(state, document, static_cast<core::RollDirection>(in.U8() % 4));
+  case 10: {
+    const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
+    InStep(state, document, [&] { core::RollCommand(state, document, direction); });
     break;
+  }
   case 11:
     core::CopyCharImage(state);
     break;
   case 12:
-    (void)core::PasteCharImage(state, document);
+    InStep(state, document, [&] { (void)core::PasteCharImage(state, document); });
     break;
   case 13:
-    core::ClearCharImageCommand(state, document);
+    InStep(state, document, [&] { core::ClearCharImageCommand(state, document); });
     break;
   case 14: {
     const std::size_t column = in.U8() % core::kMatrixColumns;
@@ -172,14 +181,17 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
   case 19: {
     const auto button = static_cast<core::MouseButton>(in.U8() % 4);
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::StartStroke(state, document, button, x, static_cast<std::int16_t>(in.U16()));
+    const auto y = static_cast<std::int16_t>(in.U16());
+    InStep(state, document, [&] { (void)core::StartStroke(state, document, button, x, y); });
     break;
   }
   case 20: {
     const std::uint8_t held = in.U8();
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::ContinueStroke(state, document, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
-                               static_cast<std::int16_t>(in.U16()));
+    const auto y = static_cast<std::int16_t>(in.U16());
+    InStep(state, document, [&] {
+      (void)core::ContinueStroke(state, document, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x, y);
+    });
     core::EndStroke(state);
     break;
   }

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QStyle>
+#include <QWidget>
 
 namespace karvel::ui {
 namespace {
@@ -26,6 +28,7 @@ EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(pa
   connect(Redo, &QAction::triggered, this, [this] { session_.Redo(); });
   connect(&session_, &EditorSession::historyChanged, this, &EditCommands::ShowHistory);
   ShowHistory();
+  qApp->installEventFilter(this);
 
   Clear = Make("tbClear", "Clear", "Clear char image");
   Clear->setIcon(ThemeIcon("edit-clear", QStyle::SP_DialogResetButton));
@@ -64,6 +67,24 @@ void EditCommands::ShowHistory() {
                                    : QString("Undo"));
   Redo->setText(document.CanRedo() ? "Redo " + QString::fromStdString(document.RedoLabel())
                                    : QString("Redo"));
+}
+
+bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) {
+    return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  auto* window = qobject_cast<QWidget*>(parent());
+  if (widget == nullptr || window == nullptr || widget->window() != window) {
+    return false;
+  }
+  const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+  const bool history = Undo->shortcuts().contains(keys) || Redo->shortcuts().contains(keys);
+  if (history) {
+    // Left unaccepted, the key goes to the window's shortcuts instead of the field.
+    event->ignore();
+  }
+  return history;
 }
 
 QAction* EditCommands::Make(const QString& name, const QString& text, const QString& hint) {

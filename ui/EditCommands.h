@@ -1,7 +1,8 @@
 #pragma once
 // The commands of the Edit menu and the tool bar: Undo and Redo, which name the step they
 // take back or do again, and the glyph commands Clear, Copy, Paste, Read, Write. Paste stays
-// disabled until the first Copy.
+// disabled until the first Copy. Undo and Redo reach the document's history wherever the focus
+// is in the window: a text field does not keep their keys for its own undo.
 
 #include <QObject>
 
@@ -23,6 +24,9 @@ public:
   QAction* Paste;
   QAction* Read;
   QAction* Write;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   QAction* Make(const QString& name, const QString& text, const QString& hint);

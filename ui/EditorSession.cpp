@@ -72,9 +72,18 @@ void EditorSession::Saved(const std::string& path) {
   emit historyChanged();
 }
 
-void EditorSession::ImageReplaced() {
+void EditorSession::ReplaceImage(const core::EditCommand& replace) {
+  // A stroke still open belongs to the image that goes.
   strokeStart_.reset();
+  document_.CancelStep();
+  replace(state_, document_);
   emit historyChanged();
+}
+
+void EditorSession::ReplaceImage(core::Image image, std::string path) {
+  ReplaceImage([&](core::EditorState& state, core::Document& document) {
+    core::ReplaceImage(state, document, std::move(image), std::move(path));
+  });
 }
 
 void EditorSession::Show(const core::StepEffect& effect) {
@@ -95,12 +104,10 @@ void EditorSession::Show(const core::StepEffect& effect) {
 
 void EditorSession::ShowCurrentChar() {
   EndStroke();
-  // The character is left (or read anew): its unwritten strokes go, as Read always did.
-  document_.DropGlyphSteps();
-  // Address fields and row addresses first, then the character they name is decoded and
-  // every region redraws from it.
+  // Address fields and row addresses first, then the character they name is decoded (its
+  // unwritten strokes go, as Read always did) and every region redraws from it.
   emit currentCharShown();
-  core::ReadCharImage(state_, document_.Content());
+  core::EnterCurrentChar(state_, document_);
   RedrawAll();
   emit historyChanged();
 }

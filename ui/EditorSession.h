@@ -38,8 +38,8 @@ public:
   // The font and character-set tables with the code labels they drive.
   fonts::FontTables& Tables() { return tables_; }
   const core::EditorState& State() const { return state_; }
-  // The image and its history. Regions read it; they change it only through Apply.
-  core::Document& Document() { return document_; }
+  // The image and its history. Regions read it; they change it only through Apply, and New
+  // and Open replace it through ReplaceImage.
   const core::Document& Document() const { return document_; }
   const core::Image& Image() const { return document_.Content(); }
   const firmware::Analysis& Analysis() const { return analysis_; }
@@ -75,8 +75,9 @@ public:
   void Redo();
   // The image was written to the file at path: it is saved there and named after it.
   void Saved(const std::string& path);
-  // A new image (New, Open) replaced the old one with its history.
-  void ImageReplaced();
+  // New and Open: replace puts another image with an empty history in place of the old one.
+  void ReplaceImage(const core::EditCommand& replace);
+  void ReplaceImage(core::Image image, std::string path = {});
 
   // After any change of offset, page or format: the strokes of the character left are
   // forgotten, the character at CurOffset is decoded into CharImage, the regions show the

@@ -35,7 +35,7 @@ FileMenuController::FileMenuController(MainWindow& window, UserDialogs& dialogs)
   const MainWindowActions& actions = window_.Actions();
   connect(actions.New, &QAction::triggered, this, &FileMenuController::NewFile);
   connect(actions.Merge, &QAction::triggered, this, &FileMenuController::MergeIn);
-  connect(actions.Save, &QAction::triggered, this, &FileMenuController::btSaveClick);
+  connect(actions.Save, &QAction::triggered, this, &FileMenuController::SaveImage);
   connect(actions.SaveBlock, &QAction::triggered, this, &FileMenuController::SaveBlock);
 }
 
@@ -56,13 +56,18 @@ bool FileMenuController::MayDiscardChanges() {
   const QString name = QFileInfo(QString::fromStdString(session.ImageName())).fileName();
   switch (dialogs_.AskSave("Save changes to " + name + "?")) {
   case SaveChoice::Save: {
-    // Unwritten strokes are part of what the user asked to keep; a save that does not happen
-    // takes their write back.
+    // The file is asked for first, so that a cancelled dialog leaves the history untouched.
+    const std::optional<FileChoice> choice = AskSavePath();
+    if (!choice) {
+      return false;
+    }
+    // Unwritten strokes are part of what the user asked to keep; a save that fails takes
+    // their write back.
     const bool write = core::HoldsUnwrittenStrokes(session.State(), session.Document());
     if (write) {
       session.Apply(files::WriteEdit());
     }
-    if (btSaveClick()) {
+    if (SaveImageTo(*choice)) {
       return true;
     }
     if (write) {
@@ -105,27 +110,34 @@ void FileMenuController::MergeIn() {
   }
 }
 
-bool FileMenuController::btSaveClick() {
-  const std::optional<FileChoice> choice = dialogs_.SaveFile(SaveDialogRequest());
-  if (!choice) {
-    return false;
-  }
-  EditorSession& session = window_.Session();
-  // The dialog keeps the chosen name, folder and type for the next time.
-  firmware::SaveDialogPreset& preset = session.SaveDialog();
-  const QFileInfo chosen(choice->Path);
-  preset.FileName = chosen.fileName().toStdString();
-  preset.InitialDir = chosen.absolutePath().toStdString();
-  preset.FilterIndex = choice->FilterIndex;
+bool FileMenuController::SaveImage() {
+  const std::optional<FileChoice> choice = AskSavePath();
+  return choice && SaveImageTo(*choice);
+}
 
-  const std::string path = choice->Path.toStdString();
+std::optional<FileChoice> FileMenuController::AskSavePath() {
+  std::optional<FileChoice> choice = dialogs_.SaveFile(SaveDialogRequest());
+  if (choice) {
+    // The dialog keeps the chosen name, folder and type for the next time.
+    firmware::SaveDialogPreset& preset = window_.Session().SaveDialog();
+    const QFileInfo chosen(choice->Path);
+    preset.FileName = chosen.fileName().toStdString();
+    preset.InitialDir = chosen.absolutePath().toStdString();
+    preset.FilterIndex = choice->FilterIndex;
+  }
+  return choice;
+}
+
+bool FileMenuController::SaveImageTo(const FileChoice& choice) {
+  EditorSession& session = window_.Session();
+  const std::string path = choice.Path.toStdString();
   const files::CommandResult result = session.Backup().Save(session.Image(), path);
   if (!result.ok) {
     dialogs_.Error(QString::fromStdString(result.Message));
     return false;
   }
   session.Saved(path);
-  window_.Opener().SetDefaultFile(choice->Path);
+  window_.Opener().SetDefaultFile(choice.Path);
   return true;
 }
 

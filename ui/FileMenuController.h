@@ -6,10 +6,13 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace karvel::ui {
 
 class MainWindow;
 class UserDialogs;
+struct FileChoice;
 struct FileDialogRequest;
 
 class FileMenuController : public QObject {
@@ -20,7 +23,7 @@ public:
   void NewFile();
   void MergeIn();
   // Save with its dialog; true when the file was written.
-  bool btSaveClick();
+  bool SaveImage();
   void SaveBlock();
   // Before the image is thrown away: true when there is nothing to lose, or the user saved
   // it (and the save succeeded) or chose to discard it.
@@ -30,6 +33,10 @@ public:
   FileDialogRequest SaveDialogRequest() const;
 
 private:
+  // The save dialog; the answer is kept as the dialog's preset for next time.
+  std::optional<FileChoice> AskSavePath();
+  bool SaveImageTo(const FileChoice& choice);
+
   MainWindow& window_;
   UserDialogs& dialogs_;
 };

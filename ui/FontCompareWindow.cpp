@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 
 #include "core/EditSteps.h"
+#include "files/Edits.h"
 #include "files/GlyphSheet.h"
 #include "fonts/GlyphPort.h"
 #include "fonts/GoToGlyph.h"
@@ -348,10 +349,7 @@ void FontCompareWindow::Port(const std::map<std::size_t, std::vector<std::int32_
   if (all.Writes.empty()) {
     return;
   }
-  session_.Apply(
-      fonts::kPortStepLabel,
-      [all](core::EditorState&, core::Document& document) { fonts::WritePortedGlyphs(document, all); },
-      core::CharSource::Image);
+  session_.Apply(files::PortEdit(std::move(all)));
 }
 
 } // namespace karvel::ui

@@ -89,8 +89,7 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
                                buttons.testFlag(Qt::RightButton)};
   if (!buttons) {
     // Only the pen's cell is followed; nothing is painted, so no stroke is needed.
-    core::Document& document = session_.Document();
-    core::ContinueStroke(session_.State(), document, held, at.x(), at.y());
+    core::FollowPointer(session_.State(), at.x(), at.y());
     return;
   }
   core::PaintOutcome outcome;

@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "files/BdfExport.h"
+#include "files/Edits.h"
 #include "files/GlyphImportPreview.h"
 #include "files/GlyphSheet.h"
 #include "files/ReadWholeFile.h"
@@ -168,12 +169,7 @@ void GlyphTransferController::ImportFontFile() {
 
 void GlyphTransferController::ApplyRecords(const fonts::GlyphSet& set,
                                            std::vector<fonts::GlyphRecord> records) {
-  session_.Apply(
-      "Import glyphs",
-      [set, records = std::move(records)](core::EditorState&, core::Document& document) {
-        files::WriteSetGlyphs(document, set, records);
-      },
-      core::CharSource::Image);
+  session_.Apply(files::ImportEdit(set, std::move(records)));
 }
 
 } // namespace karvel::ui

@@ -193,8 +193,9 @@ void MainWindow::ResetSession() {
       firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(languageName.toStdString()));
   blockBar_->Reset();
 
-  files::NewFile(state, session_.Document(), session_.Analysis(), settings);
-  session_.ImageReplaced();
+  session_.ReplaceImage([&](core::EditorState& edited, core::Document& document) {
+    files::NewFile(edited, document, session_.Analysis(), settings);
+  });
   fonts::FontTables& tables = session_.Tables();
   tables.labFArea = "   ";
   tables.fontrow = "    ";
@@ -219,7 +220,7 @@ std::string MainWindow::SettingsPath() const {
 
 void MainWindow::ShowCaption() {
   setWindowTitle(session_.Caption());
-  setWindowModified(session_.Document().IsModified());
+  setWindowModified(session_.HasUnsavedChanges());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

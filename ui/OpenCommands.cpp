@@ -74,16 +74,18 @@ void OpenCommands::OpenClick() {
 bool OpenCommands::LoadImage(const QString& path) {
   core::EditorState& state = session_.State();
   firmware::ProgressBar bar;
-  const fonts::LoadOutcome outcome = fonts::LoadImage(
-      path.toStdString(), state, session_.Document(), session_.Analysis(), session_.MakeAnalysisContext(),
-      bar, [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
+  fonts::LoadOutcome outcome;
+  session_.ReplaceImage([&](core::EditorState& edited, core::Document& document) {
+    outcome = fonts::LoadImage(
+        path.toStdString(), edited, document, session_.Analysis(), session_.MakeAnalysisContext(), bar,
+        [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
+  });
   if (!outcome.ok) {
     dialogs_.Error(QString::fromStdString(outcome.error));
     return false;
   }
   session_.SaveDialog() = outcome.SaveDialog;
   session_.Backup().Opened(state.OpenedFile);
-  session_.ImageReplaced();
   // The image is in and analysed whatever follows; the view must show it even after a
   // database or file-name format that did not read.
   if (!outcome.lookupError.empty()) {

@@ -1,6 +1,7 @@
 #include "app/cli/GlyphSetArgs.h"
 #include "app/cli/OpenImage.h"
 
+#include "files/Edits.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
 
@@ -72,9 +73,7 @@ std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io 
 
 int SaveImport(OpenedFont& opened, const fonts::GlyphSet& set, std::span<const fonts::GlyphRecord> records,
                const ImportCounts& counts, const std::string& edited, Io io) {
-  opened.document.BeginStep("Import glyphs", {});
-  files::WriteSetGlyphs(opened.document, set, records);
-  opened.document.CommitStep({});
+  files::ApplyEdit(opened.editor, opened.document, files::ImportEdit(set, {records.begin(), records.end()}));
   // Written also when no byte changed: EDITED is then a copy of IMAGE, as the user asked.
   if (const int status = WriteOutput(edited, opened.document.Content().Bytes(), io); status != 0) {
     return status;

@@ -5,6 +5,7 @@
 #include "app/cli/FontImage.h"
 
 #include "core/NumberText.h"
+#include "files/Edits.h"
 #include "fonts/GlyphPort.h"
 
 #include <memory>
@@ -68,7 +69,8 @@ int Run(const PortArgs& args, Io io) {
   if (plan.Writes.empty()) {
     return kNothingCopied;
   }
-  fonts::ApplyPort(a.Document, plan, {});
+  core::EditorState editor;
+  files::ApplyEdit(editor, a.Document, files::PortEdit(plan));
   return WriteOutput(args.output, a.Image().Bytes(), io);
 }
 

@@ -13,6 +13,7 @@ namespace {
 EditorState StateWithFormat(Document& doc, int width, int height, bool acw = true) {
   EditorState state;
   ReplaceImage(state, doc, Image(2112));
+  doc.BeginStep("Draw", {}); // the commands write inside a step, as the session runs them
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
   state.Flags.AcwCalculation = acw;

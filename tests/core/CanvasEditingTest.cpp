@@ -11,6 +11,7 @@ namespace {
 EditorState StateWithFormat(Document& doc, int width, int height, bool acw) {
   EditorState state;
   ReplaceImage(state, doc, Image(2112));
+  doc.BeginStep("Draw", {}); // the commands write inside a step, as the session runs them
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
   state.Flags.AcwCalculation = acw;

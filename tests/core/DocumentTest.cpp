@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace karvel::core {
@@ -86,11 +87,12 @@ TEST(DocumentTest, WritesOutsideTheImageAreDropped) {
   EXPECT_EQ(Bytes(doc), Bytes(Numbered(16)));
 }
 
-TEST(DocumentTest, AWriteOutsideAStepIsAStepOfItsOwn) {
+TEST(DocumentTest, AWriteOutsideAStepIsRefused) {
   Document doc = Numbered(16);
-  Fill(doc, 3, 1, 0xFF);
-  EXPECT_EQ(doc.UndoLabel(), "Edit");
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_DEBUG_DEATH(Fill(doc, 3, 1, 0xFF), "outside a step");
+  EXPECT_EQ(Bytes(doc), Bytes(Numbered(16)));
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(DocumentTest, NestedStepsMakeOneAndCancelPutsTheBytesBack) {
@@ -181,7 +183,9 @@ TEST(DocumentTest, HistoryKeepsAtMostItsNumberOfSteps) {
   Document doc = Numbered(4);
   const std::size_t steps = Document::kMaxSteps + 5;
   for (std::size_t i = 0; i < steps; ++i) {
+    doc.BeginStep("Edit", {});
     doc.WriteByte(static_cast<std::int64_t>(i % 4), static_cast<std::uint8_t>(i));
+    doc.CommitStep({});
   }
   EXPECT_EQ(doc.StepCount(), Document::kMaxSteps);
   std::size_t undone = 0;
@@ -191,6 +195,34 @@ TEST(DocumentTest, HistoryKeepsAtMostItsNumberOfSteps) {
   EXPECT_EQ(undone, Document::kMaxSteps);
   // Back to the state after the first five writes, the oldest kept step's start.
   EXPECT_EQ(Bytes(doc), (std::vector<std::uint8_t>{4, 1, 2, 3}));
+}
+
+// The strokes the working glyph holds beyond its stored bytes: the toggles made at its
+// position since its record was last written, whatever was written elsewhere meanwhile.
+TEST(DocumentTest, UnwrittenTogglesAreThoseSinceTheRecordWasLastWritten) {
+  Document doc = Numbered(64);
+  const ViewPosition here{13, 0, 8, 12};
+  const ViewPosition elsewhere{26, 0, 8, 12};
+  const ByteRange record{13, 13};
+  const auto step = [&](const ViewPosition& at, std::vector<GlyphCell> cells, std::int64_t writeAt = -1) {
+    doc.BeginStep("Step", at);
+    doc.RecordGlyphToggles(cells);
+    if (writeAt >= 0) {
+      doc.WriteByte(writeAt, 0xFF);
+    }
+    doc.CommitStep(at);
+    auto unwritten = doc.UnwrittenToggles(here, record);
+    std::sort(unwritten.begin(), unwritten.end());
+    return unwritten;
+  };
+  EXPECT_EQ(step(here, {1}), (std::vector<GlyphCell>{1}));
+  EXPECT_EQ(step(here, {}, 40), (std::vector<GlyphCell>{1}));
+  EXPECT_EQ(step(here, {2}), (std::vector<GlyphCell>{1, 2}));
+  EXPECT_TRUE(step(here, {}, 25).empty()); // the record's last byte
+  EXPECT_EQ(step(here, {3}), (std::vector<GlyphCell>{3}));
+  EXPECT_TRUE(step(elsewhere, {4}).empty());
+  doc.Undo();
+  EXPECT_EQ(doc.UnwrittenToggles(here, record), (std::vector<GlyphCell>{3}));
 }
 
 TEST(DocumentTest, GlyphStepsToggleCellsAndGoWhenTheCharacterIsLeft) {

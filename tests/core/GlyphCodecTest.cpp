@@ -27,6 +27,7 @@ std::vector<std::uint8_t> Bytes(const Image& image) {
 EditorState StateWith(Document& doc, Image image, int width, int height) {
   EditorState state;
   ReplaceImage(state, doc, std::move(image));
+  doc.BeginStep("Write", {}); // the commands write inside a step, as the session runs them
   state.CharWidth = static_cast<std::uint8_t>(width);
   state.CharHeight = static_cast<std::uint8_t>(height);
   state.Flags = GlyphFlags{false, false, false};
@@ -49,6 +50,7 @@ TEST(GlyphCodecTest, EightByTwelveRecordRoundTrips) {
   EXPECT_EQ(Row(state, 6, 8), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 0}));
 
   ReplaceImage(state, doc, ImageBuilder(3 * 13, 0xEE).Build());
+  doc.BeginStep("Edit", {});
   WriteCharImage(state, doc);
   EXPECT_EQ(Bytes(doc.Content()), Bytes(original));
 }
@@ -189,6 +191,7 @@ TEST(GlyphCodecTest, WidestAndTallestFormatRoundTrips) {
   EditorState state = StateWith(doc, original, 56, 35);
   ReadCharImage(state, doc.Content());
   ReplaceImage(state, doc, Image(246));
+  doc.BeginStep("Edit", {});
   WriteCharImage(state, doc);
   EXPECT_EQ(Bytes(doc.Content()), Bytes(original));
 }

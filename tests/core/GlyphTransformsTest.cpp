@@ -29,8 +29,10 @@ EditorState Format(int width, int height, bool acw) {
 
 TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWidth) {
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(8, 12, true);
   ReplaceImage(state, doc, Image(13));
+  doc.BeginStep("Roll", {});
   for (std::size_t r = 1; r <= 12; ++r) {
     state.CharImage[0][r] = 1;
   }
@@ -54,8 +56,10 @@ TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWid
 
 TEST(GlyphTransformsTest, UpRollWithoutAutoWidthMovesTheWidthRow) {
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(8, 12, false);
   ReplaceImage(state, doc, ImageBuilder(13).Bytes(0, {0x05, 0x81, 0x42}).Build());
+  doc.BeginStep("Roll", {});
   ReadCharImage(state, doc.Content());
   RollUp(state);
   WriteCharImage(state, doc);
@@ -73,6 +77,7 @@ TEST(GlyphTransformsTest, OppositeRollsRestoreTheMatrixAndNothingOutsideTheAreaM
   std::mt19937 random(7);
   for (const auto& c : cases) {
     Document doc;
+    doc.BeginStep("Roll", {});
     EditorState state = Format(c.width, c.height, c.acw);
     for (auto& column : state.CharImage) {
       for (auto& pixel : column) {
@@ -110,8 +115,10 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
   }
   const int start = 26; // a page that does not begin at 0
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(8, 12, false);
   ReplaceImage(state, doc, ImageBuilder(start + page.size() + 5, 0x01).Bytes(start, page).Build());
+  doc.BeginStep("Roll", {});
   state.Options.CharMap = true;
   state.Options.AutoWrite = false;
   state.PageStart = start;
@@ -135,8 +142,10 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
 
 TEST(GlyphTransformsTest, PageRollOnAnImageSmallerThanAPageStaysInside) {
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(16, 16, true);
   ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(50, 0xFF))); // one and a half records of 33
+  doc.BeginStep("Roll", {});
   state.Options.CharMap = true;
   RollCommand(state, doc, RollDirection::Up);
   ASSERT_EQ(doc.Content().Size(), 50);
@@ -154,8 +163,10 @@ TEST(GlyphTransformsTest, PageRollOnAnImageSmallerThanAPageStaysInside) {
 TEST(GlyphTransformsTest, SingleRollWritesOnlyWithAutoWrite) {
   for (bool autoWrite : {false, true}) {
     Document doc;
+    doc.BeginStep("Roll", {});
     EditorState state = Format(8, 12, true);
     ReplaceImage(state, doc, Image(26));
+    doc.BeginStep("Roll", {});
     state.CurOffset = 13;
     state.Options.AutoWrite = autoWrite;
     state.CharImage[0][1] = 1;
@@ -167,6 +178,7 @@ TEST(GlyphTransformsTest, SingleRollWritesOnlyWithAutoWrite) {
 
 TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(16, 16, false);
   state.CharImage[2][2] = 1;
   EXPECT_FALSE(PasteCharImage(state, doc));
@@ -186,8 +198,10 @@ TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
 
 TEST(GlyphTransformsTest, PasteWithAutoWriteStoresTheComputedWidth) {
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(8, 12, true);
   ReplaceImage(state, doc, Image(13));
+  doc.BeginStep("Roll", {});
   state.Options.AutoWrite = true;
   state.CharImage[2][5] = 1;
   state.CharImage[0][0] = 1; // the copied glyph's own width row: 128
@@ -200,8 +214,10 @@ TEST(GlyphTransformsTest, PasteWithAutoWriteStoresTheComputedWidth) {
 
 TEST(GlyphTransformsTest, ClearCommandGivesTheFullWidthAndWritesWithAutoWrite) {
   Document doc;
+  doc.BeginStep("Roll", {});
   EditorState state = Format(16, 12, true);
   ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(25, 0xFF)));
+  doc.BeginStep("Roll", {});
   state.Options.AutoWrite = true;
   ReadCharImage(state, doc.Content());
   ClearCharImageCommand(state, doc);
@@ -211,6 +227,7 @@ TEST(GlyphTransformsTest, ClearCommandGivesTheFullWidthAndWritesWithAutoWrite) {
 
   state.Options.AutoWrite = false;
   ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(25, 0xFF)));
+  doc.BeginStep("Roll", {});
   ClearCharImageCommand(state, doc);
   EXPECT_EQ(Bytes(doc.Content()), std::vector<std::uint8_t>(25, 0xFF));
 }

@@ -13,6 +13,7 @@ namespace {
 core::EditorState MakeState(core::Document& doc, std::size_t size = 2112) {
   core::EditorState state;
   core::ReplaceImage(state, doc, core::Image(size));
+  doc.BeginStep("Paste block", {}); // the commands write inside a step, as the session runs them
   state.BlockEnd = state.ImageSize - 1;
   return state;
 }
@@ -42,6 +43,7 @@ TEST(BlockMarkersTest, CountLabelCases) {
   core::EditorState state = MakeState(doc, 4000);
   for (const Case& c : cases) {
     core::ReplaceImage(state, doc, core::Image(c.end == 2111 ? 2112 : 4000));
+    doc.BeginStep("Edit", {});
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     SCOPED_TRACE(c.text);
@@ -101,6 +103,7 @@ TEST(BlockMarkersTest, PasteBlockCopiesAsThroughATemporaryBuffer) {
     core::Document doc;
     core::EditorState state = MakeState(doc, 64);
     core::ReplaceImage(state, doc, core::Image(Counting(64)));
+    doc.BeginStep("Edit", {});
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     state.CurOffset = c.destination;
@@ -135,6 +138,7 @@ TEST(BlockMarkersTest, PasteBlockNeverMovesBytesItShouldNot) {
     core::Document doc;
     core::EditorState state = MakeState(doc, 64);
     core::ReplaceImage(state, doc, core::Image(original));
+    doc.BeginStep("Edit", {});
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
     state.CurOffset = c.destination;
@@ -158,6 +162,7 @@ TEST(BlockMarkersTest, TrueCharMapClearsPixelsRightOfTheStoredWidth) {
                          .Bytes(30, {3, 0xFF, 0xFF, 0, 0xFF, 0xFF, 8, 0xFF, 0xFF})
                          .Bytes(30 + 32 * 3, {2, 0xFF, 0xFF}) // first character of the next page
                          .Build());
+  doc.BeginStep("Edit", {});
   state.PageStart = 30;
   state.CurOffset = 36;
   state.Flags = {false, true, true};
@@ -177,6 +182,7 @@ TEST(BlockMarkersTest, TrueCharMapStaysInsideAnImageSmallerThanAPage) {
   core::EditorState state = MakeState(doc, 20);
   core::ReplaceImage(state, doc,
                      testing::ImageBuilder(20).Bytes(13, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Build());
+  doc.BeginStep("Edit", {});
   RestoreTrueCharMap(state, doc);
   const auto bytes = doc.Content().Bytes();
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 13, bytes.end()),

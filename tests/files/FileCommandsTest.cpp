@@ -29,6 +29,7 @@ Bytes Counting(std::size_t size) {
 core::EditorState MakeState(core::Document& doc, Bytes bytes) {
   core::EditorState state;
   core::ReplaceImage(state, doc, core::Image(std::move(bytes)));
+  doc.BeginStep("Merge", {}); // the commands write inside a step, as the session runs them
   state.BlockEnd = state.ImageSize - 1;
   return state;
 }

@@ -7,6 +7,7 @@
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
+#include "core/Navigation.h"
 #include "core/SessionReset.h"
 #include "files/Edits.h"
 #include "tests/support/ImageBuilder.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,7 @@ struct Editor {
 using Action = std::function<void(Editor&)>;
 
 Action Command(std::function<Edit(Editor&)> make) {
-  return [make](Editor& e) {
-    const Edit edit = make(e);
-    core::ApplyStep(e.state, e.document, edit.Label, edit.Run, edit.Source);
-  };
+  return [make](Editor& e) { ApplyEdit(e.state, e.document, make(e)); };
 }
 
 // A drag from (column 1, row 2) to (column 4, row 2) and down to row 5, as the canvas sends it.
@@ -87,8 +86,8 @@ void AutoWriteOn(Editor& e) {
   e.state.Options.AutoWrite = true;
 }
 
-TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
-  const std::vector<Row> rows = {
+std::vector<Row> ContractRows() {
+  return {
       {"Draw", AutoWriteOn, Stroke},
       {"Roll left", AutoWriteOn, Command([](Editor&) { return RollEdit(core::RollDirection::Left, false); })},
       {"Roll right", AutoWriteOn,
@@ -106,11 +105,7 @@ TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
        Command([](Editor&) { return PasteEdit(); })},
       {"Clear", AutoWriteOn, Command([](Editor&) { return ClearEdit(); })},
       // Write stores strokes drawn with AutoWrite off, here those of an unwritten Clear.
-      {"Write",
-       [](Editor& e) {
-         const Edit clear = ClearEdit();
-         core::ApplyStep(e.state, e.document, clear.Label, clear.Run, clear.Source);
-       },
+      {"Write", [](Editor& e) { ApplyEdit(e.state, e.document, ClearEdit()); },
        Command([](Editor&) { return WriteEdit(); })},
       {"Paste block",
        [](Editor& e) {
@@ -123,19 +118,38 @@ TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
          const auto path = e.dir.WriteFile("part.bin", std::vector<std::uint8_t>(3 * kCharSize + 5, 0xA5));
          return MergeEdit(path.string());
        })},
+      {"Port glyphs", nullptr, Command([](Editor& e) {
+         fonts::PortPlan plan;
+         plan.Writes.push_back({0x41, e.state.CurOffset, std::vector<std::uint8_t>(kCharSize, 0x3C)});
+         plan.Writes.push_back(
+             {0x42, e.state.CurOffset + 3 * kCharSize, std::vector<std::uint8_t>(kCharSize, 0x81)});
+         return PortEdit(plan);
+       })},
+      {"Import glyphs", nullptr, Command([](Editor& e) {
+         fonts::GlyphSet set;
+         set.Glyphs = {{0x41, e.state.CurOffset - kCharSize}, {0x42, e.state.CurOffset}};
+         const fonts::GlyphRecord record{5, std::vector<std::uint8_t>(12, 0x18)};
+         return ImportEdit(set, {record, record});
+       })},
   };
+}
 
-  for (const Row& row : rows) {
+// The sixth character of the second page, so that commands that go to the page start move.
+void StartEditor(Editor& e) {
+  core::ReplaceImage(e.state, e.document, Fixture());
+  e.state.BlockEnd = kImageSize - 1;
+  core::UpdateCellSize(e.state);
+  e.state.PageStart = 32 * kCharSize;
+  e.state.CurOffset = e.state.PageStart + 5 * kCharSize;
+  e.state.MapCellY = 5;
+  core::ReadCharImage(e.state, e.document.Content());
+}
+
+TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
+  for (const Row& row : ContractRows()) {
     SCOPED_TRACE(row.label);
     Editor e;
-    core::ReplaceImage(e.state, e.document, Fixture());
-    e.state.BlockEnd = kImageSize - 1;
-    core::UpdateCellSize(e.state);
-    // The sixth character of the second page, so that commands that go to the page start move.
-    e.state.PageStart = 32 * kCharSize;
-    e.state.CurOffset = e.state.PageStart + 5 * kCharSize;
-    e.state.MapCellY = 5;
-    core::ReadCharImage(e.state, e.document.Content());
+    StartEditor(e);
     if (row.setup) {
       row.setup(e);
     }
@@ -154,6 +168,119 @@ TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
   }
 }
 
+// Two commands on two characters, a page apart, then both undone and both redone: after every
+// undo and redo the editor holds the glyph stored at its offset, and the state the command
+// started from or made.
+TEST(UndoContractTest, UndoAndRedoAcrossTwoCharactersShowTheirOwnGlyph) {
+  const std::vector<Row> rows = ContractRows();
+  for (const Row& first : rows) {
+    for (const Row& second : rows) {
+      SCOPED_TRACE(std::string(first.label) + ", then " + second.label);
+      Editor e;
+      StartEditor(e);
+      const auto setUp = [&](const Row& row) {
+        const std::size_t steps = e.document.StepCount();
+        if (row.setup) {
+          row.setup(e);
+        }
+        return e.document.StepCount() == steps;
+      };
+      if (!setUp(first)) {
+        continue; // a setup that makes a step of its own has no single step to take back
+      }
+      const auto apply = [&](const Row& row) {
+        const std::size_t steps = e.document.StepCount();
+        row.apply(e);
+        return e.document.StepCount() > steps;
+      };
+      const Snapshot start1 = Take(e.state, e.document);
+      ASSERT_TRUE(apply(first));
+      const Snapshot result1 = Take(e.state, e.document);
+      core::Navigate(e.state, core::NavCommand::PlusPage);
+      core::EnterCurrentChar(e.state, e.document);
+      if (!setUp(second)) {
+        continue;
+      }
+      const Snapshot start2 = Take(e.state, e.document);
+      if (!apply(second)) {
+        continue; // nothing left to change on the second character
+      }
+      const Snapshot result2 = Take(e.state, e.document);
+
+      const auto expect = [&](const Snapshot& wanted) {
+        const Snapshot now = Take(e.state, e.document);
+        core::CharMatrix stored = e.state.CharImage;
+        core::DecodeCharImage(e.state, e.document.Content(), stored);
+        EXPECT_EQ(e.state.CharImage, stored) << "the glyph is not the one stored at the offset";
+        EXPECT_EQ(now, wanted);
+      };
+      ASSERT_TRUE(core::UndoStep(e.state, e.document).has_value());
+      expect(start2);
+      ASSERT_TRUE(core::UndoStep(e.state, e.document).has_value());
+      expect(start1);
+      ASSERT_TRUE(core::RedoStep(e.state, e.document).has_value());
+      expect(result1);
+      ASSERT_TRUE(core::RedoStep(e.state, e.document).has_value());
+      expect(result2);
+    }
+  }
+}
+
+// A command that fails half-way, after writing bytes, changing the glyph and moving, leaves
+// the image, the editor and the history as they were, redo included.
+TEST(UndoContractTest, ACommandThatThrowsChangesNothing) {
+  Editor e;
+  StartEditor(e);
+  AutoWriteOn(e);
+  Command([](Editor&) { return ClearEdit(); })(e);
+  core::UndoStep(e.state, e.document);
+  const Snapshot start = Take(e.state, e.document);
+
+  const auto failing = [](core::EditorState& state, core::Document& document) {
+    core::RollCharImage(state, document, core::RollDirection::Left);
+    state.CurOffset = 0;
+    document.WriteByte(1, 0x55);
+    throw std::runtime_error("read error");
+  };
+  EXPECT_THROW(core::ApplyStep(e.state, e.document, "Roll left", failing, core::CharSource::Glyph),
+               std::runtime_error);
+  EXPECT_EQ(Take(e.state, e.document), start);
+  EXPECT_EQ(e.document.RedoLabel(), "Clear");
+  EXPECT_FALSE(e.document.CanUndo());
+  EXPECT_FALSE(e.document.IsModified());
+  // The next step opens afresh rather than inside the failed one.
+  Command([](Editor&) { return RollEdit(core::RollDirection::Up, false); })(e);
+  EXPECT_EQ(e.document.UndoLabel(), "Roll up");
+  EXPECT_TRUE(core::UndoStep(e.state, e.document).has_value());
+  EXPECT_EQ(Take(e.state, e.document), start);
+}
+
+// An image command that rewrites the character shows it as stored: the strokes drawn on it
+// before are no longer unwritten ones, and undoing the command brings them back.
+TEST(UndoContractTest, AMergeOverTheCharacterLeavesNoUnwrittenStrokes) {
+  Editor e;
+  StartEditor(e);
+  e.state.CurOffset = e.state.PageStart;
+  e.state.MapCellY = 0;
+  core::EnterCurrentChar(e.state, e.document);
+  Stroke(e);
+  const core::CharMatrix drawn = e.state.CharImage;
+  ASSERT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
+
+  Command([](Editor& editor) {
+    const auto path = editor.dir.WriteFile("part.bin", std::vector<std::uint8_t>(2 * kCharSize, 0x5A));
+    return MergeEdit(path.string());
+  })(e);
+  EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
+  core::CharMatrix stored = e.state.CharImage;
+  core::DecodeCharImage(e.state, e.document.Content(), stored);
+  EXPECT_EQ(e.state.CharImage, stored);
+
+  core::UndoStep(e.state, e.document);
+  EXPECT_EQ(e.state.CharImage, drawn);
+  EXPECT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
+}
+
 // The modified mark follows the history: a save, an undo back to the saved state and a redo
 // past it.
 TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
@@ -161,9 +288,7 @@ TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
   core::ReplaceImage(e.state, e.document, Fixture());
   core::ReadCharImage(e.state, e.document.Content());
   e.state.Options.AutoWrite = true;
-  const auto apply = [&](const Edit& edit) {
-    core::ApplyStep(e.state, e.document, edit.Label, edit.Run, edit.Source);
-  };
+  const auto apply = [&](const Edit& edit) { ApplyEdit(e.state, e.document, edit); };
   EXPECT_FALSE(e.document.IsModified());
   apply(RollEdit(core::RollDirection::Left, false));
   EXPECT_TRUE(e.document.IsModified());
@@ -195,8 +320,7 @@ TEST(UndoContractTest, StrokesWithoutAutoWriteStayWithTheCharacter) {
   EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
   core::RedoStep(e.state, e.document);
 
-  const Edit write = WriteEdit();
-  core::ApplyStep(e.state, e.document, write.Label, write.Run, write.Source);
+  ApplyEdit(e.state, e.document, WriteEdit());
   EXPECT_TRUE(e.document.IsModified());
   EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
   // Taking the write back leaves the strokes on the canvas, unwritten again.

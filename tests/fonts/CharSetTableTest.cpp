@@ -186,6 +186,7 @@ TEST(GoToCharSetTest, SparseSetWhosePresenceMapStartsTheImageCountsIt) {
   options.PresenceMaps = {{0xFF, 0}, {0xFF}};
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 1, 2}}}, options);
   core::Document& image = one.f.editorDoc;
+  image.BeginStep("Edit", {});
   std::vector<std::uint8_t> map(128, 0xFF);
   map[0] = 0;
   map[1] = 1;
@@ -205,6 +206,7 @@ TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
   OneFont one({12, {{0, 0x20, 0x7E, 1}, {0xE400, 0xFF, 300, 2}}}, options);
   // Code-map entry 300 holds a pointer whose page byte is out of range.
   const std::array<std::uint8_t, 4> invalid{0x00, 0x10, 0x00, 0x10};
+  one.f.editorDoc.BeginStep("Edit", {});
   one.f.editorDoc.Write(one.layout.CharMapOffset + 4 * 300, invalid);
   auto ctx = one.Ctx();
   ASSERT_TRUE(ChooseSetRow(ctx, 2));

@@ -1,5 +1,6 @@
 #include "fonts/GlyphPort.h"
 
+#include "files/Edits.h"
 #include "tests/fonts/FontPairFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ protected:
     const FontSide sideA = ReadFontSide(document.Content(), a.area, row);
     const FontSide sideB = ReadFontSide(from.image, from.area, row);
     PortPlan plan = PlanPort(sideA, sideB, codes);
-    ApplyPort(document, plan, {});
+    core::EditorState editor;
+    files::ApplyEdit(editor, document, files::PortEdit(plan));
     return plan;
   }
   Bytes Content() const {

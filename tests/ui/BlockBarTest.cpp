@@ -111,7 +111,8 @@ void BlockBarTest::PasteBlockCopiesToTheCurrentCharacterOrSaysWhyNot() {
   auto& state = w.State();
   std::vector<std::uint8_t> glyph(13);
   std::iota(glyph.begin(), glyph.end(), std::uint8_t{1});
-  w.window.Session().Document().Write(0, glyph);
+  w.window.Session().Apply("Edit",
+                           [&](karvel::core::EditorState&, karvel::core::Document& d) { d.Write(0, glyph); });
   state.BlockStart = 0;
   state.BlockEnd = 12;
   state.CurOffset = 6; // overlapping: the destination starts inside the block
@@ -138,7 +139,8 @@ void BlockBarTest::TrueCharMapBlanksColumnsRightOfTheStoredWidth() {
   state.CurOffset = 0x27;
   std::vector<std::uint8_t> glyph(13, 0xFF);
   glyph[0] = 3; // stored width: three pixels
-  w.window.Session().Document().Write(0x1A, glyph);
+  w.window.Session().Apply(
+      "Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) { d.Write(0x1A, glyph); });
 
   w.window.Actions().TrueCharMap->trigger();
 

@@ -28,7 +28,7 @@ QPoint Cell(int c, int r) {
 struct Editor {
   Editor() {
     karvel::core::EditorState& state = session.State();
-    karvel::core::ReplaceImage(state, session.Document(), karvel::core::Image(2112));
+    session.ReplaceImage(karvel::core::Image(2112));
     karvel::core::UpdateCellSize(state);
     session.RedrawAll();
   }
@@ -77,7 +77,9 @@ void CanvasCommandsTest::PasteIsDisabledUntilTheFirstCopy() {
 void CanvasCommandsTest::ClearWithAutoWriteStoresTheFullWidth() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
-  editor.session.Document().Write(0, std::vector<std::uint8_t>(13, 0xFF));
+  editor.session.Apply("Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) {
+    d.Write(0, std::vector<std::uint8_t>(13, 0xFF));
+  });
   state.Options.AutoWrite = true;
   editor.commands.Clear->trigger();
   QCOMPARE(editor.session.Document().Content().ByteAt(0), 8);
@@ -138,7 +140,9 @@ void CanvasCommandsTest::CharMapRollsTheWholePageInTheImage() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
   for (int k = 0; k < 32; ++k) {
-    editor.session.Document().WriteByte(k * 13 + 1, 0x80); // column 0 of row 1 in every character
+    editor.session.Apply("Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) {
+      d.WriteByte(k * 13 + 1, 0x80);
+    }); // column 0 of row 1 in every character
   }
   state.CurOffset = 13 * 5;
   QTest::mouseClick(editor.roll.CharMapBox(), Qt::LeftButton);

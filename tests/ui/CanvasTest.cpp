@@ -40,7 +40,7 @@ QColor ShownAt(QWidget& widget, QPoint at) {
 struct Editor {
   Editor() {
     karvel::core::EditorState& state = session.State();
-    karvel::core::ReplaceImage(state, session.Document(), karvel::core::Image(2112));
+    session.ReplaceImage(karvel::core::Image(2112));
     state.CharWidth = 8;
     state.CharHeight = 12;
     karvel::core::UpdateCellSize(state);

@@ -129,7 +129,8 @@ void FileMenuTest::SaveIntoReadOnlyFolderKeepsTheOldFileAndSaysWhy() {
   Window w(dir);
   const auto old = dir / "locked" / "fw.bin";
   w.Opened(old, {'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'});
-  w.window.Session().Document().WriteByte(0, 'n');
+  w.window.Session().Apply(
+      "Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) { d.WriteByte(0, 'n'); });
   const QString caption = w.window.windowTitle();
   // The file too: a folder alone that takes no new files still lets the file be overwritten.
   karvel::testing::ReadOnly lockedFile(old);

@@ -44,7 +44,7 @@ private:
 
 void FormatPanelTest::init() {
   session_ = std::make_unique<EditorSession>();
-  karvel::core::ReplaceImage(session_->State(), session_->Document(), karvel::core::Image(2112));
+  session_->ReplaceImage(karvel::core::Image(2112));
   panel_ = std::make_unique<FormatPanel>(*session_, nullptr);
   panel_->SetCharFormat(8, 12);
 }
@@ -147,7 +147,8 @@ void FormatPanelTest::FlagClickClampsThePageAndRereadsTheCharacter() {
   state.PageStart = 2000;
   panel_->SetCharFormat(8, 12);
   QCOMPARE(state.PageStart, 2000);
-  session_->Document().WriteByte(2112 - 416, 0x05);
+  session_->Apply(
+      "Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) { d.WriteByte(2112 - 416, 0x05); });
 
   QListWidgetItem* trueImage = panel_->Flags()->item(0);
   QCOMPARE(trueImage->text(), QString("True Char Image"));
@@ -168,7 +169,8 @@ void FormatPanelTest::CheckingAcwShowsTheComputedWidthAtOnce() {
   acw->setCheckState(Qt::Unchecked);
   QVERIFY(!state.Flags.AcwCalculation);
   // One pixel in column 9 of glyph row 1 of a 16-wide character at offset 0.
-  session_->Document().WriteByte(2, 0x40);
+  session_->Apply("Edit",
+                  [&](karvel::core::EditorState&, karvel::core::Document& d) { d.WriteByte(2, 0x40); });
   panel_->SetCharFormat(16, 12);
 
   acw->setCheckState(Qt::Checked);

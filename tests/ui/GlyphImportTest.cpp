@@ -50,7 +50,7 @@ struct Window {
                    {FontSpec{16, {{0x0000, 0x20, 0x7E, 2}, {0x0080, 0x20, 0x7F, 2}, {0x0400, 0x00, 0x5F, 2}}},
                     FontSpec{13, {{0x0000, 0x20, 0x7E, 2}}}, FontSpec{8, {{0x0000, 0x30, 0x3A, 1}}}});
     auto& session = window.Session();
-    karvel::core::ReplaceImage(session.State(), session.Document(), builder.Build());
+    session.ReplaceImage(builder.Build());
     session.Analysis().Id.PlatformFamily = "x55";
     auto ctx = session.MakeFontContext();
     karvel::core::Color info = karvel::core::kButtonFace;
@@ -121,7 +121,7 @@ void GlyphImportTest::FontFileImportAppliesOneStepThatUndoRestores() {
   w.DialogButton(dialog, QDialogButtonBox::Apply)->click();
   const Bytes after = w.ImageBytes();
   QVERIFY(after != before);
-  auto& document = w.window.Session().Document();
+  const auto& document = w.window.Session().Document();
   QCOMPARE(document.UndoLabel(), std::string("Import glyphs"));
   QCOMPARE(document.StepCount(), std::size_t{1});
   w.window.Session().Undo();

@@ -20,7 +20,7 @@ namespace {
 // A blank 2112-byte image of 8 x 12 characters (13 bytes each, 416 a page), no block.
 void StartBlank(EditorSession& session) {
   auto& state = session.State();
-  karvel::core::ReplaceImage(state, session.Document(), karvel::core::Image(2112));
+  session.ReplaceImage(karvel::core::Image(2112));
   state.BlockStart = 0;
   state.BlockEnd = state.ImageSize - 1;
   session.ShowCurrentChar();
@@ -116,8 +116,10 @@ void MapPanelTest::ClickBelowTheLastRowIsIgnored() {
 
 void MapPanelTest::MapShowsThumbnailsInTheirShades() {
   auto& state = session_->State();
-  session_->Document().WriteByte(13, 0x80); // width byte of character 1
-  state.BlockStart = 26;                    // characters 2..3 in the block
+  session_->Apply("Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) {
+    d.WriteByte(13, 0x80);
+  });                    // width byte of character 1
+  state.BlockStart = 26; // characters 2..3 in the block
   state.BlockEnd = 51;
   state.Options.Zoomx2 = false;
   session_->RedrawAll();

@@ -62,7 +62,7 @@ void NavigationBarTest::init() {
   host_->addActions(commands_->MenuActions());
 
   auto& state = session_->State();
-  karvel::core::ReplaceImage(state, session_->Document(), karvel::core::Image(2112));
+  session_->ReplaceImage(karvel::core::Image(2112));
   state.BlockStart = 0;
   state.BlockEnd = state.ImageSize - 1;
   session_->ShowCurrentChar();

@@ -55,7 +55,7 @@ struct Window {
                     FontSpec{10, {ascii, latin1, cyrillic, punctuation}},
                     FontSpec{8, {{0x0000, 0x30, 0x3A, 1}, {0x0080, 0x30, 0x3A, 1}}}});
     auto& session = window.Session();
-    karvel::core::ReplaceImage(session.State(), session.Document(), builder.Build());
+    session.ReplaceImage(builder.Build());
     session.Analysis().Id.PlatformFamily = "x55";
     session.Analysis().Db.FontSaveEnabled = true;
     auto ctx = session.MakeFontContext();
@@ -67,7 +67,7 @@ struct Window {
   // No font table; the language packs of the program folder know this firmware.
   void IdentifiedWithoutFonts() {
     auto& session = window.Session();
-    karvel::core::ReplaceImage(session.State(), session.Document(), karvel::core::Image(kPackImageSize));
+    session.ReplaceImage(karvel::core::Image(kPackImageSize));
     auto& id = session.Analysis().Id;
     id.PhoneModel = "C65";
     id.FirmwareVersion = 0x50;

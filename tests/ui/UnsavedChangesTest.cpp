@@ -12,6 +12,7 @@
 #include "ui/OpenCommands.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -74,7 +75,9 @@ private slots:
   void NewAndOpenAskTheSameWay();
   void NoQuestionWhenNothingChangedOrAllWasUndone();
   void UnwrittenStrokesCountAsChanges();
+  void SaveCancelledInItsDialogKeepsTheHistory();
   void CtrlZAfterADragUndoesTheWholeDrag();
+  void UndoAndRedoKeysReachTheImageFromATextField();
   void FirstSaveOverTheOpenedFileKeepsABackup();
   void BackupThatCannotBeMadeStopsTheSave();
 };
@@ -220,7 +223,7 @@ void UnsavedChangesTest::UnwrittenStrokesCountAsChanges() {
   QVERIFY(!canvas->ShowsUnwritten());
   QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3 * 16 + 8, 5 * 16 + 8));
   QVERIFY(canvas->ShowsUnwritten());
-  QVERIFY(!w.window.isWindowModified()); // the image itself is as opened
+  QVERIFY(w.window.isWindowModified()); // the image is as opened, the canvas is not
   w.dialogs->saveChoice = SaveChoice::Cancel;
   QVERIFY(!w.window.close());
   QCOMPARE(w.dialogs->saveQuestions.size(), 1);
@@ -229,6 +232,29 @@ void UnsavedChangesTest::UnwrittenStrokesCountAsChanges() {
   w.window.findChild<QAction*>("ToolButton3")->trigger();
   QVERIFY(!canvas->ShowsUnwritten());
   QVERIFY(w.window.isWindowModified());
+}
+
+void UnsavedChangesTest::SaveCancelledInItsDialogKeepsTheHistory() {
+  TempDir dir;
+  Window w(dir);
+  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("Img");
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3 * 16 + 8, 5 * 16 + 8));
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(4 * 16 + 8, 5 * 16 + 8));
+  w.Undo()->trigger();
+  const auto image = w.Image();
+  const auto glyph = w.window.Session().State().CharImage;
+
+  // Save, and no file chosen in its dialog.
+  w.dialogs->saveChoice = SaveChoice::Save;
+  QVERIFY(!w.window.close());
+  QCOMPARE(w.dialogs->requests.size(), std::size_t{1});
+  QCOMPARE(w.Image(), image);
+  QCOMPARE(w.window.Session().State().CharImage, glyph);
+  QVERIFY(canvas->ShowsUnwritten());
+  QCOMPARE(w.Undo()->text(), QString("Undo Draw"));
+  QCOMPARE(w.Redo()->text(), QString("Redo Draw"));
+  w.Redo()->trigger();
+  QCOMPARE(w.window.Session().State().CharImage[4][5], std::uint8_t{1});
 }
 
 void UnsavedChangesTest::CtrlZAfterADragUndoesTheWholeDrag() {
@@ -256,6 +282,27 @@ void UnsavedChangesTest::CtrlZAfterADragUndoesTheWholeDrag() {
   QCOMPARE(w.window.Session().State().CharImage, glyph);
   QVERIFY(!w.Undo()->isEnabled());
   QVERIFY(!w.window.isWindowModified());
+}
+
+// A field that had the focus, after Return, does not keep the keys for its own undo.
+void UnsavedChangesTest::UndoAndRedoKeysReachTheImageFromATextField() {
+  TempDir dir;
+  Window w(dir);
+  const auto before = w.Image();
+  w.RollLeft();
+  const auto rolled = w.Image();
+  w.window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  for (const char* name : {"MaskEdit1", "BStart"}) {
+    auto* field = w.window.findChild<QLineEdit*>(name);
+    QVERIFY(field != nullptr);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Image(), before);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Image(), rolled);
+  }
 }
 
 void UnsavedChangesTest::FirstSaveOverTheOpenedFileKeepsABackup() {

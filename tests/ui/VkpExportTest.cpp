@@ -45,11 +45,12 @@ struct Window {
   }
   // The edit of the worked example: A1 A2 A3 44 55 A6.
   void Edit() {
-    auto& image = window.Session().Document();
-    for (const auto& [offset, value] :
-         {std::pair{0x200, 0xA1}, {0x201, 0xA2}, {0x202, 0xA3}, {0x205, 0xA6}}) {
-      image.WriteByte(offset, static_cast<std::uint8_t>(value));
-    }
+    window.Session().Apply("Edit", [](karvel::core::EditorState&, karvel::core::Document& image) {
+      for (const auto& [offset, value] :
+           {std::pair{0x200, 0xA1}, {0x201, 0xA2}, {0x202, 0xA3}, {0x205, 0xA6}}) {
+        image.WriteByte(offset, static_cast<std::uint8_t>(value));
+      }
+    });
   }
   karvel::ui::AboutBox& Box() { return window.About(); }
   template <typename T> T* Find(const char* name) { return Box().findChild<T*>(name); }
