@@ -275,7 +275,7 @@ void WriteRecovery(CorpusWriter& w) {
   out.U8(2).U8(2).U16(10).U8(3).Text("abcxyz").U16(590).U8(1).Text("pq");
   out.U8(4).U8(1).U16(300).U8(2).Text("mnop");
   out.U8(2).U8(1).U16(599).U8(1).Text("st");
-  out.U8(1).U8(5).Text("\x20\x00\x00\x00\x01");
+  out.U8(1).U8(5).U8(0x20).U8(0).U8(0).U8(0).U8(1);
   w.Write("recovery", "changes-strokes-cut", out);
   // A write past the image's end, then an unknown kind.
   out = FuzzOutput();
