@@ -238,7 +238,7 @@ void GlyphImportTest::DamagedFilesGiveAMessageAndChangeNothing() {
   w.dialogs->Choose(QString::fromStdString(font.string()));
   w.window.Actions().ImportFontFile->trigger();
   const char* const otbPath = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
-  std::vector<std::uint8_t> otb = testing::ReadBytes(otbPath);
+  std::vector<std::uint8_t> otb = karvel::testing::ReadBytes(otbPath);
   otb.resize(otb.size() / 2);
   const auto cutOtb = w.dir.WriteFile("cut.otb", otb);
   w.dialogs->Choose(QString::fromStdString(cutOtb.string()));
