@@ -48,4 +48,12 @@ std::string PadDecimal(std::int32_t n, std::uint8_t width) {
   return negative ? "-" + digits : digits;
 }
 
+std::string CountText(std::int64_t n, std::string_view singular, std::string_view plural) {
+  std::string text = std::to_string(n) + " ";
+  if (n == 1) {
+    return text.append(singular);
+  }
+  return plural.empty() ? text.append(singular).append("s") : text.append(plural);
+}
+
 } // namespace karvel::core

@@ -53,6 +53,17 @@ AppFolders ChooseAppFolders(const StartupPlace& place, const PathExists& exists)
   return folders;
 }
 
+std::string ChooseRecoveryFolder(const StartupPlace& place, const AppFolders& folders) {
+  if (folders.Portable) {
+    return folders.Data + "/recovery";
+  }
+  // Without a home folder and a state variable the user's data folder keeps it.
+  if (!fs::path(place.XdgStateHome).is_absolute() && !fs::path(place.Home).is_absolute()) {
+    return folders.UserData + "/recovery";
+  }
+  return XdgBase(place.XdgStateHome, place.Home, "/.local/state") + "/karvel/recovery";
+}
+
 StartupPlace CurrentStartupPlace(const std::string& dataFromExecutable) {
   StartupPlace place;
   std::error_code ec;
@@ -62,6 +73,7 @@ StartupPlace CurrentStartupPlace(const std::string& dataFromExecutable) {
   place.XdgConfigHome = Environment("XDG_CONFIG_HOME");
   place.XdgDataHome = Environment("XDG_DATA_HOME");
   place.Home = Environment("HOME");
+  place.XdgStateHome = Environment("XDG_STATE_HOME");
   return place;
 }
 

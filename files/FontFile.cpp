@@ -1,5 +1,7 @@
 #include "files/FontFile.h"
 
+#include "core/NumberText.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -75,6 +77,46 @@ bool CopyBitmap(const FT_Bitmap& bitmap, FontBitmap& glyph) {
   return true;
 }
 
+std::uint32_t BigEndian32(std::span<const std::uint8_t> file, std::size_t at) {
+  return std::uint32_t{file[at]} << 24 | std::uint32_t{file[at + 1]} << 16 |
+         std::uint32_t{file[at + 2]} << 8 | file[at + 3];
+}
+
+// An SFNT font (TrueType, OpenType, OpenType bitmap; the first of a collection) whose table
+// directory names bytes past the end of the file was cut short. FreeType drops such tables
+// silently, which can leave a bitmap font looking like an outline font without glyphs.
+bool SfntCutShort(std::span<const std::uint8_t> file) {
+  if (file.size() < 12) {
+    return false;
+  }
+  std::size_t directory = 0;
+  if (BigEndian32(file, 0) == 0x74746366) { // "ttcf"
+    if (file.size() < 16) {
+      return true;
+    }
+    directory = BigEndian32(file, 12);
+    if (directory > file.size() - 12) {
+      return true;
+    }
+  }
+  const std::uint32_t version = BigEndian32(file, directory);
+  if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565) { // 1.0, "OTTO", "true"
+    return false;
+  }
+  const std::size_t tables = std::size_t{file[directory + 4]} << 8 | file[directory + 5];
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t record = directory + 12 + 16 * i;
+    if (record + 16 > file.size()) {
+      return true;
+    }
+    const std::uint64_t end = std::uint64_t{BigEndian32(file, record + 8)} + BigEndian32(file, record + 12);
+    if (end > file.size()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string FreeTypeReason(FT_Error error) {
   const char* text = FT_Error_String(error);
   return text != nullptr ? text : "FreeType error " + std::to_string(error);
@@ -94,7 +136,8 @@ std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint
   if (const FT_Error error =
           FT_New_Memory_Face(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
       error != 0) {
-    return FontFileError{"Not a font file FreeType can read (" + FreeTypeReason(error) + ")."};
+    return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(error) +
+                         ")."};
   }
   const Face face(rawFace);
   if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0) {
@@ -118,13 +161,18 @@ std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint
     return FontFileError{"The font has neither outlines nor bitmaps."};
   }
   result.Ascent = RoundedPixels(face->size->metrics.ascender);
+  const bool cutShort = SfntCutShort(file);
   for (const std::int32_t code : codes) {
     const FT_UInt index = FT_Get_Char_Index(face.get(), static_cast<FT_ULong>(code));
     FontBitmap glyph;
     glyph.Code = code;
-    if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0 ||
+    if (index == 0) {
+      (cutShort ? result.Damaged : result.Missing).push_back(code);
+      continue;
+    }
+    if (FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_BITMAP || !CopyBitmap(face->glyph->bitmap, glyph)) {
-      result.Missing.push_back(code);
+      result.Damaged.push_back(code);
       continue;
     }
     glyph.Left = face->glyph->bitmap_left;
@@ -133,6 +181,11 @@ std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint
     result.Glyphs.push_back(std::move(glyph));
   }
   return result;
+}
+
+std::string DamagedGlyphsText(std::size_t count) {
+  return "damaged: " + core::CountText(static_cast<std::int64_t>(count), "glyph") +
+         " of the set cannot be read from it";
 }
 
 } // namespace karvel::files

@@ -29,6 +29,9 @@ struct FontGlyphs {
   int Ascent = 0;                    // pixel rows above the baseline at that size
   std::vector<FontBitmap> Glyphs;    // the codes the font has, in the order asked
   std::vector<std::int32_t> Missing; // the codes it lacks
+  // The codes it lists but whose glyphs cannot be read, and in a file cut short the codes it
+  // did not give: the data that would tell whether the font has them is gone.
+  std::vector<std::int32_t> Damaged;
 };
 
 struct FontFileError {
@@ -41,5 +44,8 @@ inline constexpr int kMaxFontPixelSize = 255;
 // The glyphs of codes from the font file's bytes at pixelSize (1..255).
 std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
                                                        std::span<const std::int32_t> codes, int pixelSize);
+
+// "damaged: 3 glyphs of the set cannot be read from it", for a font with count damaged glyphs.
+std::string DamagedGlyphsText(std::size_t count);
 
 } // namespace karvel::files

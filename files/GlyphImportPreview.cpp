@@ -16,6 +16,10 @@ void GlyphImportPreview::SetPixelSize(int size) {
   if (auto* error = std::get_if<FontFileError>(&read)) {
     error_ = error->Message;
     font_ = {};
+  } else if (const FontGlyphs& font = std::get<FontGlyphs>(read); !font.Damaged.empty()) {
+    // A damaged file's other glyphs are not offered either: what it gives cannot be trusted.
+    error_ = "The font file is " + DamagedGlyphsText(font.Damaged.size()) + ".";
+    font_ = {};
   } else {
     error_.clear();
     font_ = std::move(std::get<FontGlyphs>(read));

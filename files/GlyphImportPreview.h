@@ -26,7 +26,8 @@ public:
   int Baseline() const { return baseline_; }
   // The set after the import; empty of imported glyphs while the font cannot be read.
   const GlyphImport& Import() const { return import_; }
-  // Why the font cannot be read at the pixel size; empty when it can.
+  // Why the font cannot be read at the pixel size, or that glyphs of the set are damaged in
+  // it; empty when it can be read whole.
   const std::string& Error() const { return error_; }
 
   // Changes

@@ -1,5 +1,7 @@
 #include "files/GlyphPlacement.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -54,14 +56,14 @@ GlyphImport PlaceGlyphs(const fonts::GlyphSet& set, std::span<const fonts::Glyph
 }
 
 std::string ImportSummary(int imported, std::span<const std::int32_t> missing, std::int64_t cropped) {
-  std::string text = "Imported " + std::to_string(imported) + " glyphs, " + std::to_string(missing.size()) +
-                     " codes missing";
+  std::string text = "Imported " + core::CountText(imported, "glyph") + ", " +
+                     core::CountText(static_cast<std::int64_t>(missing.size()), "code") + " missing";
   char code[16];
   for (std::size_t i = 0; i < missing.size(); ++i) {
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(missing[i]));
     text += (i == 0 ? " (" : " ") + std::string(code);
   }
-  return text + (missing.empty() ? "" : ")") + ", " + std::to_string(cropped) + " pixels cropped.";
+  return text + (missing.empty() ? "" : ")") + ", " + core::CountText(cropped, "pixel") + " cropped.";
 }
 
 std::vector<std::int32_t> SetCodes(const fonts::GlyphSet& set) {

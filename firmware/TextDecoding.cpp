@@ -78,15 +78,19 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-bool IsValidUtf8(std::string_view text) {
+std::size_t InvalidUtf8Offset(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = ReadSequence(text, i).Length;
     if (length == 0) {
-      return false;
+      return i;
     }
     i += length;
   }
-  return true;
+  return text.size();
+}
+
+bool IsValidUtf8(std::string_view text) {
+  return InvalidUtf8Offset(text) == text.size();
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -11,6 +11,8 @@
 namespace karvel::firmware {
 
 bool IsValidUtf8(std::string_view text);
+// The offset of the first byte that starts no valid UTF-8 sequence; text.size() when none.
+std::size_t InvalidUtf8Offset(std::string_view text);
 // The code points of UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

@@ -88,13 +88,13 @@ RenderedText RenderText(const core::Image& image, const std::vector<GlyphSet>& s
   if (scaledWidth * scaledHeight > kMaxRenderPixels || scaledWidth > kMaxRenderPixels ||
       scaledHeight > kMaxRenderPixels) {
     result.TooLarge = true;
-    result.Width = static_cast<int>(std::min<std::int64_t>(scaledWidth, kMaxRenderPixels + 1));
-    result.Height = static_cast<int>(std::min<std::int64_t>(scaledHeight, kMaxRenderPixels + 1));
+    result.Width = scaledWidth;
+    result.Height = scaledHeight;
     return result;
   }
-  result.Width = static_cast<int>(scaledWidth);
-  result.Height = static_cast<int>(scaledHeight);
-  result.Picture = core::Raster(result.Width, result.Height, kTextPaper);
+  result.Width = scaledWidth;
+  result.Height = scaledHeight;
+  result.Picture = core::Raster(static_cast<int>(scaledWidth), static_cast<int>(scaledHeight), kTextPaper);
   const int frameHeight = lineHeight * scale;
   for (std::size_t row = 0; row < lines.size(); ++row) {
     const int top = static_cast<int>(row) * frameHeight;

@@ -23,8 +23,8 @@ inline constexpr std::int64_t kMaxRenderPixels = std::int64_t{1} << 26;
 
 struct RenderedText {
   core::Raster Picture; // ink on paper, each font pixel a Scale x Scale block
-  int Width = 0;        // the picture's size, also when it is too large to be drawn
-  int Height = 0;
+  std::int64_t Width = 0; // the picture's size, also when it is too large to be drawn
+  std::int64_t Height = 0;
   bool TooLarge = false; // more than kMaxRenderPixels: the picture stays empty
   // Code points the font lacks, each once, in order of first appearance.
   std::vector<std::int32_t> Missing;

@@ -268,6 +268,21 @@ void WriteFontFile(CorpusWriter& w) {
   }
 }
 
+void WriteRecovery(CorpusWriter& w) {
+  // A change of two writes, unwritten strokes, then a record cut off.
+  FuzzOutput out;
+  out.U16(600).U8(4);
+  out.U8(2).U8(2).U16(10).U8(3).Text("abcxyz").U16(590).U8(1).Text("pq");
+  out.U8(4).U8(1).U16(300).U8(2).Text("mnop");
+  out.U8(2).U8(1).U16(599).U8(1).Text("st");
+  out.U8(1).U8(5).U8(0x20).U8(0).U8(0).U8(0).U8(1);
+  w.Write("recovery", "changes-strokes-cut", out);
+  // A write past the image's end, then an unknown kind.
+  out = FuzzOutput();
+  out.U16(64).U8(2).U8(2).U8(1).U16(60).U8(8).Text("0123456789abcdef").U8(6).U8(0);
+  w.Write("recovery", "outside", out);
+}
+
 } // namespace
 } // namespace karvel::fuzzing
 
@@ -284,5 +299,6 @@ int main(int argc, char** argv) {
   karvel::fuzzing::WriteCodec(writer);
   karvel::fuzzing::WriteSheet(writer);
   karvel::fuzzing::WriteFontFile(writer);
+  karvel::fuzzing::WriteRecovery(writer);
   return 0;
 }

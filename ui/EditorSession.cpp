@@ -47,6 +47,7 @@ void EditorSession::EndStroke() {
   // written stroke, the map.
   const core::StepEffect effect = core::CloseStroke(state_, document_, before);
   if (!effect.Ranges.empty()) {
+    emit imageEdited(effect.Ranges);
     emit bytesChanged(effect.Ranges);
   }
   emit historyChanged();
@@ -69,6 +70,7 @@ void EditorSession::Redo() {
 void EditorSession::Saved(const std::string& path) {
   document_.MarkSaved();
   document_.SetPath(path);
+  emit imageSaved();
   emit historyChanged();
 }
 
@@ -77,6 +79,7 @@ void EditorSession::ReplaceImage(const core::EditCommand& replace) {
   strokeStart_.reset();
   document_.CancelStep();
   replace(state_, document_);
+  emit imageReplaced();
   emit historyChanged();
 }
 
@@ -87,6 +90,9 @@ void EditorSession::ReplaceImage(core::Image image, std::string path) {
 }
 
 void EditorSession::Show(const core::StepEffect& effect) {
+  if (!effect.Ranges.empty()) {
+    emit imageEdited(effect.Ranges);
+  }
   if (effect.Moved) {
     // Another character, page or format: everything shows the new place.
     emit currentCharShown();

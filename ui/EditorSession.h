@@ -102,6 +102,11 @@ signals:
   void bytesChanged(const std::vector<core::ByteRange>& ranges);
   // The history or the saved state changed: the Undo and Redo items, the caption's mark.
   void historyChanged();
+  // A step, an undo or a redo changed these image bytes (also when the view moved with it).
+  void imageEdited(const std::vector<core::ByteRange>& ranges);
+  // New or Open put other bytes in place; the image was saved.
+  void imageReplaced();
+  void imageSaved();
 
 private:
   void Show(const core::StepEffect& effect);

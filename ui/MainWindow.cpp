@@ -32,12 +32,14 @@
 #include "ui/NavigationCommands.h"
 #include "ui/NavigationKeys.h"
 #include "ui/OpenCommands.h"
+#include "ui/RecoveryController.h"
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
 #include "ui/VkpExportRole.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
@@ -99,6 +101,7 @@ void MainWindow::BuildCommands() {
   connect(f2, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(helpMenu_->menuAction()); });
   connect(actions_->Exit, &QAction::triggered, this, &QWidget::close);
   fileMenu_ = new FileMenuController(*this, *dialogs_);
+  recovery_ = new RecoveryController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   new GlyphTransferController(session_, *actions_, *dialogs_, this);
   new FontToolWindows(session_, *actions_, *dialogs_, this);
@@ -137,6 +140,7 @@ void MainWindow::BuildOpenAndHelp() {
   connect(actions_->Open, &QAction::triggered, this, [this] {
     if (fileMenu_->MayDiscardChanges()) {
       open_->OpenClick();
+      recovery_->OfferRecovery();
     }
   });
   connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenCommands::PLoadClick);
@@ -160,6 +164,10 @@ void MainWindow::ShowOptions() {
 void MainWindow::FormCreate(const StartupOptions& options) {
   core::EditorState& state = session_.State();
   state.AppDir = options.AppDir.isEmpty() ? options.Folders : core::AppFolders(options.AppDir.toStdString());
+  recoveryFolder_ = options.RecoveryFolder;
+  if (recoveryFolder_.empty() && (!options.AppDir.isEmpty() || options.Folders.Portable)) {
+    recoveryFolder_ = state.AppDir.Data + "/recovery";
+  }
   state.OpenedFile.clear();
   state.AppVersion = firmware::AppVersionOf(programVersion_);
   state.AppTitle = firmware::AppTitleOf(programVersion_);
@@ -175,6 +183,7 @@ void MainWindow::FormCreate(const StartupOptions& options) {
   // The image named on the command line, when it exists; any other name leaves the blank one.
   if (!options.Arguments.isEmpty() && firmware::RegularFileExists(state.FileName)) {
     open_->LoadImage(options.Arguments.first());
+    recovery_->OfferRecovery();
   }
 }
 
@@ -232,7 +241,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   core::StoreOptionSwitches(settings, session_.State().Options);
   // A read-only file or folder must not keep the program open.
   static_cast<void>(core::SaveSettingsIn(session_.State().AppDir, settings));
+  // Saved, discarded or unchanged: nothing is left to recover.
+  recovery_->Discard();
   event->accept();
+}
+
+void MainWindow::EndWithoutAsking() {
+  recovery_->Flush();
+  QCoreApplication::exit(0);
 }
 
 } // namespace karvel::ui

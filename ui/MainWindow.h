@@ -26,6 +26,7 @@ class InfoPanel;
 class MainWindowActions;
 class MainWindowToolBar;
 class OpenCommands;
+class RecoveryController;
 class UserDialogs;
 
 struct StartupOptions {
@@ -36,6 +37,8 @@ struct StartupOptions {
   // answer them here.
   std::shared_ptr<UserDialogs> Dialogs;
   core::AppFolders Folders = {}; // the start-up lookup's answer, portable or installed
+  // Where the recovery of unsaved work is kept; empty: recovery/ in AppDir or a portable Folders.
+  std::string RecoveryFolder = {};
 };
 
 class MainWindow : public QMainWindow {
@@ -47,6 +50,9 @@ public:
 
   // Back to a blank image with the settings read anew; start-up and New share it.
   void ResetSession();
+  // A logout or a shutdown: the recovery journal is written out and the program ends
+  // without asking, its unsaved work left for the next start.
+  void EndWithoutAsking();
 
   EditorSession& Session() { return session_; }
   QWidget* Client() const { return client_; }
@@ -56,6 +62,10 @@ public:
   InfoPanel& Info() const { return *info_; }
   QMenu* HelpMenu() const { return helpMenu_; }
   OpenCommands& Opener() const { return *open_; }
+  FileMenuController& FileMenu() const { return *fileMenu_; }
+  RecoveryController& Recovery() const { return *recovery_; }
+  // Where the recovery of unsaved work is kept; empty when nowhere.
+  const std::string& RecoveryFolder() const { return recoveryFolder_; }
   HelpCommands& Help() const { return *help_; }
   // The second window (history and vkp export), hidden until one of them shows it.
   AboutBox& About() const { return *about_; }
@@ -80,6 +90,7 @@ private:
   std::string SettingsPath() const;
 
   std::string programVersion_;
+  std::string recoveryFolder_;
   std::shared_ptr<UserDialogs> dialogs_;
   EditorSession session_;
   QWidget* client_;
@@ -95,6 +106,7 @@ private:
   HelpCommands* help_ = nullptr;
   AboutBox* about_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  RecoveryController* recovery_ = nullptr;
 };
 
 } // namespace karvel::ui

@@ -40,6 +40,7 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   CompareImage = Make("Compare with Another Image...");
   TextPreview = Make("Text Preview");
   PluginsLoad = Make("Load");
+  RecoverUnsavedWork = Make(tr("Recover Unsaved Work..."));
   Exit = Make("Exit");
   Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 

@@ -28,6 +28,7 @@ public:
   QAction* ImportFontFile;
   QAction* CompareImage;
   QAction* PluginsLoad;
+  QAction* RecoverUnsavedWork;
   QAction* Exit;
   // Edit (the glyph commands of the Edit menu belong to the canvas)
   QAction* TextPreview;

@@ -19,6 +19,8 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
   QMenu* plugins = file->addMenu("Plugins");
   plugins->addAction(actions.PluginsLoad);
   file->addSeparator();
+  file->addAction(actions.RecoverUnsavedWork);
+  file->addSeparator();
   file->addAction(actions.Exit);
 
   QMenu* edit = bar.addMenu("Edit");

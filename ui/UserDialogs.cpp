@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace karvel::ui {
 
@@ -79,6 +84,34 @@ SaveChoice QtUserDialogs::AskSave(const QString& text) {
   default:
     return SaveChoice::Cancel;
   }
+}
+
+int QtUserDialogs::Ask(const QString& text, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), Shown(text), QMessageBox::NoButton,
+                  parent_);
+  std::vector<QPushButton*> pushed;
+  for (const QString& name : buttons) {
+    pushed.push_back(box.addButton(name, QMessageBox::ActionRole));
+  }
+  if (!pushed.empty()) {
+    box.setDefaultButton(pushed.front());
+    box.setEscapeButton(pushed.back());
+  }
+  box.exec();
+  const auto found = std::find(pushed.begin(), pushed.end(), box.clickedButton());
+  return found == pushed.end() ? static_cast<int>(buttons.size()) - 1
+                               : static_cast<int>(found - pushed.begin());
+}
+
+std::optional<int> QtUserDialogs::ChooseItem(const QString& title, const QString& label,
+                                             const QStringList& items) {
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent_, title, label, items, 0, false, &ok);
+  if (!ok) {
+    return std::nullopt;
+  }
+  const qsizetype index = items.indexOf(chosen);
+  return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
 }
 
 } // namespace karvel::ui

@@ -3,6 +3,7 @@
 // that tests answer them without opening a native dialog or blocking on a message box.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,6 +44,12 @@ public:
   virtual bool Confirm(const QString& text) = 0;
   // A question with Save, Discard and Cancel, before changes would be lost.
   virtual SaveChoice AskSave(const QString& text) = 0;
+  // A question with the buttons named, the first the default; the index of the one pressed,
+  // the last when the dialog is closed without one.
+  virtual int Ask(const QString& text, const QStringList& buttons) = 0;
+  // One of items, chosen in a list under title; nothing when the user cancels.
+  virtual std::optional<int> ChooseItem(const QString& title, const QString& label,
+                                        const QStringList& items) = 0;
 };
 
 // The filter text Qt's dialogs take: "binary file (*.bin);;flash file (*.fls)".
@@ -59,6 +66,9 @@ public:
   void Error(const QString& text) override;
   bool Confirm(const QString& text) override;
   SaveChoice AskSave(const QString& text) override;
+  int Ask(const QString& text, const QStringList& buttons) override;
+  std::optional<int> ChooseItem(const QString& title, const QString& label,
+                                const QStringList& items) override;
 
 private:
   std::optional<FileChoice> Run(const FileDialogRequest& request, bool save);

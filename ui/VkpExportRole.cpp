@@ -66,7 +66,7 @@ VkpExportRole::VkpExportRole(EditorSession& session, AboutBox& box, QAction& sav
 void VkpExportRole::OpenVkpExport() {
   const core::EditorState& state = session_.State();
   const files::VkpOpening opening =
-      files::OpenVkpExport(session_.Settings(), state, session_.Image(), Header());
+      files::OpenVkpExport(session_.Settings(), state, session_.Image(), CurrentVkpHeader(session_));
   if (opening.NothingOpened) {
     return;
   }
@@ -80,13 +80,13 @@ void VkpExportRole::OpenVkpExport() {
 bool VkpExportRole::VkpExport() {
   const core::Settings& settings = session_.Settings();
   const files::VkpOptions options{settings.SmartMode, settings.SafeMode, settings.Align};
-  return Show(
-      files::VkpOptionsChanged(session_.Settings(), options, session_.State(), session_.Image(), Header()));
+  return Show(files::VkpOptionsChanged(session_.Settings(), options, session_.State(), session_.Image(),
+                                       CurrentVkpHeader(session_)));
 }
 
-files::VkpHeader VkpExportRole::Header() const {
-  const core::EditorState& state = session_.State();
-  const firmware::Analysis& analysis = session_.Analysis();
+files::VkpHeader CurrentVkpHeader(const EditorSession& session) {
+  const core::EditorState& state = session.State();
+  const firmware::Analysis& analysis = session.Analysis();
   files::VkpHeader header;
   header.AppTitle = state.AppTitle;
   header.BuildNumber = state.BuildNumber;

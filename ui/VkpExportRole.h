@@ -18,6 +18,9 @@ class AboutBox;
 class EditorSession;
 class UserDialogs;
 
+// The header of a patch made now: program, the locale's date and time, the firmware when known.
+files::VkpHeader CurrentVkpHeader(const EditorSession& session);
+
 class VkpExportRole : public QObject {
   Q_OBJECT
 public:
@@ -42,8 +45,6 @@ private:
   void ckSModeClick();
   void spAlignChange();
   void ShowWindow();
-  // The header of the patch: program, the locale's date and time, the firmware when known.
-  files::VkpHeader Header() const;
   // Puts the options and the patch text of result into the window, or shows its message;
   // true when there is a patch to show.
   bool Show(const files::VkpResult& result);

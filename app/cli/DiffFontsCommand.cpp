@@ -2,6 +2,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/FontCodes.h"
 #include "app/cli/FontImage.h"
+#include "app/cli/NumberOptions.h"
 
 #include "core/NumberText.h"
 #include "fonts/FontCompare.h"
@@ -77,7 +78,7 @@ Runner AddDiffFontsCommand(CLI::App& app) {
   cmd->add_option("A", args->a, "this firmware image")->required();
   cmd->add_option("B", args->b, "the image to compare with")->required();
   cmd->add_option("--font", args->font, "compare only this font row, as `info --json` numbers them")
-      ->check(CLI::Range(1, 15))
+      ->check(WholeNumber(1, 15))
       ->type_name("ROW");
   cmd->add_flag("--json", args->json,
                 "print {\"fonts\": [{\"row\", \"name\", \"differ\", \"only_in_a\", \"only_in_b\"}]}");

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/GlyphSetArgs.h"
+#include "app/cli/NumberOptions.h"
 
 #include "files/BdfExport.h"
 
@@ -49,7 +50,7 @@ Runner AddExportBdfCommand(CLI::App& app) {
   cmd->add_option("--baseline", args->baseline,
                   "pixel rows above the baseline, 0..the font's height (default: the height less a fifth of "
                   "it, rounded down)")
-      ->check(CLI::NonNegativeNumber)
+      ->check(WholeNumberFrom(0))
       ->type_name("N");
   cmd->add_option("-o,--output", args->output, "write the font to FILE instead of standard output");
   return [args](Io io) { return Run(*args, io); };

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/GlyphSetArgs.h"
+#include "app/cli/NumberOptions.h"
 
 #include "files/GlyphSheet.h"
 
@@ -35,7 +36,7 @@ Runner AddExportPngCommand(CLI::App& app) {
       "written, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
   cmd->add_option("--scale", args->scale, "screen pixels per glyph pixel")
-      ->check(CLI::Range(files::kMinSheetScale, files::kMaxSheetScale))
+      ->check(WholeNumber(files::kMinSheetScale, files::kMaxSheetScale))
       ->capture_default_str();
   cmd->add_option("-o,--output", args->output, "the PNG file to write")->required()->type_name("FILE");
   return [args](Io io) { return Run(*args, io); };

@@ -1,4 +1,5 @@
 #include "app/cli/GlyphSetArgs.h"
+#include "app/cli/NumberOptions.h"
 #include "app/cli/OpenImage.h"
 
 #include "files/Edits.h"
@@ -14,11 +15,11 @@ void AddFontSetOptions(CLI::App& cmd, FontSetArgs& args, bool setRequired) {
   cmd.add_option("--font", args.font,
                  "the font's row in the font table, from 1 (as info --json numbers them)")
       ->required()
-      ->check(CLI::PositiveNumber)
+      ->check(AnyWholeNumber())
       ->type_name("ROW");
   CLI::Option* set =
       cmd.add_option("--set", args.set, "the set's row in the font's character-set table, from 1")
-          ->check(CLI::PositiveNumber)
+          ->check(WholeNumberFrom(1))
           ->type_name("ROW");
   if (setRequired) {
     set->required();
@@ -44,6 +45,10 @@ std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io 
   if (!opened.analysis.Area.FontsFound) {
     io.err << "No font table was found in \"" << args.image << "\"; there is nothing to do.\n";
     return kNothingToDo;
+  }
+  if (args.font < 1 || args.font > opened.analysis.Area.FontCount) {
+    io.err << NotAFontRow(args.font, opened.analysis.Area.FontCount) << "\n";
+    return kUsageError;
   }
   opened.sets = fonts::ReadFontSets(opened.document.Content(), opened.analysis.Area, args.font);
   if (opened.sets.empty()) {

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/GlyphSetArgs.h"
+#include "app/cli/NumberOptions.h"
 
 #include "files/FontFile.h"
 #include "files/GlyphPlacement.h"
@@ -41,6 +42,11 @@ int Run(const ImportGlyphsArgs& args, Io io) {
     return kBadFile;
   }
   const files::FontGlyphs& font = std::get<files::FontGlyphs>(read);
+  if (!font.Damaged.empty()) {
+    io.err << "\"" << args.font << "\" is " << files::DamagedGlyphsText(font.Damaged.size())
+           << "; nothing was written.\n";
+    return kBadFile;
+  }
   const int baseline = args.baseline >= 0 ? args.baseline : std::clamp(font.Ascent, 0, set->Height);
   const files::GlyphImport import =
       files::PlaceGlyphs(*set, files::ReadSetGlyphs(opened.document.Content(), *set), font, baseline);
@@ -63,16 +69,16 @@ Runner AddImportGlyphsCommand(CLI::App& app) {
       "print how many were imported, which codes the font lacks and how many pixels fell outside the cell. A "
       "bitmap font gives its strike nearest the pixel size; an outline font is rendered in monochrome at it. "
       "Exit status: 0 done, 1 no font table, no such font or set, or no code of the set in the font file, 2 "
-      "a file could not be read or written, or the command line is wrong.");
+      "a file could not be read or written, the font file is damaged, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
   AddImportFileOptions(*cmd, args->font, "the font file", "FONTFILE", args->edited);
   cmd->add_option("--pixel-size", args->pixelSize,
                   "the size to take the glyphs at (default: the set's height)")
-      ->check(CLI::Range(files::kMinFontPixelSize, files::kMaxFontPixelSize))
+      ->check(WholeNumber(files::kMinFontPixelSize, files::kMaxFontPixelSize))
       ->type_name("N");
   cmd->add_option("--baseline", args->baseline,
                   "pixel rows above the baseline, 0..the set's height (default: the font's ascent)")
-      ->check(CLI::NonNegativeNumber)
+      ->check(WholeNumberFrom(0))
       ->type_name("N");
   return [args](Io io) { return Run(*args, io); };
 }

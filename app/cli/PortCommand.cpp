@@ -3,6 +3,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/FontCodes.h"
 #include "app/cli/FontImage.h"
+#include "app/cli/NumberOptions.h"
 
 #include "core/NumberText.h"
 #include "files/Edits.h"
@@ -89,12 +90,12 @@ Runner AddPortCommand(CLI::App& app) {
   cmd->add_option("B", args->b, "the image the glyphs come from")->required();
   cmd->add_option("--font", args->font, "the font row, as `info --json` numbers them")
       ->required()
-      ->check(CLI::Range(1, 15))
+      ->check(WholeNumber(1, 15))
       ->type_name("ROW");
   CLI::Option* set = cmd->add_option("--set", args->set,
                                      "only the differing glyphs of this set row of A's font (B's set of the "
                                      "same block)")
-                         ->check(CLI::PositiveNumber)
+                         ->check(WholeNumberFrom(1))
                          ->type_name("ROW");
   cmd->add_option("--codes", args->codes, "only these codes, comma-separated hexadecimal (e.g. 0410,0411)")
       ->check(CLI::Validator(

@@ -2,7 +2,9 @@
 #include "app/cli/CommandFiles.h"
 #include "app/cli/Commands.h"
 #include "app/cli/FontImage.h"
+#include "app/cli/NumberOptions.h"
 
+#include "core/NumberText.h"
 #include "files/PngCodec.h"
 #include "firmware/TextDecoding.h"
 #include "fonts/SetGlyphs.h"
@@ -35,6 +37,11 @@ int Run(const RenderArgs& args, Io io) {
     return kFileError;
   }
   const core::Image& bytes = image.Image();
+  const firmware::FontArea& area = image.Analysis.Area;
+  if (area.FontsFound && (args.font < 1 || args.font > area.FontCount)) {
+    io.err << NotAFontRow(args.font, area.FontCount) << "\n";
+    return kUsageError;
+  }
   const std::vector<fonts::GlyphSet> sets = fonts::ReadFontSets(bytes, image.Analysis.Area, args.font);
   if (sets.empty()) {
     io.err << "\"" << args.image << "\" has no font " << args.font << " with character sets.\n";
@@ -43,11 +50,10 @@ int Run(const RenderArgs& args, Io io) {
   const fonts::RenderedText rendered =
       fonts::RenderText(bytes, sets, firmware::DecodeUtf8(args.text), args.scale);
   if (rendered.TooLarge) {
-    io.err << "The rendering would be " << rendered.Width << " x " << rendered.Height
-           << " pixels; that is too large.\n";
-    return kFileError;
+    io.err << "The picture would be " << rendered.Width << " x " << rendered.Height
+           << " pixels; a PNG written here holds at most " << fonts::kMaxRenderPixels << " pixels.\n";
   }
-  const bool writePng = !args.output.empty() || !args.json;
+  const bool writePng = !rendered.TooLarge && (!args.output.empty() || !args.json);
   if (writePng) {
     const std::vector<std::uint8_t> png = files::EncodePng(rendered.Picture);
     if (png.empty()) {
@@ -64,7 +70,7 @@ int Run(const RenderArgs& args, Io io) {
         {"width", rendered.Width}, {"height", rendered.Height}, {"missing", rendered.Missing}};
     io.out << info.dump(2) << "\n";
   }
-  return 0;
+  return rendered.TooLarge ? kFileError : 0;
 }
 
 } // namespace
@@ -75,17 +81,30 @@ Runner AddRenderCommand(CLI::App& app) {
       "render",
       "Draw TEXT in a font of IMAGE as the phone shows it and write it as a PNG (black ink on white, "
       "one line per font height; a character the font lacks is drawn as a frame). Exit status: 0 "
-      "drawn, 1 the image has no such font, 2 the image could not be read, holds no font table or "
-      "the PNG could not be written, or the command line is wrong.");
+      "drawn, 1 the font holds no character sets, 2 the image could not be read or holds no font table, "
+      "the picture would exceed the PNG size limit, the PNG could not be written, or the command line is "
+      "wrong (TEXT not UTF-8, a font row the image does not have).");
   cmd->add_option("IMAGE", args->image, "the firmware image")->required();
   cmd->add_option("--font", args->font, "the font's row, as `info --json` numbers them")
       ->required()
-      ->check(CLI::Range(1, 15))
+      ->check(AnyWholeNumber())
       ->type_name("ROW");
-  cmd->add_option("--text", args->text, "the text, UTF-8; a newline starts a line")->required();
+  cmd->add_option("--text", args->text, "the text, UTF-8; a newline starts a line")
+      ->required()
+      ->check(CLI::Validator(
+          [](const std::string& text) -> std::string {
+            const std::size_t at = firmware::InvalidUtf8Offset(text);
+            if (at == text.size()) {
+              return {};
+            }
+            const auto byte = static_cast<unsigned>(static_cast<unsigned char>(text[at]));
+            return "not valid UTF-8: the byte at offset " + std::to_string(at) + " (0x" + core::Hex2(byte) +
+                   ") starts no character";
+          },
+          ""));
   cmd->add_option("--scale", args->scale, "draw each pixel as an N x N block")
       ->capture_default_str()
-      ->check(CLI::Range(1, 64))
+      ->check(WholeNumber(1, 64))
       ->type_name("N");
   cmd->add_option("-o,--output", args->output, "write the PNG to FILE (default: standard output)")
       ->type_name("FILE.png");

@@ -1,5 +1,6 @@
 #include "app/cli/CommandFiles.h"
 #include "app/cli/Commands.h"
+#include "app/cli/NumberOptions.h"
 #include "app/cli/OpenImage.h"
 
 #include "core/SettingsFile.h"
@@ -120,7 +121,7 @@ Runner AddVkpCommand(CLI::App& app) {
   vkp->add_flag("--no-safe", args->noSafe, "leave out the old bytes");
   vkp->add_option("--align", args->align, "bytes per patch line (1..255)")
       ->capture_default_str()
-      ->check(CLI::Range(1, 255));
+      ->check(WholeNumber(1, 255));
   vkp->add_option("--app-dir", args->appDir, kAppDirHelp);
   vkp->add_option("-o,--output", args->output, "write the patch to FILE instead of standard output");
   return [args](Io io) { return Run(*args, io); };

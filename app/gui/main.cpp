@@ -1,5 +1,6 @@
 #include "core/StartupPlace.h"
 #include "firmware/ProgramInfo.h"
+#include "ui/EndSignals.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -9,8 +10,8 @@
 
 namespace {
 
-// Where the program keeps its files; Qt's standard paths give the user's folders.
-karvel::core::AppFolders StartupFolders() {
+// Where the program runs; Qt's standard paths give the user's folders.
+karvel::core::StartupPlace ThisPlace() {
   karvel::core::StartupPlace place;
   place.StartDir = QDir::currentPath().toStdString();
   place.ExecutableDir = QCoreApplication::applicationDirPath().toStdString();
@@ -18,12 +19,15 @@ karvel::core::AppFolders StartupFolders() {
   place.Home = QDir::homePath().toStdString();
   place.XdgConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
   place.XdgDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
-  return karvel::core::ChooseAppFolders(place);
+  place.XdgStateHome = qEnvironmentVariable("XDG_STATE_HOME").toStdString();
+  return place;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  // Before the application starts threads, so that none of them takes the signals.
+  const int endSignals = karvel::ui::BlockEndSignals();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Karvel");
   QApplication::setDesktopFileName(KARVEL_APP_ID);
@@ -31,10 +35,15 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont("DejaVu Sans", 8));
 
   karvel::ui::StartupOptions options;
-  options.Folders = StartupFolders();
+  const karvel::core::StartupPlace place = ThisPlace();
+  options.Folders = karvel::core::ChooseAppFolders(place);
+  options.RecoveryFolder = karvel::core::ChooseRecoveryFolder(place, options.Folders);
   options.Arguments = QApplication::arguments().mid(1);
   options.ProgramVersion = QString::fromStdString(karvel::firmware::ProgramVersion());
   karvel::ui::MainWindow window(options);
+  karvel::ui::EndSignalWatcher ending(endSignals);
+  QObject::connect(&ending, &karvel::ui::EndSignalWatcher::received, &window,
+                   &karvel::ui::MainWindow::EndWithoutAsking);
   window.show();
   return QApplication::exec();
 }

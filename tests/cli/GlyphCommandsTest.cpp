@@ -117,13 +117,27 @@ TEST_F(GlyphCommandsTest, RefusalsLeaveNoOutputAndSayWhy) {
   Bytes pcf = fs::exists(kTerminus) ? ReadFile(kTerminus) : Bytes(100, 1);
   pcf.resize(pcf.size() / 2);
   const std::string truncated = dir.WriteFile("cut.pcf.gz", pcf).string();
+  // Cut in half: a TTF, an OpenType bitmap font and a BDF that export-bdf wrote.
+  auto cut = [&](const char* from, const char* name) {
+    Bytes font = fs::exists(from) ? ReadFile(from) : Bytes(100, 1);
+    font.resize(font.size() / 2);
+    return dir.WriteFile(name, font).string();
+  };
+  const std::string cutTtf = cut("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "cut.ttf");
+  const std::string cutOtb = cut("/usr/share/fonts/opentype/terminus/terminus-normal.otb", "cut.otb");
+  EXPECT_EQ(RunCommand({"export-bdf", image, "--font", "1", "-o", Path("font.bdf")}).status, 0);
+  const std::string cutBdf = cut(Path("font.bdf").c_str(), "cut.bdf");
   const std::string out = Path("out.bin");
   for (const Case& c : {
            Case{"no font table", {"export-bdf", blank, "--font", "1"}, 1, "No font table was found"},
-           Case{"no such font",
+           Case{"font row past the image's",
                 {"export-bdf", image, "--font", "9"},
-                1,
-                "no font with character sets in row 9"},
+                2,
+                "--font: 9 is not a font row; this image has rows 1 to 4\n"},
+           Case{"font row zero",
+                {"import-glyphs", image, "--font", "0", "--set", "2", "--from", noCyrillic, "-o", out},
+                2,
+                "--font: 0 is not a font row; this image has rows 1 to 4\n"},
            Case{"no such set",
                 {"export-png", image, "--font", "4", "--set", "2", "-o", out},
                 1,
@@ -148,7 +162,19 @@ TEST_F(GlyphCommandsTest, RefusalsLeaveNoOutputAndSayWhy) {
            Case{"truncated PCF",
                 {"import-glyphs", image, "--font", "1", "--set", "2", "--from", truncated, "-o", out},
                 2,
-                "Not a font file"},
+                "Not a font file FreeType can read, or a damaged one"},
+           Case{"truncated TTF",
+                {"import-glyphs", image, "--font", "1", "--set", "2", "--from", cutTtf, "-o", out},
+                2,
+                "or a damaged one"},
+           Case{"truncated BDF",
+                {"import-glyphs", image, "--font", "1", "--set", "2", "--from", cutBdf, "-o", out},
+                2,
+                "or a damaged one"},
+           Case{"truncated OTB",
+                {"import-glyphs", image, "--font", "1", "--set", "2", "--from", cutOtb, "-o", out},
+                2,
+                "cut.otb\" is damaged: 96 glyphs of the set cannot be read from it; nothing was written."},
            Case{"font without the set's codes",
                 {"import-glyphs", image, "--font", "1", "--set", "2", "--from", noCyrillic, "-o", out},
                 1,

@@ -42,9 +42,51 @@ TEST_F(RenderCommandTest, WithoutOutputThePngGoesToStandardOutput) {
   EXPECT_EQ(std::get<core::Raster>(decoded).Height(), 12);
 }
 
-TEST_F(RenderCommandTest, NoSuchFontExitsOneAndAnUnreadableImageTwo) {
-  EXPECT_EQ(RunCommand({"render", pathA, "--font", "5", "--text", "A", "--json"}).status, 1);
-  EXPECT_EQ(RunCommand({"render", (dir / "none.bin").string(), "--font", "1", "--text", "A"}).status, 2);
+TEST_F(RenderCommandTest, RefusalsSayWhatIsWrongAndExitTwo) {
+  const std::string png = (dir / "out.png").string();
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"font row zero",
+                {"render", pathA, "--font", "0", "--text", "A"},
+                "--font: 0 is not a font row; this image has rows 1 to 2\n"},
+           Case{"font row past the image's",
+                {"render", pathA, "--font", "5", "--text", "A", "--json"},
+                "--font: 5 is not a font row; this image has rows 1 to 2\n"},
+           Case{"unreadable image",
+                {"render", (dir / "none.bin").string(), "--font", "1", "--text", "A"},
+                "none.bin"},
+           Case{"text not UTF-8",
+                {"render", pathA, "--font", "1", "--text", "A\xD0\x96\xFF", "-o", png},
+                "--text: not valid UTF-8: the byte at offset 3 (0xFF) starts no character"},
+           Case{"cut sequence",
+                {"render", pathA, "--font", "1", "--text", "AB\xE4\xB8", "-o", png},
+                "the byte at offset 2 (0xE4)"},
+           Case{"picture past the PNG limit",
+                {"render", pathA, "--font", "2", "--text", std::string(20000, 'W'), "--scale", "64", "-o",
+                 png},
+                "The picture would be 6400000 x 896 pixels; a PNG written here holds at most 67108864 "
+                "pixels.\n"},
+       }) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = RunCommand(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(png));
+  }
+}
+
+TEST_F(RenderCommandTest, TooLargeAPictureStillPrintsItsSize) {
+  const CliRun run = RunCommand(
+      {"render", pathA, "--font", "2", "--text", std::string(20000, 'W'), "--scale", "64", "--json"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("6400000 x 896 pixels"), std::string::npos) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out),
+            nlohmann::json::parse(R"({"width": 6400000, "height": 896, "missing": []})"));
 }
 
 } // namespace

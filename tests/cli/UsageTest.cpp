@@ -8,16 +8,19 @@ namespace {
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
+  const char* says = ""; // a part of the message
 };
 
 class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 
 // Every kind of usage error, in every subcommand, exits 2 as the help promises and says why
-// on standard error only.
+// on standard error only, in a few words (a range is never written out to hundreds of digits).
 TEST_P(UsageErrorTest, ExitsTwoWithTheReasonOnStandardError) {
   const CliRun run = RunCommand(GetParam().args);
   EXPECT_EQ(run.status, 2);
   EXPECT_FALSE(run.err.empty());
+  EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+  EXPECT_LT(run.err.size(), 200u) << run.err;
   EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
@@ -28,27 +31,56 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"InfoWithoutImage", {"info"}},
         UsageCase{"InfoUnknownOption", {"info", "fw.bin", "--colour"}},
         UsageCase{"InfoOptionWithoutValue", {"info", "fw.bin", "--plugin"}},
-        UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}},
-        UsageCase{"VkpAlignNotANumber", {"vkp", "a.bin", "b.bin", "--align", "x"}},
+        UsageCase{"VkpAlignZero", {"vkp", "a.bin", "b.bin", "--align", "0"}, "--align: must be 1 to 255\n"},
+        UsageCase{"VkpAlignNotANumber",
+                  {"vkp", "a.bin", "b.bin", "--align", "x"},
+                  "--align: x is not a whole number; must be 1 to 255\n"},
         UsageCase{"VkpMissingEdited", {"vkp", "a.bin"}},
         UsageCase{"VkpExtraArgument", {"vkp", "a.bin", "b.bin", "c.bin"}},
         UsageCase{"ExportWithoutBase", {"export-fonts", "fw.bin"}},
         UsageCase{"ExportBaseNotHex", {"export-fonts", "fw.bin", "--base", "zz"}},
         UsageCase{"BdfWithoutFont", {"export-bdf", "fw.bin"}},
         UsageCase{"BdfFontZero", {"export-bdf", "fw.bin", "--font", "0"}},
-        UsageCase{"BdfNegativeBaseline", {"export-bdf", "fw.bin", "--font", "1", "--baseline", "-1"}},
+        UsageCase{"BdfNegativeBaseline",
+                  {"export-bdf", "fw.bin", "--font", "1", "--baseline", "-1"},
+                  "--baseline: must be 0 or more\n"},
+        UsageCase{"BdfFontNotANumber",
+                  {"export-bdf", "fw.bin", "--font", "one"},
+                  "--font: one is not a whole number\n"},
+        UsageCase{"PngSetZero",
+                  {"export-png", "fw.bin", "--font", "1", "--set", "0", "-o", "s.png"},
+                  "--set: must be 1 or more\n"},
+        UsageCase{"PngSetPastInt",
+                  {"export-png", "fw.bin", "--font", "1", "--set", "99999999999", "-o", "s.png"},
+                  "--set: must be at most 2147483647\n"},
         UsageCase{"PngWithoutOutput", {"export-png", "fw.bin", "--font", "1", "--set", "1"}},
         UsageCase{"PngScaleEleven",
-                  {"export-png", "fw.bin", "--font", "1", "--set", "1", "--scale", "11", "-o", "s.png"}},
+                  {"export-png", "fw.bin", "--font", "1", "--set", "1", "--scale", "11", "-o", "s.png"},
+                  "--scale: must be 1 to 10\n"},
         UsageCase{"ImportPngWithoutSheet",
                   {"import-png", "fw.bin", "--font", "1", "--set", "1", "-o", "e.bin"}},
         UsageCase{"ImportGlyphsWithoutSet",
                   {"import-glyphs", "fw.bin", "--font", "1", "--from", "f.bdf", "-o", "e.bin"}},
         UsageCase{"ImportGlyphsPixelSizeZero",
                   {"import-glyphs", "fw.bin", "--font", "1", "--set", "1", "--from", "f.bdf", "--pixel-size",
-                   "0", "-o", "e.bin"}},
+                   "0", "-o", "e.bin"},
+                  "--pixel-size: must be 1 to 255\n"},
         UsageCase{"RenderWithoutText", {"render", "fw.bin", "--font", "1"}},
-        UsageCase{"RenderScaleZero", {"render", "fw.bin", "--font", "1", "--text", "a", "--scale", "0"}},
+        UsageCase{"RenderScaleZero",
+                  {"render", "fw.bin", "--font", "1", "--text", "a", "--scale", "0"},
+                  "--scale: must be 1 to 64\n"},
+        UsageCase{"RenderTextNotUtf8",
+                  {"render", "fw.bin", "--font", "1", "--text", "ab\x80"},
+                  "--text: not valid UTF-8: the byte at offset 2 (0x80) starts no character\n"},
+        UsageCase{"DiffFontsFontHuge",
+                  {"diff-fonts", "a.bin", "b.bin", "--font", std::string(400, '9')},
+                  "--font: must be 1 to 15\n"},
+        UsageCase{"PortSetNotANumber",
+                  {"port", "a.bin", "b.bin", "--font", "1", "--set", std::string(40, 'x'), "-o", "o"},
+                  "--set: xxxxxxxxxxxxxxxxxxxx... is not a whole number; must be 1 or more\n"},
+        UsageCase{"PortFontSixteen",
+                  {"port", "a.bin", "b.bin", "--font", "16", "-o", "o"},
+                  "--font: must be 1 to 15\n"},
         UsageCase{"DiffFontsMissingB", {"diff-fonts", "a.bin"}},
         UsageCase{"PortWithoutOutput", {"port", "a.bin", "b.bin", "--font", "1"}},
         UsageCase{"PortCodesNotHex",

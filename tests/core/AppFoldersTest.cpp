@@ -44,7 +44,8 @@ TEST(AppFoldersTest, PortableWhereTheStartFolderHoldsTheFilesElseInstalled) {
   };
   // clang-format on
   for (const LookupCase& c : cases) {
-    const StartupPlace place{"/s", "/opt/k/bin", "../share/karvel", c.xdgConfig, c.xdgData, c.home, c.forced};
+    const StartupPlace place{"/s",      "/opt/k/bin", "../share/karvel", c.xdgConfig,
+                             c.xdgData, c.home,       c.forced,          ""};
     const AppFolders folders =
         ChooseAppFolders(place, [&](const std::string& path) { return c.existing.count(path) > 0; });
     const bool portable = !c.portableIn.empty();
@@ -58,8 +59,34 @@ TEST(AppFoldersTest, PortableWhereTheStartFolderHoldsTheFilesElseInstalled) {
   }
 }
 
+TEST(AppFoldersTest, RecoveryLiesInTheStateFolderOrBesideAPortableCopy) {
+  struct Case {
+    const char* what;
+    std::string xdgData;
+    std::string home;
+    std::string xdgState;
+    std::string expected;
+  };
+  for (const Case& c :
+       {Case{"default below home", "", "/home/u", "", "/home/u/.local/state/karvel/recovery"},
+        Case{"XDG_STATE_HOME set", "", "/home/u", "/x/state", "/x/state/karvel/recovery"},
+        Case{"a relative one does not count", "", "/home/u", "state", "/home/u/.local/state/karvel/recovery"},
+        Case{"no home: the state variable", "/x/data", "", "/x/state", "/x/state/karvel/recovery"},
+        Case{"no home, no state variable: the data folder", "/x/data", "", "", "/x/data/karvel/recovery"}}) {
+    const StartupPlace place{"/s",   "/usr/bin", "../share/karvel", "/x/conf", c.xdgData,
+                             c.home, "",         c.xdgState};
+    const AppFolders folders = ChooseAppFolders(place, [](const std::string&) { return false; });
+    EXPECT_FALSE(folders.Portable) << c.what;
+    EXPECT_EQ(ChooseRecoveryFolder(place, folders), c.expected) << c.what;
+  }
+  const StartupPlace portable{"/s", "/usr/bin", "../share/karvel", "", "", "/home/u", "", "/x/state"};
+  const AppFolders folders =
+      ChooseAppFolders(portable, [](const std::string& path) { return path == "/s/krv.ini"; });
+  EXPECT_EQ(ChooseRecoveryFolder(portable, folders), "/s/recovery");
+}
+
 TEST(AppFoldersTest, UserFoldersAreTriedBeforeTheShippedOnes) {
-  StartupPlace place{"/work/start", "/usr/bin", "../share/karvel", "", "", "/home/u", ""};
+  StartupPlace place{"/work/start", "/usr/bin", "../share/karvel", "", "", "/home/u", "", ""};
   const AppFolders installed = ChooseAppFolders(place, [](const std::string&) { return false; });
   EXPECT_EQ(installed.LangFolders(),
             (std::vector<std::string>{"/home/u/.local/share/karvel/lang", "/usr/share/karvel/lang"}));

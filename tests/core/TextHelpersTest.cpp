@@ -54,5 +54,14 @@ TEST(NumberTextTest, PadDecimalPadsButNeverTruncates) {
   EXPECT_EQ(PadDecimal(INT_MIN, 1), std::to_string(INT_MIN));
 }
 
+TEST(NumberTextTest, CountTextIsSingularForOneOnly) {
+  EXPECT_EQ(CountText(1, "glyph"), "1 glyph");
+  EXPECT_EQ(CountText(2, "glyph"), "2 glyphs");
+  EXPECT_EQ(CountText(0, "code"), "0 codes");
+  EXPECT_EQ(CountText(-1, "pixel"), "-1 pixels");
+  EXPECT_EQ(CountText(1, "entry", "entries"), "1 entry");
+  EXPECT_EQ(CountText(3, "entry", "entries"), "3 entries");
+}
+
 } // namespace
 } // namespace karvel::core

@@ -1,3 +1,4 @@
+#include "files/BdfExport.h"
 #include "files/FontFile.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
@@ -156,22 +157,61 @@ TEST(FontImportTest, UnifontGivesItsSixteenPixelGlyphs) {
   }
 }
 
+std::vector<std::uint8_t> FirstHalf(std::vector<std::uint8_t> bytes) {
+  bytes.resize(bytes.size() / 2);
+  return bytes;
+}
+
 TEST(FontImportTest, DamagedOrUnsuitableFontsGiveAClearMessage) {
-  const std::vector<std::uint8_t> pcf = FontOrSkip(testing::kTerminusPcf12);
-  if (pcf.empty()) {
-    GTEST_SKIP() << "xfonts-terminus is not installed";
+  const GlyphSetFixture f(0x400, 8, 8, 12);
+  const std::string bdf = BdfText(f.image, {&f.set, 1}, {});
+  const std::string text = "not a font at all";
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  for (const Case& c : {Case{"truncated PCF", FirstHalf(FontOrSkip(testing::kTerminusPcf12))},
+                        Case{"truncated TTF", FirstHalf(FontOrSkip(testing::kDejaVuSans))},
+                        Case{"truncated BDF", FirstHalf({bdf.begin(), bdf.end()})},
+                        Case{"text", {text.begin(), text.end()}}, Case{"empty", {}}}) {
+    SCOPED_TRACE(c.name);
+    const auto read = ReadFontGlyphs(c.bytes, SetCodes(f.set), 12);
+    ASSERT_TRUE(std::holds_alternative<FontFileError>(read));
+    EXPECT_NE(
+        std::get<FontFileError>(read).Message.find("Not a font file FreeType can read, or a damaged one"),
+        std::string::npos);
+  }
+}
+
+// FreeType drops the tables a cut leaves incomplete, so a cut bitmap font reads as an
+// outline font without glyphs: its codes are damaged, not missing.
+TEST(FontImportTest, CutOpenTypeBitmapFontCountsTheSetsGlyphsAsDamaged) {
+  const std::vector<std::uint8_t> otb = FontOrSkip(testing::kTerminusOtb);
+  if (otb.empty()) {
+    GTEST_SKIP() << "fonts-terminus-otb is not installed";
   }
   const GlyphSetFixture f(0x400, 8, 8, 12);
-  const std::vector<std::uint8_t> truncated(pcf.begin(),
-                                            pcf.begin() + static_cast<std::ptrdiff_t>(pcf.size() / 2));
-  const std::string text = "not a font at all";
-  for (const auto& bytes :
-       {truncated, std::vector<std::uint8_t>(text.begin(), text.end()), std::vector<std::uint8_t>{}}) {
+  for (const std::size_t cut : {otb.size() / 2, otb.size() - 1000, std::size_t{200}}) {
+    SCOPED_TRACE(cut);
+    const std::vector<std::uint8_t> bytes(otb.begin(), otb.begin() + static_cast<std::ptrdiff_t>(cut));
     const auto read = ReadFontGlyphs(bytes, SetCodes(f.set), 12);
-    ASSERT_TRUE(std::holds_alternative<FontFileError>(read));
-    EXPECT_NE(std::get<FontFileError>(read).Message.find("Not a font file FreeType can read"),
-              std::string::npos);
+    if (const auto* error = std::get_if<FontFileError>(&read)) {
+      EXPECT_NE(error->Message.find("damaged"), std::string::npos);
+      continue;
+    }
+    const FontGlyphs& font = std::get<FontGlyphs>(read);
+    EXPECT_TRUE(font.Glyphs.empty());
+    EXPECT_TRUE(font.Missing.empty());
+    EXPECT_EQ(font.Damaged, SetCodes(f.set));
   }
+  // Whole, it has them all; its codes it lacks stay missing.
+  const GlyphSetFixture yi(0xA000, 2, 8, 12);
+  const FontGlyphs whole = Read(otb, f.set, 12);
+  EXPECT_EQ(whole.Glyphs.size(), 8u);
+  EXPECT_TRUE(whole.Damaged.empty());
+  const FontGlyphs lacking = Read(otb, yi.set, 12);
+  EXPECT_EQ(lacking.Missing, SetCodes(yi.set));
+  EXPECT_TRUE(lacking.Damaged.empty());
 }
 
 TEST(FontImportTest, FontWithoutTheSetsCodesImportsNothing) {

@@ -47,6 +47,20 @@ TEST(GlyphImportPreviewTest, UnreadableFontKeepsTheGlyphsAndSaysWhy) {
   EXPECT_EQ(preview.Import().Records, current);
 }
 
+TEST(GlyphImportPreviewTest, DamagedFontOffersNothingAndSaysHowManyGlyphsFailed) {
+  const std::vector<std::uint8_t> otb = testing::FileBytesOf(testing::kTerminusOtb);
+  if (otb.empty()) {
+    GTEST_SKIP() << "fonts-terminus-otb is not installed";
+  }
+  const GlyphSetFixture f(0x400, 4, 8, 12);
+  const std::vector<fonts::GlyphRecord> current = ReadSetGlyphs(f.image, f.set);
+  GlyphImportPreview preview({otb.begin(), otb.begin() + static_cast<std::ptrdiff_t>(otb.size() / 2)}, f.set,
+                             current);
+  EXPECT_EQ(preview.Error(), "The font file is damaged: 4 glyphs of the set cannot be read from it.");
+  EXPECT_EQ(preview.Import().Imported, 0);
+  EXPECT_EQ(preview.Import().Records, current);
+}
+
 TEST(GlyphImportPreviewTest, BaselineIsDrawnOnThePaperOfEveryCellRow) {
   std::vector<fonts::GlyphRecord> glyphs(17, fonts::GlyphRecord{8, std::vector<std::uint8_t>(4, 0)});
   glyphs[0].Rows[1] = 0x80; // ink at (0, 1), on the baseline row drawn below row 1
@@ -67,6 +81,8 @@ TEST(GlyphImportPreviewTest, SummaryListsTheMissingCodes) {
   EXPECT_EQ(ImportSummary(3, std::vector<std::int32_t>{0x450, 0x45D}, 7),
             "Imported 3 glyphs, 2 codes missing (U+0450 U+045D), 7 pixels cropped.");
   EXPECT_EQ(ImportSummary(0, {}, 0), "Imported 0 glyphs, 0 codes missing, 0 pixels cropped.");
+  EXPECT_EQ(ImportSummary(1, std::vector<std::int32_t>{0x450}, 1),
+            "Imported 1 glyph, 1 code missing (U+0450), 1 pixel cropped.");
 }
 
 } // namespace

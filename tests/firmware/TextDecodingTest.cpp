@@ -19,6 +19,10 @@ TEST(TextDecodingTest, Windows1251WhenTheTextIsNotUtf8) {
   for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xD0", "\xF4\x90\x80\x80"}) {
     EXPECT_FALSE(IsValidUtf8(bad)) << bad;
   }
+  // The offset of the first byte that starts no valid sequence, after whole ones.
+  EXPECT_EQ(InvalidUtf8Offset("ab\xD0\x96\xFFz"), 4u);
+  EXPECT_EQ(InvalidUtf8Offset("\xE4\xB8\x80\xE4\xB8"), 3u);
+  EXPECT_EQ(InvalidUtf8Offset("ok \xD0\x96"), 5u);
   EXPECT_EQ(Utf8Characters("aЖ€"), (std::vector<std::string>{"a", "Ж", "€"}));
 }
 

@@ -123,6 +123,8 @@ TEST_F(TextRenderTest, ARenderingTooLargeIsRefusedNotAllocated) {
   const RenderedText r = Render(text, 64);
   EXPECT_TRUE(r.TooLarge);
   EXPECT_EQ(r.Picture.Width(), 0);
+  EXPECT_EQ(r.Width, std::int64_t{20000} * Render(U"W", 64).Width); // the size it would have
+  EXPECT_EQ(r.Height, Render(U"W", 64).Height);
 }
 
 } // namespace

@@ -30,6 +30,20 @@ public:
     saveQuestions << text;
     return saveChoice;
   }
+  int Ask(const QString& text, const QStringList& buttons) override {
+    asked << text;
+    askedButtons.push_back(buttons);
+    const int answer = askAnswers.empty() ? askAnswer : askAnswers.front();
+    if (!askAnswers.empty()) {
+      askAnswers.pop_front();
+    }
+    return answer;
+  }
+  std::optional<int> ChooseItem(const QString& title, const QString&, const QStringList& items) override {
+    lists << title;
+    listItems.push_back(items);
+    return itemChoice;
+  }
 
   // The next file dialog accepts path.
   void Choose(const QString& path, int filterIndex = 1) {
@@ -46,6 +60,15 @@ public:
   // "Save changes to NAME?" is recorded and answered with saveChoice.
   QStringList saveQuestions;
   ui::SaveChoice saveChoice = ui::SaveChoice::Discard;
+  // Questions with named buttons, and their buttons; answered from askAnswers, then askAnswer.
+  QStringList asked;
+  std::vector<QStringList> askedButtons;
+  std::deque<int> askAnswers;
+  int askAnswer = 0;
+  // Lists to choose from, answered with itemChoice.
+  QStringList lists;
+  std::vector<QStringList> listItems;
+  std::optional<int> itemChoice;
 
 private:
   std::optional<ui::FileChoice> Answer(const ui::FileDialogRequest& request) {

@@ -3,6 +3,7 @@
 
 #include "core/SessionReset.h"
 #include "fonts/FontViews.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FontImageBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
@@ -236,9 +237,20 @@ void GlyphImportTest::DamagedFilesGiveAMessageAndChangeNothing() {
   w.window.Actions().ImportPng->trigger();
   w.dialogs->Choose(QString::fromStdString(font.string()));
   w.window.Actions().ImportFontFile->trigger();
-  QCOMPARE(w.dialogs->errors.size(), 2);
+  const char* const otbPath = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+  std::vector<std::uint8_t> otb = karvel::testing::ReadBytes(otbPath);
+  otb.resize(otb.size() / 2);
+  const auto cutOtb = w.dir.WriteFile("cut.otb", otb);
+  w.dialogs->Choose(QString::fromStdString(cutOtb.string()));
+  w.window.Actions().ImportFontFile->trigger();
+  QCOMPARE(w.dialogs->errors.size(), 3);
   QVERIFY(w.dialogs->errors[0].contains("PNG"));
   QVERIFY(w.dialogs->errors[1].contains("Not a font file"));
+  if (std::filesystem::exists(otbPath)) {
+    QVERIFY2(w.dialogs->errors[2].contains("cut.otb\": The font file is damaged: "),
+             qPrintable(w.dialogs->errors[2]));
+    QVERIFY(w.dialogs->errors[2].contains(" glyphs of the set cannot be read from it."));
+  }
   QVERIFY(w.window.findChild<GlyphImportDialog*>() == nullptr);
   QCOMPARE(w.ImageBytes(), before);
   QVERIFY(!w.window.Session().Document().CanUndo());

@@ -178,7 +178,8 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
            QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
                         "Compare with Another Image...", "|", "Export set as BDF...", "Export font as BDF...",
                         "Export set as PNG sheet...", "Import glyphs from PNG sheet...",
-                        "Import glyphs from font file...", "|", "Plugins>", "|", "Exit Alt+F4"}));
+                        "Import glyphs from font file...", "|", "Plugins>", "|", "Recover Unsaved Work...",
+                        "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
            QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
