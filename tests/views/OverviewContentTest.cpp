@@ -26,7 +26,7 @@ TEST(OverviewContentTest, OneSetOrEverySetUnderHeadingsWithOnlyThePresentCodesOf
   options.PresenceMaps = {presence};
   testing::FontImageBuilder builder(0x400000);
   const testing::FontLayout placed =
-      builder.Layout(0x3F8000, {{14, {{0x00, 0x30, 0x39, 2}, {0x400, 0xFF, 0, 2}}}}, options);
+      builder.Layout(0x3F8000, {{14, {{0x00, 0x20, 0x7E, 2}, {0x400, 0xFF, 0, 2}}}}, options);
   const core::Image image = builder.Build();
   firmware::FontArea area;
   core::Color info = core::kButtonFace;
@@ -37,7 +37,7 @@ TEST(OverviewContentTest, OneSetOrEverySetUnderHeadingsWithOnlyThePresentCodesOf
   EXPECT_EQ(all.SetRows, (std::vector<int>{1, 2}));
   EXPECT_EQ(all.Sections[0].Heading, fonts::CharSetName(0) + " (0000)");
   EXPECT_EQ(all.Sections[1].Heading, fonts::CharSetName(0x400) + " (0400)");
-  EXPECT_EQ(Codes(all.Sections[0]).size(), 10u);
+  EXPECT_EQ(Codes(all.Sections[0]).size(), 95u);
   EXPECT_EQ(all.Sections[0].Width, 16);
   EXPECT_EQ(all.Sections[1].Width, 16);
   EXPECT_EQ(all.Sections[1].Height, 14);
