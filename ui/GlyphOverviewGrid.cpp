@@ -217,7 +217,8 @@ void GlyphOverviewGrid::keyPressEvent(QKeyEvent* event) {
   if (layout_.CellCount() == 0) {
     return;
   }
-  const int from = selection_.Anchor() >= 0 ? selection_.Anchor() : std::max(marks_.Current, 0);
+  // From the glyph being edited, which the overview follows wherever the editor went.
+  const int from = marks_.Current >= 0 ? marks_.Current : std::max(selection_.Anchor(), 0);
   const int to = layout_.Neighbour(from, move);
   SelectCell(to);
   emit cellActivated(to);

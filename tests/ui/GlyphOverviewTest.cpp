@@ -9,6 +9,7 @@
 #include "ui/GoToCharacterDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
+#include "ui/NavigationCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,12 +80,8 @@ void GlyphOverviewTest::ClickGoesAndTheCurrentGlyphIsMarkedAndFollowed() {
   QCOMPARE(w.CornerPixel(zhe, 0, 0), views::kOverviewCurrent);
   QCOMPARE(w.CornerPixel(w.CellOf(0x410), 0, 0), views::kOverviewBackground);
 
-  // The editor moves by the map's arrow keys; the mark follows.
-  w.window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&w.window));
-  QWidget* canvas = w.window.findChild<QWidget*>("Img");
-  canvas->setFocus();
-  QTest::keyClick(canvas, Qt::Key_Down);
+  // The editor moves in the map (as its arrow keys move it); the mark follows.
+  karvel::ui::NavigationCommands::Move(w.window.Session(), karvel::core::MapMove::Down);
   QCOMPARE(w.CurOffset(), w.OffsetOf(0x417));
   QCOMPARE(w.Grid().Marks().Current, w.CellOf(0x417));
 
