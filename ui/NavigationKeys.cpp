@@ -1,5 +1,6 @@
 #include "ui/NavigationKeys.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,8 +14,10 @@
 namespace karvel::ui {
 namespace {
 
-bool IsTextField(const QWidget& widget) {
+// Widgets whose own cursor the arrow keys move: text, a value, or the row of a table.
+bool KeepsArrows(const QWidget& widget) {
   return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(&widget) != nullptr ||
          qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
          qobject_cast<const QTextEdit*>(&widget) != nullptr ||
          qobject_cast<const QPlainTextEdit*>(&widget) != nullptr;
@@ -57,8 +60,8 @@ bool NavigationKeys::eventFilter(QObject* watched, QEvent* event) {
   case Qt::Key_Down:
   case Qt::Key_Left:
   case Qt::Key_Right:
-    if (IsTextField(*widget)) {
-      // Accepted, the override gives the key to the field instead of the map.
+    if (KeepsArrows(*widget)) {
+      // Accepted, the override gives the key to the widget instead of the map.
       event->accept();
       return true;
     }

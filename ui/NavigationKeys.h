@@ -3,8 +3,8 @@
 // widget of the window has the focus: a spin box or text field would otherwise claim them
 // for itself and the step would silently not happen. Only the text fields named at
 // construction keep Home and End, which move their text cursor. The arrow keys move in the
-// map wherever the focus is except in a text field or spin box, which keeps them for its
-// cursor and its value.
+// map wherever the focus is except in a text field, a spin box or a table, which keeps them
+// for its cursor, its value or its row.
 
 #include <QList>
 #include <QObject>

@@ -112,7 +112,7 @@ void NavigationKeysTest::ArrowsMoveInTheMapExceptInTextFields() {
   };
   const std::vector<Place> places{{"canvas", w.Child("Img"), false},
                                   {"map", w.Child("MapImg"), false},
-                                  {"font table", w.Child("sgFT"), false},
+                                  {"font table", w.Child("sgFT"), true},
                                   {"width spin box", w.window.Format().WidthSpin(), true},
                                   {"address field", w.Child("MaskEdit1"), true}};
   for (const Place& place : places) {
