@@ -25,11 +25,7 @@ void MoveTo(EditorState& state, const ViewPosition& position) {
   if (formatChanged) {
     UpdateCellSize(state);
   }
-  const std::int64_t index =
-      (static_cast<std::int64_t>(state.CurOffset) - state.PageStart) / state.CharSize();
-  const bool onPage = state.CurOffset >= state.PageStart && index < kCharsPerPage;
-  state.MapCellX = onPage ? static_cast<std::int32_t>(index / kMapRows) : 0;
-  state.MapCellY = onPage ? static_cast<std::int32_t>(index % kMapRows) : 0;
+  HighlightCurrentCell(state);
 }
 
 ByteRange RecordRange(const EditorState& state) {

@@ -65,6 +65,14 @@ void ResetMap(EditorState& state) {
   state.CurOffset = state.PageStart;
 }
 
+void HighlightCurrentCell(EditorState& state) {
+  const std::int64_t into = static_cast<std::int64_t>(state.CurOffset) - state.PageStart;
+  const std::int64_t index = into / state.CharSize();
+  const bool onPage = into >= 0 && index < kCharsPerPage;
+  state.MapCellX = onPage ? static_cast<std::int32_t>(index / kMapRows) : 0;
+  state.MapCellY = onPage ? static_cast<std::int32_t>(index % kMapRows) : 0;
+}
+
 void SetCharFormat(EditorState& state, int width, int height) {
   state.CharWidth = static_cast<std::uint8_t>(std::clamp(width / 8 * 8, 8, kMatrixColumns));
   state.CharHeight = static_cast<std::uint8_t>(std::clamp(height, 2, kMatrixRows - 1));

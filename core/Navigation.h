@@ -49,6 +49,9 @@ std::vector<std::string> RowAddressTexts(const EditorState& state);
 // Changes
 // Makes the first character of the page current and moves the highlight to it.
 void ResetMap(EditorState& state);
+// Puts the map's highlight on the current character's cell; on cell (0, 0) when the current
+// character is not a cell of the page.
+void HighlightCurrentCell(EditorState& state);
 // The character format: width in whole bytes of 8 to 56 pixels, height 2 to 48 rows (values
 // outside are brought into range), then the first character of the page is current.
 void SetCharFormat(EditorState& state, int width, int height);

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-          clang-format fonts-dejavu-core libpng-dev libfreetype-dev libxxhash-dev
+          clang-format fonts-dejavu-core libpng-dev libfreetype-dev libxxhash-dev libicu-dev
           fonts-terminus-otb fonts-unifont xfonts-terminus
           help2man librsvg2-bin desktop-file-utils appstream lintian dpkg-dev file)
 root=$(cd "$(dirname "$0")/.." && pwd)

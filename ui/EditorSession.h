@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "files/Edits.h"
 #include "files/ImageBackup.h"
+#include "files/OpenedImage.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/ImageFile.h"
@@ -48,6 +49,9 @@ public:
   firmware::SaveDialogPreset& SaveDialog() { return saveDialog_; }
   // Saves of the image go through here, which keeps the opened file's first content.
   files::ImageBackup& Backup() { return backup_; }
+  // The image as its file held it at the Open: what the overview compares glyphs with.
+  files::OpenedImage& Opened() { return opened_; }
+  const files::OpenedImage& Opened() const { return opened_; }
   // The image differs from the file it was opened from or last saved to, or the canvas holds
   // strokes not written into it: what New, Open and closing ask about.
   bool HasUnsavedChanges() const;
@@ -118,6 +122,7 @@ private:
   fonts::FontTables tables_;
   firmware::SaveDialogPreset saveDialog_;
   files::ImageBackup backup_;
+  files::OpenedImage opened_;
   std::optional<core::CharMatrix> strokeStart_;
 };
 

@@ -1,6 +1,9 @@
 #include "ui/FontToolWindows.h"
 
 #include "ui/FontCompareWindow.h"
+#include "ui/GlyphGoTo.h"
+#include "ui/GlyphOverviewWindow.h"
+#include "ui/GoToCharacterDialog.h"
 #include "ui/MainWindowActions.h"
 #include "ui/TextPreviewWindow.h"
 
@@ -13,6 +16,8 @@ FontToolWindows::FontToolWindows(EditorSession& session, const MainWindowActions
     : QObject(parent), session_(session), dialogs_(dialogs), parent_(parent) {
   connect(actions.TextPreview, &QAction::triggered, this, [this] { ShowPreview(); });
   connect(actions.CompareImage, &QAction::triggered, this, [this] { ShowCompare(); });
+  connect(actions.GlyphOverview, &QAction::triggered, this, [this] { ShowOverview(); });
+  connect(actions.GoToCharacter, &QAction::triggered, this, [this] { AskCharacter(); });
 }
 
 TextPreviewWindow& FontToolWindows::ShowPreview() {
@@ -32,6 +37,25 @@ FontCompareWindow& FontToolWindows::ShowCompare() {
   compare_->raise();
   compare_->ChooseFile();
   return *compare_;
+}
+
+GlyphOverviewWindow& FontToolWindows::ShowOverview() {
+  if (overview_ == nullptr) {
+    overview_ = new GlyphOverviewWindow(session_, parent_);
+    const QRect main = parent_->frameGeometry();
+    overview_->move(main.right() + 8, main.top());
+  }
+  overview_->show();
+  overview_->raise();
+  return *overview_;
+}
+
+GoToCharacterDialog& FontToolWindows::AskCharacter() {
+  auto* dialog =
+      new GoToCharacterDialog([this](std::int32_t code) { return GoToCharacter(session_, code); }, parent_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+  return *dialog;
 }
 
 } // namespace karvel::ui

@@ -1,7 +1,8 @@
 #pragma once
-// The windows of the font tools, opened from the menus: Edit > Text Preview and File >
-// Compare with Another Image. Each is made at its first use and then shown again as it was
-// left; both stay open beside the main window (non-modal).
+// The windows of the font tools, opened from the menus: Edit > Text Preview, File > Compare
+// with Another Image, Navigation > Glyph Overview and Go to Character. Each window is made at
+// its first use and then shown again as it was left; they stay open beside the main window
+// (non-modal). Go to Character asks in a dialog of its own each time.
 
 #include <QObject>
 
@@ -9,6 +10,8 @@ namespace karvel::ui {
 
 class EditorSession;
 class FontCompareWindow;
+class GlyphOverviewWindow;
+class GoToCharacterDialog;
 class MainWindowActions;
 class TextPreviewWindow;
 class UserDialogs;
@@ -24,6 +27,10 @@ public:
   TextPreviewWindow& ShowPreview();
   // Shows the compare window and asks for the other image.
   FontCompareWindow& ShowCompare();
+  // Shows the overview, at its first showing beside the main window.
+  GlyphOverviewWindow& ShowOverview();
+  // Asks for a character of the selected font and goes to it.
+  GoToCharacterDialog& AskCharacter();
 
 private:
   EditorSession& session_;
@@ -31,6 +38,7 @@ private:
   QWidget* parent_;
   TextPreviewWindow* preview_ = nullptr;
   FontCompareWindow* compare_ = nullptr;
+  GlyphOverviewWindow* overview_ = nullptr;
 };
 
 } // namespace karvel::ui

@@ -6,6 +6,7 @@
 #include "core/EditorHelpers.h"
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
+#include "views/ReferenceTint.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,8 +47,16 @@ GlyphCanvas::GlyphCanvas(EditorSession& session, QWidget* parent)
   Redraw();
 }
 
+void GlyphCanvas::SetReference(std::optional<fonts::ReferenceGlyph> reference) {
+  reference_ = std::move(reference);
+  Redraw();
+}
+
 void GlyphCanvas::Redraw() {
   core::DrawCanvas(picture_, session_.State(), session_.Image());
+  if (reference_) {
+    views::DrawReferenceTint(picture_, session_.State(), *reference_);
+  }
   unwritten_ = core::HoldsUnwrittenStrokes(session_.State(), session_.Document());
   update();
 }
@@ -111,6 +120,9 @@ void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {
   core::EditorState& state = session_.State();
   // The pen holds the value the cell took, also after an inversion.
   core::FillCell(picture_, state, x, y, core::PixelColor(state, static_cast<std::uint8_t>(state.Pen)));
+  if (reference_ && views::TintsCell(state, *reference_, core::CellOf(state, x), core::CellOf(state, y))) {
+    core::FillCell(picture_, state, x, y, views::kReferenceTint);
+  }
   core::ShowWidthPanel(picture_, state, session_.Image());
   update();
   session_.CharEdited(written);

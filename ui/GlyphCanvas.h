@@ -3,8 +3,11 @@
 // mouse presses and moves into pixel edits. It keeps only the picture it shows.
 
 #include "core/Raster.h"
+#include "fonts/ReferenceGlyph.h"
 
 #include <QWidget>
+
+#include <optional>
 
 namespace karvel::ui {
 
@@ -23,6 +26,9 @@ public:
   void Redraw();
   // A frame around the picture while the glyph holds strokes not written into the image.
   bool ShowsUnwritten() const { return unwritten_; }
+  // The glyph tinted under the cells, if one is shown; it is only looked at.
+  const std::optional<fonts::ReferenceGlyph>& Reference() const { return reference_; }
+  void SetReference(std::optional<fonts::ReferenceGlyph> reference);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +44,7 @@ private:
   EditorSession& session_;
   core::Raster picture_;
   bool unwritten_ = false;
+  std::optional<fonts::ReferenceGlyph> reference_;
 };
 
 } // namespace karvel::ui

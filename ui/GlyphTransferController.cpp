@@ -20,7 +20,6 @@ namespace {
 
 const QString kBdfFilter = "BDF font|*.bdf";
 const QString kPngFilter = "PNG image|*.png";
-const QString kFontFilter = "Font file|*.bdf;*.pcf;*.pcf.gz;*.otb;*.ttf;*.otf|All files|*";
 
 QString Quoted(const QString& path) {
   return "\"" + path + "\"";
@@ -140,7 +139,7 @@ void GlyphTransferController::ImportPng() {
 
 void GlyphTransferController::ImportFontFile() {
   const std::optional<SetAndFile> choice =
-      SetAndChosenFile(false, {"Import glyphs from font file", kFontFilter, {}, {}, {}, 1});
+      SetAndChosenFile(false, {"Import glyphs from font file", kFontFileFilter, {}, {}, {}, 1});
   if (!choice) {
     return;
   }

@@ -33,6 +33,7 @@
 #include "ui/NavigationKeys.h"
 #include "ui/OpenCommands.h"
 #include "ui/RecoveryController.h"
+#include "ui/ReferenceCommands.h"
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
 #include "ui/VkpExportRole.h"
@@ -92,6 +93,7 @@ void MainWindow::BuildCommands() {
   const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
                                edit->Write, edit->Undo, edit->Redo};
   auto* navigation = new NavigationCommands(session_, this);
+  addActions(navigation->ArrowActions());
   new NavigationKeys(
       *this, {client_->findChild<QWidget*>("MaskEdit1"), blockBar_->StartField(), blockBar_->EndField()});
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
@@ -105,6 +107,7 @@ void MainWindow::BuildCommands() {
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   new GlyphTransferController(session_, *actions_, *dialogs_, this);
   new FontToolWindows(session_, *actions_, *dialogs_, this);
+  new ReferenceCommands(session_, *canvas_, *actions_->ShowReference, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
   // The caption and its modified mark, in one place.

@@ -21,6 +21,7 @@ class BlockBar;
 class BottomRow;
 class FileMenuController;
 class FormatPanel;
+class GlyphCanvas;
 class HelpCommands;
 class InfoPanel;
 class MainWindowActions;
@@ -100,7 +101,7 @@ private:
   FormatPanel* format_ = nullptr;
   BlockBar* blockBar_ = nullptr;
   BottomRow* bottomRow_ = nullptr;
-  QWidget* canvas_ = nullptr;
+  GlyphCanvas* canvas_ = nullptr;
   OpenCommands* open_ = nullptr;
   FileMenuController* fileMenu_ = nullptr;
   HelpCommands* help_ = nullptr;

@@ -39,6 +39,13 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   ImportFontFile = Make("Import glyphs from font file...");
   CompareImage = Make("Compare with Another Image...");
   TextPreview = Make("Text Preview");
+  ShowReference =
+      Make(tr("Show Reference..."), tr("Show a glyph faintly under the canvas; click again to hide it"));
+  ShowReference->setIcon(ThemeIcon("view-preview", QStyle::SP_FileDialogContentsView));
+  GoToCharacter = Make(tr("Go to Character..."));
+  GoToCharacter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  GlyphOverview = Make(tr("Glyph Overview"));
+  GlyphOverview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
   PluginsLoad = Make("Load");
   RecoverUnsavedWork = Make(tr("Recover Unsaved Work..."));
   Exit = Make("Exit");

@@ -32,6 +32,10 @@ public:
   QAction* Exit;
   // Edit (the glyph commands of the Edit menu belong to the canvas)
   QAction* TextPreview;
+  QAction* ShowReference; // checked while a reference glyph is shown
+  // Navigation (the step commands belong to the navigation)
+  QAction* GoToCharacter;
+  QAction* GlyphOverview;
   // Block
   QAction* PasteBlock;
   QAction* TrueCharMap;

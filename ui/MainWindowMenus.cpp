@@ -32,9 +32,12 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
   edit->addSeparator();
   edit->addActions({glyph.Read, glyph.Write});
   edit->addSeparator();
-  edit->addAction(actions.TextPreview);
+  edit->addActions({actions.TextPreview, actions.ShowReference});
 
-  bar.addMenu("Navigation")->addActions(navigation);
+  QMenu* moves = bar.addMenu("Navigation");
+  moves->addActions(navigation);
+  moves->addSeparator();
+  moves->addActions({actions.GoToCharacter, actions.GlyphOverview});
 
   QMenu* block = bar.addMenu("Block");
   block->addActions({actions.PasteBlock, actions.TrueCharMap});

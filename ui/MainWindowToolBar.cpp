@@ -23,6 +23,8 @@ MainWindowToolBar::MainWindowToolBar(const MainWindowActions& actions, const Gly
   addSeparator();
   AddButtons({glyph.Read, glyph.Write});
   addSeparator();
+  AddButtons({actions.ShowReference});
+  addSeparator();
   AddButtons({actions.Cyrillic, actions.Greek, actions.Icons, actions.Numbers, actions.English});
   addSeparator();
 

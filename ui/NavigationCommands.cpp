@@ -5,6 +5,9 @@
 
 #include <QAction>
 
+#include <array>
+#include <utility>
+
 namespace karvel::ui {
 
 NavigationCommands::NavigationCommands(EditorSession& session, QObject* parent)
@@ -13,6 +16,16 @@ NavigationCommands::NavigationCommands(EditorSession& session, QObject* parent)
   actions_ = {Make("- 1", Qt::Key_Insert, MinusOne),     Make("- char", Qt::Key_Home, MinusChar),
               Make("- page", Qt::Key_PageUp, MinusPage), Make("+ 1", Qt::Key_Delete, PlusOne),
               Make("+ char", Qt::Key_End, PlusChar),     Make("+ page", Qt::Key_PageDown, PlusPage)};
+  const std::array<std::pair<Qt::Key, core::MapMove>, 4> arrows{{{Qt::Key_Up, core::MapMove::Up},
+                                                                 {Qt::Key_Down, core::MapMove::Down},
+                                                                 {Qt::Key_Left, core::MapMove::Left},
+                                                                 {Qt::Key_Right, core::MapMove::Right}}};
+  for (const auto& [key, move] : arrows) {
+    auto* action = new QAction(this);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, move] { Move(session_, move); });
+    arrows_.append(action);
+  }
 }
 
 QAction* NavigationCommands::Make(const char* text, QKeySequence shortcut, core::NavCommand command) {
@@ -31,6 +44,21 @@ void NavigationCommands::Step(EditorSession& session, core::NavCommand command) 
   } else {
     CodesGroup::ClearCodes(session);
   }
+  session.ShowCurrentChar();
+}
+
+void NavigationCommands::Move(EditorSession& session, core::MapMove move) {
+  core::EditorState& state = session.State();
+  const auto to =
+      core::MoveOnMap({state.PageStart, state.CurOffset}, move, state.CharSize(), state.ImageSize);
+  if (!to) {
+    return;
+  }
+  state.PageStart = static_cast<std::int32_t>(to->PageStart);
+  state.CurOffset = static_cast<std::int32_t>(to->CurOffset);
+  core::HighlightCurrentCell(state);
+  // As a click on the map: the codes of the character now current.
+  CodesGroup::ShowCodes(session);
   session.ShowCurrentChar();
 }
 

@@ -3,6 +3,7 @@
 // command takes (menu, shortcut or navigation-bar button): step the page, update the code
 // labels, show the first character of the page.
 
+#include "core/MapMoves.h"
 #include "core/Navigation.h"
 
 #include <QList>
@@ -22,15 +23,20 @@ public:
   // Queries
   // In menu order: "- 1", "- char", "- page", "+ 1", "+ char", "+ page".
   QList<QAction*> MenuActions() const { return actions_; }
+  // The arrow keys: the cell above, below, left or right of the current one in the map.
+  QList<QAction*> ArrowActions() const { return arrows_; }
 
   // Changes
   static void Step(EditorSession& session, core::NavCommand command);
+  // Makes the map's neighbouring cell current, turning the page at its edges.
+  static void Move(EditorSession& session, core::MapMove move);
 
 private:
   QAction* Make(const char* text, QKeySequence shortcut, core::NavCommand command);
 
   EditorSession& session_;
   QList<QAction*> actions_;
+  QList<QAction*> arrows_;
 };
 
 } // namespace karvel::ui

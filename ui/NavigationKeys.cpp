@@ -1,12 +1,29 @@
 #include "ui/NavigationKeys.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <utility>
 
 namespace karvel::ui {
+namespace {
+
+// Widgets whose own cursor the arrow keys move: text, a value, or the row of a table.
+bool KeepsArrows(const QWidget& widget) {
+  return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
+         qobject_cast<const QTextEdit*>(&widget) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(&widget) != nullptr;
+}
+
+} // namespace
 
 NavigationKeys::NavigationKeys(QWidget& window, QList<QWidget*> cursorFields)
     : QObject(&window), window_(window), cursorFields_(std::move(cursorFields)) {
@@ -37,6 +54,16 @@ bool NavigationKeys::eventFilter(QObject* watched, QEvent* event) {
   case Qt::Key_End:
     if (cursorFields_.contains(widget)) {
       return false;
+    }
+    break;
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+    if (KeepsArrows(*widget)) {
+      // Accepted, the override gives the key to the widget instead of the map.
+      event->accept();
+      return true;
     }
     break;
   default:

@@ -86,6 +86,7 @@ bool OpenCommands::LoadImage(const QString& path) {
   }
   session_.SaveDialog() = outcome.SaveDialog;
   session_.Backup().Opened(state.OpenedFile);
+  session_.Opened().Opened(session_.Image());
   // The image is in and analysed whatever follows; the view must show it even after a
   // database or file-name format that did not read.
   if (!outcome.lookupError.empty()) {

@@ -52,6 +52,9 @@ public:
                                         const QStringList& items) = 0;
 };
 
+// The font files FreeType reads, for the glyph import and the reference glyph.
+inline constexpr const char* kFontFileFilter = "Font file|*.bdf;*.pcf;*.pcf.gz;*.otb;*.ttf;*.otf|All files|*";
+
 // The filter text Qt's dialogs take: "binary file (*.bin);;flash file (*.fls)".
 QString QtFilter(const QString& filter);
 

@@ -10,6 +10,7 @@
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
 #include "files/Edits.h"
+#include "files/OpenedImage.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -53,6 +54,7 @@ struct Editor {
   core::EditorState state;
   core::Document document;
   testing::TempDir dir;
+  OpenedImage opened;
 };
 
 using Action = std::function<void(Editor&)>;
@@ -130,6 +132,18 @@ std::vector<Row> ContractRows() {
          set.Glyphs = {{0x41, e.state.CurOffset - kCharSize}, {0x42, e.state.CurOffset}};
          const fonts::GlyphRecord record{5, std::vector<std::uint8_t>(12, 0x18)};
          return ImportEdit(set, {record, record});
+       })},
+      // The current glyph, cleared since the file was opened, and the next one go back.
+      {"Revert to Opened",
+       [](Editor& e) {
+         e.opened.Opened(e.document.Content());
+         AutoWriteOn(e);
+         ApplyEdit(e.state, e.document, ClearEdit());
+       },
+       Command([](Editor& e) {
+         const std::vector<core::ByteRange> records = {{e.state.CurOffset, kCharSize},
+                                                       {e.state.CurOffset + kCharSize, kCharSize}};
+         return RevertToOpenedEdit(e.opened, records);
        })},
   };
 }

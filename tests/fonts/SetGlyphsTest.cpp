@@ -1,5 +1,7 @@
 #include "fonts/SetGlyphs.h"
 
+#include "fonts/ReferenceGlyph.h"
+
 #include "firmware/FontDiscovery.h"
 #include "tests/support/FontImageBuilder.h"
 
@@ -98,6 +100,21 @@ TEST(SetGlyphsTest, ReadAndEncodeRoundTrip) {
   const std::vector<std::uint8_t> bytes = EncodeGlyph(set, glyph);
   ASSERT_EQ(bytes.size(), 25u);
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), d.image.Bytes().begin() + set.Glyphs[0].Offset));
+}
+
+TEST(SetGlyphsTest, AReferenceIsAnyGlyphOfAnyFontAndSet) {
+  const Discovered d = Build({{12, {{0x00, 0x20, 0x7E, 2}, {0x400, 0x10, 0x4F, 2}}}});
+  const std::optional<ReferenceGlyph> zhe = ReferenceFromImage(d.image, d.area, 1, 2, 0x416);
+  ASSERT_TRUE(zhe.has_value());
+  EXPECT_EQ(zhe->Width, 16);
+  EXPECT_EQ(zhe->Height, 12);
+  const std::vector<GlyphSet> sets = ReadFontSets(d.image, d.area, 1);
+  EXPECT_EQ(zhe->Record, ReadGlyph(d.image, sets[1], *sets[1].Find(0x416)));
+  EXPECT_EQ(zhe->Ink(0, 0), zhe->Record.Pixel(2, 0, 0));
+  EXPECT_FALSE(ReferenceFromImage(d.image, d.area, 1, 2, 0x450).has_value()) << "past the set's last code";
+  EXPECT_FALSE(ReferenceFromImage(d.image, d.area, 1, 1, 0x416).has_value()) << "in another set";
+  EXPECT_FALSE(ReferenceFromImage(d.image, d.area, 1, 3, 0x416).has_value());
+  EXPECT_FALSE(ReferenceFromImage(d.image, d.area, 2, 1, 0x41).has_value());
 }
 
 } // namespace

@@ -145,6 +145,8 @@ void MainWindowTest::ToolBarButtonsInOrderWithScriptsHidden() {
                              "Read char image from memory",
                              "Write char image to memory",
                              "|",
+                             "Show a glyph faintly under the canvas; click again to hide it",
+                             "|",
                              "Cyrillic",
                              "Greek",
                              "Icons",
@@ -153,9 +155,11 @@ void MainWindowTest::ToolBarButtonsInOrderWithScriptsHidden() {
                              "|",
                              "",
                              "mail"}));
-  QCOMPARE(visible, QStringList({"New", "Open", "Merge", "Save", "Save vkp", "|", "Clear char image",
-                                 "Copy char image", "Paste char image", "|", "Read char image from memory",
-                                 "Write char image to memory", "|", "|", "", "mail"}));
+  QCOMPARE(
+      visible,
+      QStringList({"New", "Open", "Merge", "Save", "Save vkp", "|", "Clear char image", "Copy char image",
+                   "Paste char image", "|", "Read char image from memory", "Write char image to memory", "|",
+                   "Show a glyph faintly under the canvas; click again to hide it", "|", "|", "", "mail"}));
   QVERIFY(!window.Actions().Cyrillic->isVisible());
 
   auto* mail = window.ToolBar().findChild<QLabel*>("mail");
@@ -183,9 +187,10 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
            QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
-                        "Read", "Write", "|", "Text Preview"}));
+                        "Read", "Write", "|", "Text Preview", "Show Reference..."}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
-           QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
+           QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown",
+                        "|", "Go to Character... Ctrl+G", "Glyph Overview Ctrl+Shift+G"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
            QStringList({"Paste block", "True Char Map", "|", "Reset markers"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Options")),

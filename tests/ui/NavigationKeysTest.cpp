@@ -53,6 +53,7 @@ class NavigationKeysTest : public QObject {
 private slots:
   void KeysStepWhereverTheFocusIs();
   void CanvasAndMapTakeTheFocus();
+  void ArrowsMoveInTheMapExceptInTextFields();
 };
 
 void NavigationKeysTest::KeysStepWhereverTheFocusIs() {
@@ -96,6 +97,54 @@ void NavigationKeysTest::CanvasAndMapTakeTheFocus() {
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(QApplication::focusWidget(), clicked);
   }
+}
+
+void NavigationKeysTest::ArrowsMoveInTheMapExceptInTextFields() {
+  Window w;
+  QVERIFY(w.opened);
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  const karvel::core::EditorState& state = w.window.Session().State();
+  const int record = state.CharSize();
+  struct Place {
+    const char* name;
+    QWidget* widget;
+    bool keepsArrows;
+  };
+  const std::vector<Place> places{{"canvas", w.Child("Img"), false},
+                                  {"map", w.Child("MapImg"), false},
+                                  {"font table", w.Child("sgFT"), true},
+                                  {"width spin box", w.window.Format().WidthSpin(), true},
+                                  {"address field", w.Child("MaskEdit1"), true}};
+  for (const Place& place : places) {
+    QVERIFY2(place.widget != nullptr, place.name);
+    w.Reset();
+    place.widget->setFocus();
+    QTest::keyClick(place.widget, Qt::Key_Down);
+    QVERIFY2((state.CurOffset == Window::kStart) == place.keepsArrows, place.name);
+  }
+
+  // Down goes down the column, then on to the next; Up from the first cell ends the previous
+  // page; Right from the last column starts the next page in the same row.
+  QWidget* canvas = w.Child("Img");
+  canvas->setFocus();
+  w.Reset();
+  for (int k = 0; k < 9; ++k) {
+    QTest::keyClick(canvas, Qt::Key_Down);
+  }
+  QCOMPARE(state.CurOffset, Window::kStart + 9 * record);
+  QCOMPARE(state.MapCellX, 1);
+  QCOMPARE(state.MapCellY, 1);
+  w.Reset();
+  QTest::keyClick(canvas, Qt::Key_Up);
+  QCOMPARE(state.PageStart, Window::kStart - 32 * record);
+  QCOMPARE(state.CurOffset, Window::kStart - record);
+  QCOMPARE(state.MapCellX, 3);
+  QCOMPARE(state.MapCellY, 7);
+  QTest::keyClick(canvas, Qt::Key_Right);
+  QCOMPARE(state.PageStart, Window::kStart);
+  QCOMPARE(state.CurOffset, Window::kStart + 7 * record);
+  QCOMPARE(state.MapCellX, 0);
+  QCOMPARE(state.MapCellY, 7);
 }
 
 QTEST_MAIN(NavigationKeysTest)

@@ -1,0 +1,35 @@
+#include "ui/ReferenceCommands.h"
+
+#include "ui/GlyphCanvas.h"
+#include "ui/ReferenceDialog.h"
+
+#include <QAction>
+
+namespace karvel::ui {
+
+ReferenceCommands::ReferenceCommands(EditorSession& session, GlyphCanvas& canvas, QAction& action,
+                                     UserDialogs& dialogs, QWidget* window)
+    : QObject(window), session_(session), canvas_(canvas), action_(action), dialogs_(dialogs),
+      window_(window) {
+  action_.setCheckable(true);
+  connect(&action_, &QAction::triggered, this, &ReferenceCommands::Toggle);
+}
+
+void ReferenceCommands::Toggle() {
+  if (canvas_.Reference()) {
+    canvas_.SetReference(std::nullopt);
+    action_.setChecked(false);
+    return;
+  }
+  // Checked only once a glyph is shown.
+  action_.setChecked(false);
+  auto* dialog = new ReferenceDialog(session_, dialogs_, window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    canvas_.SetReference(dialog->Reference());
+    action_.setChecked(canvas_.Reference().has_value());
+  });
+  dialog->open();
+}
+
+} // namespace karvel::ui
