@@ -103,12 +103,13 @@ PatchPlan PlanPatch(std::span<const std::uint8_t> image, const VkpPatch& patch, 
     }
     std::span<const std::uint8_t> target = r.New;
     if (revert) {
-      if (!r.HasOld()) {
-        plan.Errors.push_back({line, "no old data to revert to"});
-        return;
-      }
+      // A record the patch keeps from undo needs no old data either.
       if (!r.Pragmas.Undo) {
         plan.Warnings.push_back({line, "not reverted: the patch disables undo here"});
+        return;
+      }
+      if (!r.HasOld()) {
+        plan.Errors.push_back({line, "no old data to revert to"});
         return;
       }
       target = std::span<const std::uint8_t>(r.Old).first(r.New.size());

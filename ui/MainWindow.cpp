@@ -35,6 +35,7 @@
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
 #include "ui/VkpExportRole.h"
+#include "ui/VkpPatchController.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -102,6 +103,7 @@ void MainWindow::BuildCommands() {
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   new GlyphTransferController(session_, *actions_, *dialogs_, this);
   new FontToolWindows(session_, *actions_, *dialogs_, this);
+  new VkpPatchController(session_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
   // The caption and its modified mark, in one place.

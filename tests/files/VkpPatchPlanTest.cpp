@@ -198,7 +198,7 @@ TEST(VkpPatchPlanTest, ApplyAndRevertAgainstTheImage) {
        {}},
       {"undo disabled",
        patched,
-       "#pragma disable undo\n4: 0405 AABB\n#pragma enable undo\n8: 08 CC",
+       "#pragma disable undo\n4: AABB\n#pragma enable undo\n8: 08 CC",
        kRevert,
        PlanStatus::NothingToDo,
        PlanStatus::NothingToDo,
