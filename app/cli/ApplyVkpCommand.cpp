@@ -3,8 +3,10 @@
 #include "app/cli/Commands.h"
 #include "app/cli/PatchFile.h"
 
+#include "files/Edits.h"
 #include "files/VkpPatchPlan.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -31,10 +33,11 @@ int Run(const ApplyArgs& args, Io io) {
   if (!image) {
     return kFileUnusable;
   }
-  const std::optional<files::VkpPatch> patch = ReadPatchFile(args.patch, io);
-  if (!patch) {
+  std::optional<files::VkpPatch> read = ReadPatchFile(args.patch, io);
+  if (!read) {
     return kFileUnusable;
   }
+  const auto patch = std::make_shared<const files::VkpPatch>(std::move(*read));
   const auto direction = args.revert ? files::PatchDirection::Revert : files::PatchDirection::Apply;
   const files::PatchPlan plan = files::PlanPatch(*image, *patch, direction);
   PrintLineMessages(plan.Warnings, io.err);
@@ -56,8 +59,13 @@ int Run(const ApplyArgs& args, Io io) {
     break;
   }
   PrintLineMessages(plan.Conflicts, io.err);
-  files::ApplyWrites(*image, plan);
-  if (const int status = WriteOutput(args.output, *image, io); status != 0) {
+  // The very edit the window applies, so that both write the same bytes.
+  core::Document document(core::Image(std::move(*image)));
+  core::EditorState editor;
+  files::ApplyEdit(
+      editor, document,
+      files::PatchEdit(std::filesystem::path(args.patch).filename().string(), patch, direction, args.force));
+  if (const int status = WriteOutput(args.output, document.Content().Bytes(), io); status != 0) {
     return status;
   }
   io.out << "Wrote " << Records(plan.Writes.size()) << ", " << plan.ByteCount()
