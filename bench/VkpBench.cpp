@@ -1,13 +1,16 @@
 // The vkp comparison and text building on 32 MiB images, against a plain memcmp of the same
-// two buffers over their whole length: the least any full comparison has to do.
+// two buffers over their whole length: the least any full comparison has to do. Reading that
+// patch back and planning its apply are measured beside the export that wrote it.
 
 #include "files/VkpDiff.h"
 #include "files/VkpExport.h"
+#include "files/VkpPatchPlan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,13 +83,43 @@ void BM_FindDifferences(benchmark::State& state) {
   SetLabel(state);
 }
 
+const karvel::files::VkpHeader kHeader{"KARVEL 1.0", "001", "12/12/26", "21:55:25", "SIEMENS C65, 50, fw:3C"};
+
 void BM_BuildVkpExport(benchmark::State& state) {
   const ImagePair& pair = Pair(static_cast<int>(state.range(0)));
-  const karvel::files::VkpHeader header{"KARVEL 1.0", "001", "12/12/26", "21:55:25",
-                                        "SIEMENS C65, 50, fw:3C"};
   for (auto _ : state) {
-    auto result = karvel::files::BuildVkpExport(pair.disk, pair.image, header, {true, true, 16});
+    auto result = karvel::files::BuildVkpExport(pair.disk, pair.image, kHeader, {true, true, 16});
     benchmark::DoNotOptimize(result.Text.data());
+  }
+  SetLabel(state);
+}
+
+const std::string& ExportText(int changes) {
+  static std::string scattered, onePercent;
+  std::string& text = changes == 0 ? onePercent : scattered;
+  if (text.empty()) {
+    const ImagePair& pair = Pair(changes);
+    text = karvel::files::BuildVkpExport(pair.disk, pair.image, kHeader, {true, true, 16}).Text;
+  }
+  return text;
+}
+
+void BM_ReadVkpPatch(benchmark::State& state) {
+  const std::string& text = ExportText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto patch = karvel::files::ReadVkpPatch(text);
+    benchmark::DoNotOptimize(patch.Records.data());
+  }
+  SetLabel(state);
+}
+
+void BM_PlanVkpPatch(benchmark::State& state) {
+  const ImagePair& pair = Pair(static_cast<int>(state.range(0)));
+  const karvel::files::VkpPatch patch =
+      karvel::files::ReadVkpPatch(ExportText(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    auto plan = karvel::files::PlanPatch(pair.disk, patch, karvel::files::PatchDirection::Apply);
+    benchmark::DoNotOptimize(plan.Writes.data());
   }
   SetLabel(state);
 }
@@ -95,5 +128,7 @@ BENCHMARK(BM_MemcmpBaseline)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcmpFullLength)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDifferences)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildVkpExport)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadVkpPatch)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanVkpPatch)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -76,6 +76,24 @@ Edit PortEdit(fonts::PortPlan plan) {
           core::CharSource::Image};
 }
 
+Edit PatchEdit(const std::string& name, std::shared_ptr<const VkpPatch> patch, PatchDirection direction,
+               bool force, PatchPlan* result) {
+  const std::string label = (direction == PatchDirection::Apply ? "Apply patch " : "Revert patch ") + name;
+  return {label,
+          [patch = std::move(patch), direction, force, result](core::EditorState&, core::Document& document) {
+            PatchPlan plan = PlanPatch(document.Content().Bytes(), *patch, direction);
+            if (plan.MayWrite(force)) {
+              for (const PatchWrite& w : plan.Writes) {
+                document.Write(w.Offset, w.Bytes);
+              }
+            }
+            if (result != nullptr) {
+              *result = std::move(plan);
+            }
+          },
+          core::CharSource::Image};
+}
+
 Edit ImportEdit(fonts::GlyphSet set, std::vector<fonts::GlyphRecord> records) {
   return {"Import glyphs",
           [set = std::move(set), records = std::move(records)](core::EditorState&, core::Document& document) {

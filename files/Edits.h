@@ -7,9 +7,11 @@
 #include "core/GlyphTransforms.h"
 #include "files/BlockMarkers.h"
 #include "files/FileCommands.h"
+#include "files/VkpPatchPlan.h"
 #include "fonts/GlyphPort.h"
 #include "fonts/SetGlyphs.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ Edit MergeEdit(std::string path, CommandResult* result = nullptr);
 Edit PortEdit(fonts::PortPlan plan);
 // "Import glyphs": the records of a sheet or font file written over the set's glyphs.
 Edit ImportEdit(fonts::GlyphSet set, std::vector<fonts::GlyphRecord> records);
+// "Apply patch NAME" or "Revert patch NAME": the patch planned against the image, its writes
+// made when the plan allows them (past conflicts only when forced); result (when given)
+// receives the plan.
+Edit PatchEdit(const std::string& name, std::shared_ptr<const VkpPatch> patch, PatchDirection direction,
+               bool force, PatchPlan* result = nullptr);
 
 // Applies the edit to the document as one step, without a window to redraw.
 core::StepEffect ApplyEdit(core::EditorState& state, core::Document& document, const Edit& edit);

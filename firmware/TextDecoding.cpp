@@ -105,18 +105,18 @@ std::u32string DecodeUtf8(std::string_view text) {
   return codes;
 }
 
+char32_t Cp1251CodePoint(std::uint8_t byte) {
+  if (byte < 0x80) {
+    return byte;
+  }
+  return byte < 0xC0 ? kCp1251High[byte - 0x80] : static_cast<char32_t>(0x0410 + (byte - 0xC0));
+}
+
 std::string Cp1251ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
   for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      out.push_back(c);
-    } else if (b < 0xC0) {
-      AppendUtf8(out, kCp1251High[b - 0x80]);
-    } else {
-      AppendUtf8(out, static_cast<char32_t>(0x0410 + (b - 0xC0)));
-    }
+    AppendUtf8(out, Cp1251CodePoint(static_cast<std::uint8_t>(c)));
   }
   return out;
 }

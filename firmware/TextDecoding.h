@@ -16,6 +16,9 @@ std::size_t InvalidUtf8Offset(std::string_view text);
 // The code points of UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
+// The code point of a windows-1251 byte; U+FFFD for the byte the code page leaves undefined.
+char32_t Cp1251CodePoint(std::uint8_t byte);
+
 // Each byte as its windows-1251 character, in UTF-8. Bytes the code page leaves undefined
 // become U+FFFD.
 std::string Cp1251ToUtf8(std::string_view text);

@@ -187,6 +187,27 @@ void WriteVkp(CorpusWriter& w) {
   w.Write("vkp", "raw", out);
 }
 
+void WriteVkpPatch(CorpusWriter& w) {
+  // Image bytes count up from the fill byte: at 0x200 of an image filled from 0 stand 00 01 02.
+  const auto patch = [&](const char* name, std::uint16_t size, std::uint8_t fill, const std::string& text) {
+    FuzzOutput out;
+    out.U16(size).U8(fill).Text(text);
+    w.Write("vkp_patch", name, out);
+  };
+  patch("export", 0x400, 0,
+        ";KARVEL 5.3 build 225 vkp export, 12.12.2026 at 21:55:25\r\n;notice\r\n\r\n"
+        "00000200: 0001 A1A2\r\n00000205: 05 A6\r\n");
+  patch("items", 0x400, 0x10,
+        "100: 0x1234,0n101,0i-00002 \"A\\x41\\101\\n\"\r\n"
+        "110: '\xC1\\u0416' AABB\\\r\n  CCDD ; tail\r\n120: 0i18446744073709551615\r\n");
+  patch("pragmas-offsets", 0x300, 0xF0,
+        "#pragma enable old_equal_ff\n+100\n/* block\ncomment */ 0: AA\n-0x50\n60: BB // c\n+0\n"
+        "#pragma disable old_equal_ff\n#pragma disable undo\n10: 00 01 # c\n#pragma enable undo\r");
+  patch("faults", 0x40, 0,
+        "10: ABC\n11: XXYY\n12: 0i1234\n13: AA;c\n14: \"a/*\"\n#pragma once\n15: AABB CC\n*/\n/* open");
+  patch("overlap", 0x20, 0, "4: 04 AA\n4: AA BB\n1C: 1C1D1E1F 0x44434241\n");
+}
+
 FuzzOutput Codec(std::uint8_t width, std::uint8_t height, std::uint8_t flags, std::uint16_t size,
                  std::int16_t curFromEnd, std::int16_t pageFromEnd) {
   FuzzOutput out;
@@ -296,6 +317,7 @@ int main(int argc, char** argv) {
   karvel::fuzzing::WriteDatabase(writer);
   karvel::fuzzing::WriteSettings(writer);
   karvel::fuzzing::WriteVkp(writer);
+  karvel::fuzzing::WriteVkpPatch(writer);
   karvel::fuzzing::WriteCodec(writer);
   karvel::fuzzing::WriteSheet(writer);
   karvel::fuzzing::WriteFontFile(writer);

@@ -1,14 +1,11 @@
 #include "ui/FontCompareWindow.h"
 
-#include "core/NumberText.h"
-
 #include "core/EditSteps.h"
 #include "files/Edits.h"
-#include "files/GlyphSheet.h"
 #include "fonts/GlyphPort.h"
 #include "fonts/GoToGlyph.h"
 #include "ui/EditorSession.h"
-#include "ui/RasterImage.h"
+#include "ui/GlyphCellView.h"
 #include "ui/UserDialogs.h"
 
 #include <QComboBox>
@@ -26,30 +23,6 @@
 #include <set>
 
 namespace karvel::ui {
-namespace {
-
-// Each glyph is shown as a sheet cell (width strip above the pixels) about this many pixels
-// across, whatever its format.
-constexpr int kGlyphView = 150;
-
-QString CodeText(std::int32_t code) {
-  return QString::fromStdString(core::CodeHex(static_cast<std::uint32_t>(code)));
-}
-
-QString CharacterText(std::int32_t code) {
-  if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-    return {};
-  }
-  const char32_t c = static_cast<char32_t>(code);
-  return QString::fromUcs4(&c, 1);
-}
-
-QString FontText(const fonts::FontTables& tables, int row) {
-  return QString::number(row) + " " + QString::fromStdString(tables.FontName(row));
-}
-
-} // namespace
-
 FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs), file_(new QLabel(this)),
       fontA_(new QComboBox(this)), fontB_(new QComboBox(this)), list_(new QTableWidget(0, 4, this)),
@@ -178,12 +151,12 @@ void FontCompareWindow::FillFontChoices() {
   const firmware::FontArea& area = session_.Analysis().Area;
   if (area.FontsFound) {
     for (int row = 1; row <= area.FontCount; ++row) {
-      fontA_->addItem(FontText(session_.Tables(), row), row);
+      fontA_->addItem(FontRowText(session_.Tables(), row), row);
     }
   }
   if (other_) {
     for (int row = 1; row <= other_->Analysis.Area.FontCount; ++row) {
-      fontB_->addItem(FontText(other_->Tables, row), row);
+      fontB_->addItem(FontRowText(other_->Tables, row), row);
     }
   }
   // At first the font selected in the editor, when there is one.
@@ -200,7 +173,7 @@ void FontCompareWindow::FillSetChoices() {
   const int rowA = fontA_->currentData().toInt();
   if (rowA > 0) {
     for (const fonts::GlyphSet& set : fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, rowA)) {
-      setRow_->addItem(QString::number(set.Row) + " (" + CodeText(set.Base) + ")", set.Row);
+      setRow_->addItem(QString::number(set.Row) + " (" + GlyphCodeText(set.Base) + ")", set.Row);
     }
   }
   setRow_->setCurrentIndex(std::max(setRow_->findData(chosen), 0));
@@ -254,11 +227,11 @@ void FontCompareWindow::Compare() {
     const int a = pair.RowA;
     const int b = pair.RowB;
     const fonts::GlyphDifference& d = Difference(r);
-    const QString font =
-        a == b ? FontText(session_.Tables(), a) : FontText(session_.Tables(), a) + " / " + QString::number(b);
+    const QString font = a == b ? FontRowText(session_.Tables(), a)
+                                : FontRowText(session_.Tables(), a) + " / " + QString::number(b);
     list_->setItem(r, 0, new QTableWidgetItem(font));
-    list_->setItem(r, 1, new QTableWidgetItem(CodeText(d.Code)));
-    list_->setItem(r, 2, new QTableWidgetItem(CharacterText(d.Code)));
+    list_->setItem(r, 1, new QTableWidgetItem(GlyphCodeText(d.Code)));
+    list_->setItem(r, 2, new QTableWidgetItem(GlyphCharacterText(d.Code)));
     list_->setItem(r, 3, new QTableWidgetItem(fonts::ChangeName(d.Change)));
   }
   // Narrow columns so that the kind of difference shows without scrolling.
@@ -275,20 +248,8 @@ void FontCompareWindow::ShowSelectedGlyphs() {
   }
   const fonts::GlyphDifference& d = Difference(row);
   const std::size_t pair = entries_[static_cast<std::size_t>(row)].Pair;
-  // The whole cell, not just the columns the width byte lets the phone draw: a difference
-  // beyond the width shows too.
-  const auto show = [&](QLabel* label, const fonts::FontSide& side, int setRow, std::int64_t offset) {
-    const auto set = std::ranges::find(side.Sets, setRow, &fonts::GlyphSet::Row);
-    if (offset < 0 || set == side.Sets.end()) {
-      return;
-    }
-    const fonts::GlyphRecord glyph = fonts::ReadGlyph(*side.Image, *set, {d.Code, offset});
-    const int scale = std::clamp(kGlyphView / std::max(set->Width, set->Height + 1), 1, 8);
-    label->setPixmap(
-        QPixmap::fromImage(ToQImage(files::DrawGlyphCell(glyph, set->Width, set->Height, scale), palette())));
-  };
-  show(glyphA_, SideA(pair), d.SetA, d.OffsetA);
-  show(glyphB_, SideB(pair), d.SetB, d.OffsetB);
+  glyphA_->setPixmap(GlyphCellPixmap(SideA(pair), d.SetA, d.Code, d.OffsetA, palette()));
+  glyphB_->setPixmap(GlyphCellPixmap(SideB(pair), d.SetB, d.Code, d.OffsetB, palette()));
 }
 
 void FontCompareWindow::GoToDifference(int listRow) {
@@ -338,7 +299,7 @@ void FontCompareWindow::Port(const std::map<std::size_t, std::vector<std::int32_
   for (const auto& [pair, list] : codes) {
     fonts::PortPlan plan = fonts::PlanPort(SideA(pair), SideB(pair), list);
     for (const fonts::SkippedGlyph& s : plan.Skipped) {
-      notes << "Font " + QString::number(comparisons_[pair].RowA) + " " + CodeText(s.Code) + ": " +
+      notes << "Font " + QString::number(comparisons_[pair].RowA) + " " + GlyphCodeText(s.Code) + ": " +
                    QString::fromStdString(s.Reason);
     }
     std::move(plan.Writes.begin(), plan.Writes.end(), std::back_inserter(all.Writes));

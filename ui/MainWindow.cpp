@@ -37,6 +37,7 @@
 #include "ui/ScriptToolButtons.h"
 #include "ui/UserDialogs.h"
 #include "ui/VkpExportRole.h"
+#include "ui/VkpPatchController.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -108,6 +109,7 @@ void MainWindow::BuildCommands() {
   new GlyphTransferController(session_, *actions_, *dialogs_, this);
   new FontToolWindows(session_, *actions_, *dialogs_, this);
   new ReferenceCommands(session_, *canvas_, *actions_->ShowReference, *dialogs_, this);
+  new VkpPatchController(session_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
   // The caption and its modified mark, in one place.

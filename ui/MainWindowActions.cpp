@@ -31,6 +31,8 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   Save->setIcon(ThemeIcon("document-save", QStyle::SP_DialogSaveButton));
   SaveVkp = Make("Save vkp", "Save vkp");
   SaveVkp->setIcon(ThemeIcon("document-save-as", QStyle::SP_DriveFDIcon));
+  ApplyVkp = Make(tr("Apply vkp Patch..."));
+  RevertVkp = Make(tr("Revert vkp Patch..."));
   SaveBlock = Make("Save block", "Save block");
   ExportSetBdf = Make("Export set as BDF...");
   ExportFontBdf = Make("Export font as BDF...");

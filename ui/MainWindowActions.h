@@ -20,6 +20,8 @@ public:
   QAction* Merge;
   QAction* Save;
   QAction* SaveVkp;
+  QAction* ApplyVkp;
+  QAction* RevertVkp;
   QAction* SaveBlock;
   QAction* ExportSetBdf;
   QAction* ExportFontBdf;

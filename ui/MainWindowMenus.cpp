@@ -10,8 +10,8 @@ namespace karvel::ui {
 QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const GlyphToolActions& glyph,
                       const QList<QAction*>& navigation) {
   QMenu* file = bar.addMenu("File");
-  file->addActions({actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp,
-                    actions.SaveBlock, actions.CompareImage});
+  file->addActions({actions.New, actions.Open, actions.Merge, actions.Save, actions.SaveVkp, actions.ApplyVkp,
+                    actions.RevertVkp, actions.SaveBlock, actions.CompareImage});
   file->addSeparator();
   file->addActions({actions.ExportSetBdf, actions.ExportFontBdf, actions.ExportSetPng, actions.ImportPng,
                     actions.ImportFontFile});

@@ -86,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PortCodesNotHex",
                   {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41,zz", "-o", "o"}},
         UsageCase{"PortCodesAndSet",
-                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41", "--set", "1", "-o", "o"}}),
+                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41", "--set", "1", "-o", "o"}},
+        UsageCase{"ApplyVkpWithoutOutput", {"apply-vkp", "a.bin", "p.vkp"}},
+        UsageCase{"ApplyVkpMissingPatch", {"apply-vkp", "a.bin", "-o", "o.bin"}},
+        UsageCase{"ApplyVkpUnknownOption", {"apply-vkp", "a.bin", "p.vkp", "-o", "o.bin", "--undo"}},
+        UsageCase{"VkpGlyphsMissingPatch", {"vkp-glyphs", "a.bin"}},
+        UsageCase{"VkpGlyphsExtraArgument", {"vkp-glyphs", "a.bin", "p.vkp", "c.vkp"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
@@ -100,7 +105,9 @@ TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
                                                {"import-glyphs", "--help"},
                                                {"render", "--help"},
                                                {"diff-fonts", "--help"},
-                                               {"port", "--help"}}) {
+                                               {"port", "--help"},
+                                               {"apply-vkp", "--help"},
+                                               {"vkp-glyphs", "--help"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();

@@ -13,6 +13,7 @@
 #include "files/OpenedImage.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VkpRecordText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,16 @@ core::Image Fixture() {
                                   : static_cast<std::uint8_t>(i * 37 + 11);
   }
   return core::Image(std::move(bytes));
+}
+
+// Two records over the fixture's bytes: one in the current character, one far from it.
+std::shared_ptr<const VkpPatch> FixturePatch() {
+  const core::Image image = Fixture();
+  std::string text;
+  for (const std::int64_t offset : {std::int64_t{37 * kCharSize + 2}, std::int64_t{1900}}) {
+    text += testing::VkpRecordLine(image.Bytes(), offset, {0xA5, 0x5A, 0xA5, 0x5A});
+  }
+  return std::make_shared<const VkpPatch>(ReadVkpPatch(text));
 }
 
 struct Snapshot {
@@ -145,6 +156,13 @@ std::vector<Row> ContractRows() {
                                                        {e.state.CurOffset + kCharSize, kCharSize}};
          return RevertToOpenedEdit(e.opened, records);
        })},
+      {"Apply patch fix.vkp", nullptr,
+       Command([](Editor&) { return PatchEdit("fix.vkp", FixturePatch(), PatchDirection::Apply, false); })},
+      {"Revert patch fix.vkp",
+       [](Editor& e) {
+         ApplyEdit(e.state, e.document, PatchEdit("fix.vkp", FixturePatch(), PatchDirection::Apply, false));
+       },
+       Command([](Editor&) { return PatchEdit("fix.vkp", FixturePatch(), PatchDirection::Revert, false); })},
   };
 }
 

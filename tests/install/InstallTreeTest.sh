@@ -65,7 +65,7 @@ complete_words() {
     _ "$usr/share/bash-completion/completions/karvel-cli" "$@"
 }
 words=$(complete_words karvel-cli "") || fail "bash completion of the subcommands"
-for sub in info vkp export-fonts export-bdf import-glyphs render diff-fonts port; do
+for sub in info vkp export-fonts export-bdf import-glyphs render diff-fonts port apply-vkp vkp-glyphs; do
   grep -qw -- "$sub" <<<"$words" || fail "bash completion does not offer $sub: $words"
 done
 words=$(complete_words karvel-cli info --) || fail "bash completion of the options"

@@ -179,7 +179,8 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
   }
   QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Block", "Options", "Help"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "File")),
-           QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp", "Save block",
+           QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp",
+                        "Apply vkp Patch...", "Revert vkp Patch...", "Save block",
                         "Compare with Another Image...", "|", "Export set as BDF...", "Export font as BDF...",
                         "Export set as PNG sheet...", "Import glyphs from PNG sheet...",
                         "Import glyphs from font file...", "|", "Plugins>", "|", "Recover Unsaved Work...",

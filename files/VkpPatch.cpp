@@ -1,0 +1,267 @@
+#include "files/VkpPatch.h"
+
+#include "core/NumberText.h"
+#include "files/VkpCursor.h"
+#include "files/VkpDataField.h"
+#include "firmware/TextDecoding.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace karvel::files {
+namespace {
+
+constexpr std::int64_t kMaxAddress = 0xFFFFFFFF;
+
+struct PragmaName {
+  std::string_view Name;
+  bool VkpPragmas::*Flag;
+};
+
+constexpr std::array<PragmaName, 5> kPragmas{
+    {{"warn_no_old_on_apply", &VkpPragmas::WarnNoOldOnApply},
+     {"warn_if_new_exist_on_apply", &VkpPragmas::WarnIfNewExistOnApply},
+     {"warn_if_old_exist_on_undo", &VkpPragmas::WarnIfOldExistOnUndo},
+     {"undo", &VkpPragmas::Undo},
+     {"old_equal_ff", &VkpPragmas::OldEqualFF}}};
+
+std::string EnabledText(bool enabled) {
+  return enabled ? "enabled" : "disabled";
+}
+
+class PatchReader {
+public:
+  explicit PatchReader(std::string_view text) : c_(text) {}
+
+  VkpPatch Read() {
+    while (!c_.AtEnd()) {
+      Statement();
+    }
+    const VkpPragmas start;
+    for (const PragmaName& p : kPragmas) {
+      if (pragmas_.*p.Flag != start.*p.Flag) {
+        Warn(pragmaLines_[static_cast<std::size_t>(&p - kPragmas.data())],
+             "pragma " + std::string(p.Name) + " is still " + EnabledText(pragmas_.*p.Flag) +
+                 " at the end of the file");
+      }
+    }
+    if (offset_ != 0) {
+      Warn(offsetLine_, "the offset is still in force at the end of the file");
+    }
+    const auto byLine = [](const VkpMessage& a, const VkpMessage& b) { return a.Line < b.Line; };
+    std::ranges::stable_sort(patch_.Errors, byLine);
+    std::ranges::stable_sort(patch_.Warnings, byLine);
+    return std::move(patch_);
+  }
+
+private:
+  void Fail(int line, std::string text) { patch_.Errors.push_back({line, std::move(text)}); }
+  void Warn(int line, std::string text) { patch_.Warnings.push_back({line, std::move(text)}); }
+
+  // Blanks, block comments, stray comment closes and continued lines, which part items as
+  // a blank does.
+  void SkipGap() {
+    for (;;) {
+      if (c_.AtBlank()) {
+        c_.Advance();
+      } else if (c_.AtContinuation()) {
+        c_.SkipContinuation();
+      } else if (c_.StartsWith("/*")) {
+        const int line = c_.Line();
+        c_.Advance(2);
+        while (!c_.AtEnd() && !c_.StartsWith("*/")) {
+          c_.Advance();
+        }
+        if (c_.AtEnd()) {
+          Warn(line, "unclosed /* comments out the rest of the file");
+          return;
+        }
+        c_.Advance(2);
+      } else if (c_.StartsWith("*/")) {
+        Warn(c_.Line(), "*/ without /*");
+        c_.Advance(2);
+      } else {
+        return;
+      }
+    }
+  }
+
+  // Past the line end after a statement, which must have nothing but comments after it.
+  void EndStatement() {
+    SkipGap();
+    if (!c_.AtStatementEnd()) {
+      Fail(c_.Line(), "syntax error");
+    }
+    SkipLine();
+  }
+
+  void SkipLine() {
+    c_.SkipToLineEnd();
+    if (!c_.AtEnd()) {
+      c_.SkipLineEnd();
+    }
+  }
+
+  void Statement() {
+    SkipGap();
+    if (c_.AtStatementEnd()) {
+      SkipLine();
+    } else if (c_.StartsWith("#pragma")) {
+      Pragma();
+    } else if (c_.Peek() == '+' || c_.Peek() == '-') {
+      Offset();
+    } else if (DigitValue(c_.Peek()) >= 0) {
+      Record();
+    } else {
+      Fail(c_.Line(), "syntax error");
+      SkipLine();
+    }
+  }
+
+  // Hexadecimal digits with or without 0x, at most FFFFFFFF; nothing (with the error told)
+  // when there are none or the value is larger.
+  std::optional<std::int64_t> HexNumber(const char* what) {
+    if (c_.Peek() == '0' && (c_.Peek(1) == 'x' || c_.Peek(1) == 'X')) {
+      c_.Advance(2);
+    }
+    std::int64_t value = 0;
+    int digits = 0;
+    for (int d = DigitValue(c_.Peek()); d >= 0; d = DigitValue(c_.Peek())) {
+      value = std::min(value * 16 + d, kMaxAddress + 1);
+      ++digits;
+      c_.Advance();
+    }
+    if (digits == 0) {
+      Fail(c_.Line(), "syntax error");
+      return std::nullopt;
+    }
+    if (value > kMaxAddress) {
+      Fail(c_.Line(), std::string(what) + " above FFFFFFFF");
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  void Pragma() {
+    const int line = c_.Line();
+    c_.Advance(7);
+    std::vector<std::string> words;
+    for (SkipGap(); !c_.AtStatementEnd() && words.size() <= 2; SkipGap()) {
+      std::string word;
+      while (!c_.AtStatementEnd() && !c_.AtBlank() && !c_.AtComment()) {
+        word += c_.Peek();
+        c_.Advance();
+      }
+      words.push_back(std::move(word));
+    }
+    const bool enable = !words.empty() && words[0] == "enable";
+    const auto known = std::ranges::find_if(
+        kPragmas, [&](const PragmaName& p) { return words.size() == 2 && words[1] == p.Name; });
+    if (words.size() != 2 || (!enable && words[0] != "disable") || known == kPragmas.end()) {
+      std::string text;
+      for (const std::string& w : words) {
+        text += (text.empty() ? "" : " ") + w;
+      }
+      Fail(line, "unknown pragma \"" + firmware::Cp1251ToUtf8(text) + "\"");
+      SkipLine();
+      return;
+    }
+    bool& flag = pragmas_.*known->Flag;
+    if (flag == enable) {
+      Warn(line, "pragma " + std::string(known->Name) + " is already " + EnabledText(enable));
+    }
+    flag = enable;
+    pragmaLines_[static_cast<std::size_t>(known - kPragmas.begin())] = line;
+    EndStatement();
+  }
+
+  void Offset() {
+    const int line = c_.Line();
+    const bool minus = c_.Peek() == '-';
+    c_.Advance();
+    const std::optional<std::int64_t> value = HexNumber("offset");
+    if (!value) {
+      SkipLine();
+      return;
+    }
+    offset_ = minus ? -*value : *value;
+    offsetLine_ = line;
+    EndStatement();
+  }
+
+  void Record() {
+    const int line = c_.Line();
+    const std::optional<std::int64_t> written = HexNumber("address");
+    if (!written) {
+      SkipLine();
+      return;
+    }
+    c_.SkipBlanks();
+    if (c_.Peek() != ':') {
+      Fail(c_.Line(), "syntax error");
+      SkipLine();
+      return;
+    }
+    c_.Advance();
+    std::vector<std::vector<std::uint8_t>> fields;
+    for (SkipGap(); !c_.AtStatementEnd(); SkipGap()) {
+      DataField field = ReadDataField(c_);
+      if (field.Error) {
+        patch_.Errors.push_back(*field.Error);
+        SkipLine();
+        return;
+      }
+      fields.push_back(std::move(field.Bytes));
+      if (fields.size() > 2) {
+        Fail(line, "more than two data fields");
+        SkipLine();
+        return;
+      }
+    }
+    SkipLine();
+    Add(line, *written, std::move(fields));
+  }
+
+  void Add(int line, std::int64_t written, std::vector<std::vector<std::uint8_t>> fields) {
+    if (fields.empty()) {
+      Fail(line, "no data after the address");
+      return;
+    }
+    VkpRecord record{line, written + offset_, {}, std::move(fields.back()), pragmas_};
+    if (fields.size() == 2) {
+      record.Old = std::move(fields.front());
+    }
+    if (record.New.empty()) {
+      Fail(line, "no new data");
+    } else if (fields.size() == 2 && record.Old.size() < record.New.size()) {
+      Fail(line, "old data shorter than new data");
+    } else if (record.Address < 0) {
+      Fail(line, "the offset puts the address below 0");
+    } else {
+      if (!record.HasOld() && pragmas_.OldEqualFF) {
+        record.Old.assign(record.New.size(), 0xFF);
+      }
+      patch_.Records.push_back(std::move(record));
+    }
+  }
+
+  VkpCursor c_;
+  VkpPatch patch_;
+  VkpPragmas pragmas_;
+  std::array<int, kPragmas.size()> pragmaLines_{};
+  std::int64_t offset_ = 0;
+  int offsetLine_ = 0;
+};
+
+} // namespace
+
+VkpPatch ReadVkpPatch(std::string_view text) {
+  return PatchReader(text).Read();
+}
+
+std::string LineMessage(const VkpMessage& message) {
+  return "line " + std::to_string(message.Line) + ": " + message.Text;
+}
+
+} // namespace karvel::files
