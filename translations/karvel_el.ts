@@ -376,7 +376,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>base</source>
-        <translation>βάση</translation>
+        <translation>βάσ.</translation>
     </message>
     <message>
         <source>%1 rows</source>
@@ -402,6 +402,443 @@ Fonts size:  %3 k</source>
         <source>Chars : </source>
         <translation>Χαρ. : </translation>
     </message>
+    <message>
+        <source>Open binary file</source>
+        <translation>Άνοιγμα δυαδικού αρχείου</translation>
+    </message>
+    <message>
+        <source>Save binary file</source>
+        <translation>Αποθήκευση δυαδικού αρχείου</translation>
+    </message>
+    <message>
+        <source>Load KRV plugin</source>
+        <translation>Φόρτωση πρόσθετου KRV</translation>
+    </message>
+    <message>
+        <source>Merge file</source>
+        <translation>Αρχείο συγχώνευσης</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθήκευση vkp</translation>
+    </message>
+    <message>
+        <source>binary and flash files</source>
+        <translation>δυαδικά αρχεία και αρχεία flash</translation>
+    </message>
+    <message>
+        <source>binary file</source>
+        <translation>δυαδικό αρχείο</translation>
+    </message>
+    <message>
+        <source>flash file</source>
+        <translation>αρχείο flash</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>KRV plugins</source>
+        <translation>Πρόσθετα KRV</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>επιδιόρθωση v_klay</translation>
+    </message>
+    <message>
+        <source>BDF font</source>
+        <translation>Γραμματοσειρά BDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Εικόνα PNG</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Αρχείο γραμματοσειράς</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::AboutBox</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Το Karvel είναι ελεύθερο λογισμικό (GNU GPL 3 ή νεότερη)· χωρίς εγγύηση.</translation>
+    </message>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Η παραπάνω λίστα λέει τι άλλαξε από έκδοση σε έκδοση.</translation>
+    </message>
+    <message>
+        <source>Version: %1 build %2</source>
+        <translation>Έκδοση: %1 build %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BlockBar</name>
+    <message>
+        <source>Enter block start address in hex</source>
+        <translation>Δώστε τη διεύθυνση αρχής μπλοκ σε δεκαεξαδικό</translation>
+    </message>
+    <message>
+        <source>Enter block end address in hex</source>
+        <translation>Δώστε τη διεύθυνση τέλους μπλοκ σε δεκαεξαδικό</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Μπλ.</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Αποθήκευση μπλοκ</translation>
+    </message>
+    <message>
+        <source>Set Block Start marker</source>
+        <translation>Ορισμός δείκτη αρχής μπλοκ</translation>
+    </message>
+    <message>
+        <source>Set Block end marker</source>
+        <translation>Ορισμός δείκτη τέλους μπλοκ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαν.</translation>
+    </message>
+    <message>
+        <source>Reset block markers</source>
+        <translation>Επαναφορά δεικτών μπλοκ</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BottomRow</name>
+    <message>
+        <source>Save Fonts</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::CodesGroup</name>
+    <message>
+        <source>Codes</source>
+        <translation>Κωδικοί</translation>
+    </message>
+    <message>
+        <source>Position    : </source>
+        <translation>Θέση     : </translation>
+    </message>
+    <message>
+        <source>Lgp. code : </source>
+        <translation>Κωδ. Lgp. : </translation>
+    </message>
+    <message>
+        <source>Unicode   :  </source>
+        <translation>Unicode   :  </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::EditCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Αναίρεση της τελευταίας αλλαγής</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Επανάληψη της αλλαγής που αναιρέθηκε τελευταία</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Καθαρισμός</translation>
+    </message>
+    <message>
+        <source>Clear char image</source>
+        <translation>Καθαρισμός εικόνας χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copy char image</source>
+        <translation>Αντιγραφή εικόνας χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Paste char image</source>
+        <translation>Επικόλληση εικόνας χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Read char image from memory</source>
+        <translation>Ανάγνωση εικόνας χαρακτήρα από τη μνήμη</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Write char image to memory</source>
+        <translation>Εγγραφή εικόνας χαρακτήρα στη μνήμη</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Αναίρεση: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Επανάληψη: %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FileMenuController</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Αποθήκευση αλλαγών στο %1;</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontAreaGroup</name>
+    <message>
+        <source>Font Area</source>
+        <translation>Περιοχή γραμμ.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontCompareWindow</name>
+    <message>
+        <source>Port set</source>
+        <translation>Μεταφορά συνόλου</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Μεταφορά</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image</source>
+        <translation>Σύγκριση με άλλο είδωλο</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Διαφορά</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Άνοιγμα...</translation>
+    </message>
+    <message>
+        <source>Font of this image</source>
+        <translation>Γραμματοσειρά αυτού του ειδώλου</translation>
+    </message>
+    <message>
+        <source>of the other image</source>
+        <translation>του άλλου ειδώλου</translation>
+    </message>
+    <message>
+        <source>This image</source>
+        <translation>Αυτό το είδωλο</translation>
+    </message>
+    <message>
+        <source>Other image</source>
+        <translation>Άλλο είδωλο</translation>
+    </message>
+    <message>
+        <source>All of set</source>
+        <translation>Όλο το σύνολο</translation>
+    </message>
+    <message>
+        <source>Compare with another image</source>
+        <translation>Σύγκριση με άλλο είδωλο</translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;.</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών στο «%1».</translation>
+    </message>
+    <message>
+        <source>All fonts</source>
+        <translation>Όλες οι γραμματοσειρές</translation>
+    </message>
+    <message>
+        <source>Same row</source>
+        <translation>Ίδια γραμμή</translation>
+    </message>
+    <message>
+        <source>Set %1 is not in the other image&apos;s font.</source>
+        <translation>Το σύνολο %1 δεν υπάρχει στη γραμματοσειρά του άλλου ειδώλου.</translation>
+    </message>
+    <message>
+        <source>Font %1 %2: %3</source>
+        <translation>Γραμματοσειρά %1 %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyph.</source>
+        <translation>
+            <numerusform>Αντιγράφηκε %n γλύφος.</numerusform>
+            <numerusform>Αντιγράφηκαν %n γλύφοι.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyphs.</source>
+        <translation>
+            <numerusform>Αντιγράφηκε %n γλύφος.</numerusform>
+            <numerusform>Αντιγράφηκαν %n γλύφοι.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FormatPanel</name>
+    <message>
+        <source>Char format</source>
+        <translation>Μορφή</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Πλάτ.:</translation>
+    </message>
+    <message>
+        <source>Character width</source>
+        <translation>Πλάτος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Ύψος:</translation>
+    </message>
+    <message>
+        <source>Character height</source>
+        <translation>Ύψος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Σημαίες</translation>
+    </message>
+    <message>
+        <source>True Char Image</source>
+        <translation>Πραγμ. εικόνα</translation>
+    </message>
+    <message>
+        <source>Hide width bytes</source>
+        <translation>Χωρίς πλάτος</translation>
+    </message>
+    <message>
+        <source>ACW calculation</source>
+        <translation>Υπολ. πλάτους</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphImportDialog</name>
+    <message>
+        <source>Import glyphs from %1</source>
+        <translation>Εισαγωγή γλύφων από %1</translation>
+    </message>
+    <message>
+        <source>As they are</source>
+        <translation>Όπως είναι</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Εισηγμένοι</translation>
+    </message>
+    <message>
+        <source>Pixel size</source>
+        <translation>Μέγεθος σε εικονοστοιχεία</translation>
+    </message>
+    <message>
+        <source>Rows above the baseline</source>
+        <translation>Γραμμές πάνω από τη γραμμή βάσης</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphTransferController</name>
+    <message>
+        <source>No font table was found in this image, so there is no font set to export or import.</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτό το είδωλο, άρα δεν υπάρχει σύνολο για εξαγωγή ή εισαγωγή.</translation>
+    </message>
+    <message>
+        <source>The selected font has no character set with glyphs in the selected row.</source>
+        <translation>Η επιλεγμένη γραμματοσειρά δεν έχει σύνολο χαρακτήρων με γλύφους στην επιλεγμένη γραμμή.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η ανάγνωση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η εγγραφή του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Export font as BDF</source>
+        <translation>Εξαγωγή γραμματοσειράς ως BDF</translation>
+    </message>
+    <message>
+        <source>Export set as BDF</source>
+        <translation>Εξαγωγή συνόλου ως BDF</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet</source>
+        <translation>Εξαγωγή συνόλου ως φύλλο PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet</source>
+        <translation>Εισαγωγή γλύφων από φύλλο PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file</source>
+        <translation>Εισαγωγή γλύφων από αρχείο γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
+        <translation>Το «%1» δεν έχει γλύφο για κανέναν κωδικό του επιλεγμένου συνόλου.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HexAddressEdit</name>
+    <message>
+        <source>Enter hex address</source>
+        <translation>Δώστε διεύθυνση σε δεκαεξαδικό</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::InfoLabelClipboard</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Αντιγραφή στο πρόχειρο</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::LanguageMenu</name>
@@ -416,6 +853,298 @@ Fonts size:  %3 k</source>
     <message>
         <source>Karvel speaks the chosen language after a restart.</source>
         <translation>Το Karvel θα μιλά την επιλεγμένη γλώσσα μετά από επανεκκίνηση.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::MainWindowActions</name>
+    <message>
+        <source>New</source>
+        <translation>Νέο</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Συγχώνευση</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθήκευση vkp</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Αποθήκευση μπλοκ</translation>
+    </message>
+    <message>
+        <source>Export set as BDF...</source>
+        <translation>Εξαγωγή συνόλου ως BDF...</translation>
+    </message>
+    <message>
+        <source>Export font as BDF...</source>
+        <translation>Εξαγωγή γραμματοσειράς ως BDF...</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet...</source>
+        <translation>Εξαγωγή συνόλου ως φύλλο PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet...</source>
+        <translation>Εισαγωγή γλύφων από φύλλο PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file...</source>
+        <translation>Εισαγωγή γλύφων από αρχείο γραμματοσειράς...</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image...</source>
+        <translation>Σύγκριση με άλλο είδωλο...</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Προεπισκόπηση κειμένου</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Φόρτωση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Επικόλληση μπλοκ</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Πραγματικός χάρτης</translation>
+    </message>
+    <message>
+        <source>Reset markers</source>
+        <translation>Επαναφορά δεικτών</translation>
+    </message>
+    <message>
+        <source>AutoWrite</source>
+        <translation>Αυτόματη εγγραφή</translation>
+    </message>
+    <message>
+        <source>Zoom x2</source>
+        <translation>Μεγέθυνση x2</translation>
+    </message>
+    <message>
+        <source>Size prefix</source>
+        <translation>Πρόθεμα μεγέθους</translation>
+    </message>
+    <message>
+        <source>Addr prefix</source>
+        <translation>Πρόθεμα διεύθυνσης</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Δοκιμή</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Μορφή αρχείου</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Κυριλλικά</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Ελληνικά</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Εικονίδια</translation>
+    </message>
+    <message>
+        <source>Numbers </source>
+        <translation>Αριθμοί </translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Αγγλικά</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationBar</name>
+    <message>
+        <source>Hex offset</source>
+        <translation>Διεύθ.</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 1</source>
+        <translation>Μείωση μετατόπισης κατά 1</translation>
+    </message>
+    <message>
+        <source>Increase offset by 1</source>
+        <translation>Αύξηση μετατόπισης κατά 1</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 2</source>
+        <translation>Μείωση μετατόπισης κατά 2</translation>
+    </message>
+    <message>
+        <source>Increase offset by 2</source>
+        <translation>Αύξηση μετατόπισης κατά 2</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize</source>
+        <translation>Μείωση μετατόπισης κατά ένα μέγεθος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize</source>
+        <translation>Αύξηση μετατόπισης κατά ένα μέγεθος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize x 32</source>
+        <translation>Μείωση μετατόπισης κατά μέγεθος χαρακτήρα x 32</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize x 32</source>
+        <translation>Αύξηση μετατόπισης κατά μέγεθος χαρακτήρα x 32</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationCommands</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- σελίδα</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ σελίδα</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RollGroup</name>
+    <message>
+        <source>Left</source>
+        <translation>Αριστερά</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Δεξιά</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Πάνω</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Κάτω</translation>
+    </message>
+    <message>
+        <source>Roll char image</source>
+        <translation>Κύλιση εικόνας</translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation>Χάρτης</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RowAddressGrid</name>
+    <message>
+        <source>Click to advance</source>
+        <translation>Κάντε κλικ για προώθηση</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TextPreviewWindow</name>
+    <message>
+        <source>Text Preview</source>
+        <translation>Προεπισκόπηση κειμένου</translation>
+    </message>
+    <message>
+        <source>Type text to see it in the selected font</source>
+        <translation>Πληκτρολογήστε κείμενο για να το δείτε στην επιλεγμένη γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Αντιγραφή εικόνας</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>The text is too long to show</source>
+        <translation>Το κείμενο είναι πολύ μεγάλο για εμφάνιση</translation>
+    </message>
+    <message>
+        <source>No font selected</source>
+        <translation>Δεν επιλέχθηκε γραμματοσειρά</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpExportRole</name>
+    <message>
+        <source>Smart</source>
+        <translation>Έξυπνο</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Ασφαλ.</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθ. vkp</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Στοίχιση:</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Στοίχιση</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::WidthPanel</name>
+    <message>
+        <source>Char width:</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>Read:</source>
+        <translation>Αναγν.:</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Τρέχον:</translation>
     </message>
 </context>
 </TS>

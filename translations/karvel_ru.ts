@@ -404,6 +404,445 @@ Fonts size:  %3 k</source>
         <source>Chars : </source>
         <translation>Симв. : </translation>
     </message>
+    <message>
+        <source>Open binary file</source>
+        <translation>Открыть двоичный файл</translation>
+    </message>
+    <message>
+        <source>Save binary file</source>
+        <translation>Сохранить двоичный файл</translation>
+    </message>
+    <message>
+        <source>Load KRV plugin</source>
+        <translation>Загрузить плагин KRV</translation>
+    </message>
+    <message>
+        <source>Merge file</source>
+        <translation>Файл для слияния</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохранить vkp</translation>
+    </message>
+    <message>
+        <source>binary and flash files</source>
+        <translation>двоичные и флеш-файлы</translation>
+    </message>
+    <message>
+        <source>binary file</source>
+        <translation>двоичный файл</translation>
+    </message>
+    <message>
+        <source>flash file</source>
+        <translation>флеш-файл</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>все файлы</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>KRV plugins</source>
+        <translation>Плагины KRV</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>патч v_klay</translation>
+    </message>
+    <message>
+        <source>BDF font</source>
+        <translation>Шрифт BDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Файл шрифта</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::AboutBox</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Karvel - свободная программа (GNU GPL версии 3 или новее); без гарантий.</translation>
+    </message>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Список выше говорит, что изменилось от версии к версии.</translation>
+    </message>
+    <message>
+        <source>Version: %1 build %2</source>
+        <translation>Версия: %1 сборка %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BlockBar</name>
+    <message>
+        <source>Enter block start address in hex</source>
+        <translation>Введите адрес начала блока (шестн.)</translation>
+    </message>
+    <message>
+        <source>Enter block end address in hex</source>
+        <translation>Введите адрес конца блока (шестн.)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Сохранить блок</translation>
+    </message>
+    <message>
+        <source>Set Block Start marker</source>
+        <translation>Поставить маркер начала блока</translation>
+    </message>
+    <message>
+        <source>Set Block end marker</source>
+        <translation>Поставить маркер конца блока</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Reset block markers</source>
+        <translation>Сбросить маркеры блока</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BottomRow</name>
+    <message>
+        <source>Save Fonts</source>
+        <translation>Выгрузить</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::CodesGroup</name>
+    <message>
+        <source>Codes</source>
+        <translation>Коды</translation>
+    </message>
+    <message>
+        <source>Position    : </source>
+        <translation>Позиция : </translation>
+    </message>
+    <message>
+        <source>Lgp. code : </source>
+        <translation>Код Lgp. : </translation>
+    </message>
+    <message>
+        <source>Unicode   :  </source>
+        <translation>Юникод  : </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::EditCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Повторить последнее отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear char image</source>
+        <translation>Очистить образ символа</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy char image</source>
+        <translation>Копировать образ символа</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Paste char image</source>
+        <translation>Вставить образ символа</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Read char image from memory</source>
+        <translation>Прочитать образ символа из памяти</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Write char image to memory</source>
+        <translation>Записать образ символа в память</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FileMenuController</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontAreaGroup</name>
+    <message>
+        <source>Font Area</source>
+        <translation>Область шрифтов</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontCompareWindow</name>
+    <message>
+        <source>Port set</source>
+        <translation>Перенести набор</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image</source>
+        <translation>Сравнение с другим образом</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Различие</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Font of this image</source>
+        <translation>Шрифт этого образа</translation>
+    </message>
+    <message>
+        <source>of the other image</source>
+        <translation>другого образа</translation>
+    </message>
+    <message>
+        <source>This image</source>
+        <translation>Этот образ</translation>
+    </message>
+    <message>
+        <source>Other image</source>
+        <translation>Другой образ</translation>
+    </message>
+    <message>
+        <source>All of set</source>
+        <translation>Весь набор</translation>
+    </message>
+    <message>
+        <source>Compare with another image</source>
+        <translation>Сравнить с другим образом</translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;.</source>
+        <translation>В «%1» не найдена таблица шрифтов.</translation>
+    </message>
+    <message>
+        <source>All fonts</source>
+        <translation>Все шрифты</translation>
+    </message>
+    <message>
+        <source>Same row</source>
+        <translation>Та же строка</translation>
+    </message>
+    <message>
+        <source>Set %1 is not in the other image&apos;s font.</source>
+        <translation>Набора %1 нет в шрифте другого образа.</translation>
+    </message>
+    <message>
+        <source>Font %1 %2: %3</source>
+        <translation>Шрифт %1 %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyph.</source>
+        <translation>
+            <numerusform>Скопирован %n глиф.</numerusform>
+            <numerusform>Скопировано %n глифа.</numerusform>
+            <numerusform>Скопировано %n глифов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyphs.</source>
+        <translation>
+            <numerusform>Скопирован %n глиф.</numerusform>
+            <numerusform>Скопировано %n глифа.</numerusform>
+            <numerusform>Скопировано %n глифов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FormatPanel</name>
+    <message>
+        <source>Char format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Шир.:</translation>
+    </message>
+    <message>
+        <source>Character width</source>
+        <translation>Ширина символа</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Выс.:</translation>
+    </message>
+    <message>
+        <source>Character height</source>
+        <translation>Высота символа</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Флаги</translation>
+    </message>
+    <message>
+        <source>True Char Image</source>
+        <translation>Истинный образ</translation>
+    </message>
+    <message>
+        <source>Hide width bytes</source>
+        <translation>Скрыть ширину</translation>
+    </message>
+    <message>
+        <source>ACW calculation</source>
+        <translation>Расчёт ширины</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphImportDialog</name>
+    <message>
+        <source>Import glyphs from %1</source>
+        <translation>Импорт глифов из %1</translation>
+    </message>
+    <message>
+        <source>As they are</source>
+        <translation>Как есть</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Импортированные</translation>
+    </message>
+    <message>
+        <source>Pixel size</source>
+        <translation>Размер в пикселях</translation>
+    </message>
+    <message>
+        <source>Rows above the baseline</source>
+        <translation>Строк над базовой линией</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphTransferController</name>
+    <message>
+        <source>No font table was found in this image, so there is no font set to export or import.</source>
+        <translation>В этом образе не найдена таблица шрифтов, поэтому нет набора шрифта для экспорта или импорта.</translation>
+    </message>
+    <message>
+        <source>The selected font has no character set with glyphs in the selected row.</source>
+        <translation>У выбранного шрифта нет набора символов с глифами в выбранной строке.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Export font as BDF</source>
+        <translation>Экспорт шрифта в BDF</translation>
+    </message>
+    <message>
+        <source>Export set as BDF</source>
+        <translation>Экспорт набора в BDF</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet</source>
+        <translation>Экспорт набора в лист PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet</source>
+        <translation>Импорт глифов из листа PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file</source>
+        <translation>Импорт глифов из файла шрифта</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
+        <translation>В «%1» нет глифа ни для одного кода выбранного набора.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HexAddressEdit</name>
+    <message>
+        <source>Enter hex address</source>
+        <translation>Введите адрес (шестн.)</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::InfoLabelClipboard</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::LanguageMenu</name>
@@ -418,6 +857,298 @@ Fonts size:  %3 k</source>
     <message>
         <source>Karvel speaks the chosen language after a restart.</source>
         <translation>Karvel заговорит на выбранном языке после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::MainWindowActions</name>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Слить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохранить vkp</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Сохранить блок</translation>
+    </message>
+    <message>
+        <source>Export set as BDF...</source>
+        <translation>Экспорт набора в BDF...</translation>
+    </message>
+    <message>
+        <source>Export font as BDF...</source>
+        <translation>Экспорт шрифта в BDF...</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet...</source>
+        <translation>Экспорт набора в лист PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet...</source>
+        <translation>Импорт глифов из листа PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file...</source>
+        <translation>Импорт глифов из файла шрифта...</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image...</source>
+        <translation>Сравнить с другим образом...</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Просмотр текста</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Вставить блок</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Истинная карта</translation>
+    </message>
+    <message>
+        <source>Reset markers</source>
+        <translation>Сбросить маркеры</translation>
+    </message>
+    <message>
+        <source>AutoWrite</source>
+        <translation>Автозапись</translation>
+    </message>
+    <message>
+        <source>Zoom x2</source>
+        <translation>Масштаб x2</translation>
+    </message>
+    <message>
+        <source>Size prefix</source>
+        <translation>Префикс размера</translation>
+    </message>
+    <message>
+        <source>Addr prefix</source>
+        <translation>Префикс адреса</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческий</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Значки</translation>
+    </message>
+    <message>
+        <source>Numbers </source>
+        <translation>Цифры </translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationBar</name>
+    <message>
+        <source>Hex offset</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 1</source>
+        <translation>Уменьшить смещение на 1</translation>
+    </message>
+    <message>
+        <source>Increase offset by 1</source>
+        <translation>Увеличить смещение на 1</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 2</source>
+        <translation>Уменьшить смещение на 2</translation>
+    </message>
+    <message>
+        <source>Increase offset by 2</source>
+        <translation>Увеличить смещение на 2</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize</source>
+        <translation>Уменьшить смещение на размер символа</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize</source>
+        <translation>Увеличить смещение на размер символа</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize x 32</source>
+        <translation>Уменьшить смещение на размер символа x 32</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize x 32</source>
+        <translation>Увеличить смещение на размер символа x 32</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationCommands</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- символ</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- страница</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ символ</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ страница</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RollGroup</name>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Roll char image</source>
+        <translation>Сдвиг образа</translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RowAddressGrid</name>
+    <message>
+        <source>Click to advance</source>
+        <translation>Щёлкните, чтобы продвинуться</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TextPreviewWindow</name>
+    <message>
+        <source>Text Preview</source>
+        <translation>Просмотр текста</translation>
+    </message>
+    <message>
+        <source>Type text to see it in the selected font</source>
+        <translation>Введите текст, чтобы увидеть его выбранным шрифтом</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>The text is too long to show</source>
+        <translation>Текст слишком длинный для показа</translation>
+    </message>
+    <message>
+        <source>No font selected</source>
+        <translation>Шрифт не выбран</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpExportRole</name>
+    <message>
+        <source>Smart</source>
+        <translation>Умный</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохр. vkp</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Выравн.:</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Выравнивание</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::WidthPanel</name>
+    <message>
+        <source>Char width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Read:</source>
+        <translation>Прочит.:</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Текущая:</translation>
     </message>
 </context>
 </TS>

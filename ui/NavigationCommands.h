@@ -27,7 +27,7 @@ public:
   static void Step(EditorSession& session, core::NavCommand command);
 
 private:
-  QAction* Make(const char* text, QKeySequence shortcut, core::NavCommand command);
+  QAction* Make(const QString& text, QKeySequence shortcut, core::NavCommand command);
 
   EditorSession& session_;
   QList<QAction*> actions_;

@@ -3,12 +3,14 @@
 // documents follow the window's language.
 
 #include "ui/WindowLanguage.h"
+#include "fonts/TextRender.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
+#include "ui/ModelText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,6 +23,7 @@
 using karvel::firmware::ChooseWindowLanguage;
 using karvel::testing::ReadText;
 using karvel::ui::MainWindow;
+using karvel::ui::ModelText;
 using karvel::ui::StartupOptions;
 using karvel::ui::WindowTranslation;
 
@@ -73,6 +76,7 @@ private slots:
   void AChoiceThatCannotBeStoredKeepsTheTick();
   void EachLanguageTranslatesTheMenusAndQtsButtons_data();
   void EachLanguageTranslatesTheMenusAndQtsButtons();
+  void TextsOfTheModelAreShownTranslated();
 };
 
 void WindowLanguageTest::OptionsOfferTheFourLanguagesByTheirOwnNames() {
@@ -193,6 +197,35 @@ void WindowLanguageTest::EachLanguageTranslatesTheMenusAndQtsButtons() {
   QVERIFY(LanguageMenu(window)->title() != QString("Language"));
   QMessageBox box(QMessageBox::Question, "Karvel", "?", QMessageBox::Ok | QMessageBox::Cancel);
   QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+}
+
+void WindowLanguageTest::TextsOfTheModelAreShownTranslated() {
+  karvel::core::AppFolders folders("/opt/karvel");
+  folders.Portable = false;
+  const std::vector<std::string> lines = karvel::core::DescribeAppFolders(folders);
+  const QString nested = "plug.krp, line 3: 'x' is not a number (the image size is due)";
+  // Without a translation every text is shown as composed.
+  for (const std::string& line : lines) {
+    QCOMPARE(ModelText(line), QString::fromStdString(line));
+  }
+  QCOMPARE(ModelText(nested), nested);
+  QCOMPARE(ModelText(karvel::fonts::MissingText(1)), QString("1 character missing"));
+  QCOMPARE(ModelText(std::string("Save \"A\" fonts in :\r\n\r\n/f")), QString("Save \"A\" fonts in :\n\n/f"));
+  {
+    const WindowTranslation german(ChooseWindowLanguage("ger", ""), BuildTranslations(), nullptr);
+    QCOMPARE(ModelText(lines.front()), QString("Programmdateien: /opt/karvel"));
+    // Parts that are such texts themselves are translated too.
+    QCOMPARE(ModelText(nested),
+             QString("plug.krp, Zeile 3: 'x' ist keine Zahl (die Abbildgröße wird erwartet)"));
+    // A part is put in as it is, even when it looks like a place holder.
+    QCOMPARE(ModelText(std::string("Cannot read \"a%2b\": gone")),
+             QString("„a%2b“ kann nicht gelesen werden: gone"));
+    QCOMPARE(ModelText(std::string("not a known text")), QString("not a known text"));
+  }
+  const WindowTranslation russian(ChooseWindowLanguage("rus", ""), BuildTranslations(), nullptr);
+  QCOMPARE(ModelText(karvel::fonts::MissingText(21)), QString("21 символ отсутствует"));
+  QCOMPARE(ModelText(karvel::fonts::MissingText(3)), QString("3 символа отсутствуют"));
+  QCOMPARE(ModelText(karvel::fonts::MissingText(5)), QString("5 символов отсутствуют"));
 }
 
 QTEST_MAIN(WindowLanguageTest)
