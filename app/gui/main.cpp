@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
        options.Folders.TranslationFolders(QCoreApplication::applicationDirPath().toStdString())) {
     translationFolders << QString::fromStdString(folder);
   }
-  const karvel::ui::WindowTranslation translation(language, translationFolders, &app);
+  const karvel::ui::WindowTranslation translation(language, translationFolders, nullptr);
   options.Language = std::string(language.Code);
   options.Arguments = QApplication::arguments().mid(1);
   options.ProgramVersion = QString::fromStdString(karvel::firmware::ProgramVersion());
