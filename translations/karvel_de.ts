@@ -191,10 +191,6 @@
         <translation>FreeType konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read (%1).</source>
-        <translation>Keine Schriftdatei, die FreeType lesen kann (%1).</translation>
-    </message>
-    <message>
         <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
         <translation>Die Schrift hat keine Unicode-Zeichentabelle, daher lassen sich ihre Glyphen keinen Codes zuordnen.</translation>
     </message>
@@ -209,14 +205,6 @@
     <message>
         <source>The font has neither outlines nor bitmaps.</source>
         <translation>Die Schrift hat weder Umrisse noch Bitmaps.</translation>
-    </message>
-    <message>
-        <source>Imported %1 glyphs, %2 codes missing (%3), %4 pixels cropped.</source>
-        <translation>%1 Glyphen importiert, %2 Codes fehlen (%3), %4 Pixel abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>Imported %1 glyphs, %2 codes missing, %3 pixels cropped.</source>
-        <translation>%1 Glyphen importiert, %2 Codes fehlen, %3 Pixel abgeschnitten.</translation>
     </message>
     <message numerus="yes">
         <source>%n character missing</source>
@@ -461,6 +449,68 @@ Größe:  %3 k</translation>
     <message>
         <source>Font file</source>
         <translation>Schriftdatei</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Keine Schriftdatei, die FreeType lesen kann, oder eine beschädigte (%1).</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Die Schriftdatei ist %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>beschädigt: %1 des Satzes lassen sich nicht daraus lesen</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2 (%3); abgeschnitten: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2; abgeschnitten: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n Glyphe</numerusform>
+            <numerusform>%n Glyphen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n Glyphe</numerusform>
+            <numerusform>%n Glyphen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes</source>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -981,6 +1031,10 @@ Größe:  %3 k</translation>
         <source>English</source>
         <translation>Englisch</translation>
     </message>
+    <message>
+        <source>Recover Unsaved Work...</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen...</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1046,6 +1100,73 @@ Größe:  %3 k</translation>
     <message>
         <source>+ page</source>
         <translation>+ Seite</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RecoveryController</name>
+    <message>
+        <source>1 edit</source>
+        <translation>1 Änderung</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>%1 Änderungen</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3). Recover them?</source>
+        <translation>%1 hat ungespeicherte Änderungen vom %2 (%3). Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Wiederhergestellte Änderungen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3), but the file is no longer the one they were made on, so they cannot be put on it. Save them as a vkp patch instead?</source>
+        <translation>%1 hat ungespeicherte Änderungen vom %2 (%3), aber die Datei ist nicht mehr die, an der sie gemacht wurden, daher lassen sie sich nicht anwenden. Stattdessen als vkp-Patch speichern?</translation>
+    </message>
+    <message>
+        <source>Save as vkp patch...</source>
+        <translation>Als vkp-Patch speichern...</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>vkp speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no unsaved work to recover.</source>
+        <translation>Es gibt keine ungespeicherte Arbeit wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>a new image</source>
+        <translation>ein neues Abbild</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Unsaved work of programs that ended:</source>
+        <translation>Ungespeicherte Arbeit beendeter Programme:</translation>
     </message>
 </context>
 <context>

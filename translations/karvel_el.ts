@@ -191,10 +191,6 @@
         <translation>Το FreeType δεν μπόρεσε να ξεκινήσει.</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read (%1).</source>
-        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType (%1).</translation>
-    </message>
-    <message>
         <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
         <translation>Η γραμματοσειρά δεν έχει χάρτη χαρακτήρων Unicode, άρα οι γλύφοι της δεν αντιστοιχίζονται σε κωδικούς.</translation>
     </message>
@@ -209,14 +205,6 @@
     <message>
         <source>The font has neither outlines nor bitmaps.</source>
         <translation>Η γραμματοσειρά δεν έχει ούτε περιγράμματα ούτε bitmap.</translation>
-    </message>
-    <message>
-        <source>Imported %1 glyphs, %2 codes missing (%3), %4 pixels cropped.</source>
-        <translation>Εισήχθησαν γλύφοι: %1, λείπουν κωδικοί: %2 (%3), αποκόπηκαν εικονοστοιχεία: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1 glyphs, %2 codes missing, %3 pixels cropped.</source>
-        <translation>Εισήχθησαν γλύφοι: %1, λείπουν κωδικοί: %2, αποκόπηκαν εικονοστοιχεία: %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n character missing</source>
@@ -461,6 +449,68 @@ Fonts size:  %3 k</source>
     <message>
         <source>Font file</source>
         <translation>Αρχείο γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType, ή είναι κατεστραμμένο (%1).</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Το αρχείο γραμματοσειράς είναι %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>κατεστραμμένο: %1 του συνόλου δεν διαβάζονται από αυτό</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2 (%3)· αποκόπηκαν: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2· αποκόπηκαν: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n γλύφος</numerusform>
+            <numerusform>%n γλύφοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n γλύφος</numerusform>
+            <numerusform>%n γλύφοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n κωδικός</numerusform>
+            <numerusform>%n κωδικοί</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes</source>
+        <translation>
+            <numerusform>%n κωδικός</numerusform>
+            <numerusform>%n κωδικοί</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n εικονοστοιχείο</numerusform>
+            <numerusform>%n εικονοστοιχεία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n εικονοστοιχείο</numerusform>
+            <numerusform>%n εικονοστοιχεία</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -981,6 +1031,10 @@ Fonts size:  %3 k</source>
         <source>English</source>
         <translation>Αγγλικά</translation>
     </message>
+    <message>
+        <source>Recover Unsaved Work...</source>
+        <translation>Ανάκτηση μη αποθηκευμένης εργασίας...</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1046,6 +1100,73 @@ Fonts size:  %3 k</source>
     <message>
         <source>+ page</source>
         <translation>+ σελίδα</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RecoveryController</name>
+    <message>
+        <source>1 edit</source>
+        <translation>1 επεξεργασία</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>%1 επεξεργασίες</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3). Recover them?</source>
+        <translation>Το %1 έχει μη αποθηκευμένες αλλαγές από %2 (%3). Να ανακτηθούν;</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Ανακτημένες αλλαγές</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Όχι τώρα</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3), but the file is no longer the one they were made on, so they cannot be put on it. Save them as a vkp patch instead?</source>
+        <translation>Το %1 έχει μη αποθηκευμένες αλλαγές από %2 (%3), αλλά το αρχείο δεν είναι πια αυτό στο οποίο έγιναν, άρα δεν μπορούν να εφαρμοστούν. Να αποθηκευτούν αντί γι&apos; αυτό ως επιδιόρθωση vkp;</translation>
+    </message>
+    <message>
+        <source>Save as vkp patch...</source>
+        <translation>Αποθήκευση ως επιδιόρθωση vkp...</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθήκευση vkp</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Αδύνατη η εγγραφή του %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no unsaved work to recover.</source>
+        <translation>Δεν υπάρχει μη αποθηκευμένη εργασία για ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>a new image</source>
+        <translation>ένα νέο είδωλο</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Ανάκτηση μη αποθηκευμένης εργασίας</translation>
+    </message>
+    <message>
+        <source>Unsaved work of programs that ended:</source>
+        <translation>Μη αποθηκευμένη εργασία προγραμμάτων που τερμάτισαν:</translation>
     </message>
 </context>
 <context>

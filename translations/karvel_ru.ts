@@ -191,10 +191,6 @@
         <translation>Не удалось запустить FreeType.</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read (%1).</source>
-        <translation>Это не файл шрифта, который может прочитать FreeType (%1).</translation>
-    </message>
-    <message>
         <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
         <translation>У шрифта нет таблицы символов Юникода, поэтому его глифы нельзя сопоставить кодам.</translation>
     </message>
@@ -209,14 +205,6 @@
     <message>
         <source>The font has neither outlines nor bitmaps.</source>
         <translation>У шрифта нет ни контуров, ни растров.</translation>
-    </message>
-    <message>
-        <source>Imported %1 glyphs, %2 codes missing (%3), %4 pixels cropped.</source>
-        <translation>Импортировано глифов: %1, недостающих кодов: %2 (%3), обрезано пикселей: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1 glyphs, %2 codes missing, %3 pixels cropped.</source>
-        <translation>Импортировано глифов: %1, недостающих кодов: %2, обрезано пикселей: %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n character missing</source>
@@ -463,6 +451,74 @@ Fonts size:  %3 k</source>
     <message>
         <source>Font file</source>
         <translation>Файл шрифта</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Это не файл шрифта, который может прочитать FreeType, или он повреждён (%1).</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Файл шрифта %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>повреждён: из него нельзя прочитать %1 набора</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2 (%3); обрезано: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2; обрезано: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n глиф</numerusform>
+            <numerusform>%n глифа</numerusform>
+            <numerusform>%n глифов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n глиф</numerusform>
+            <numerusform>%n глифа</numerusform>
+            <numerusform>%n глифов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes</source>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -985,6 +1041,10 @@ Fonts size:  %3 k</source>
         <source>English</source>
         <translation>Английский</translation>
     </message>
+    <message>
+        <source>Recover Unsaved Work...</source>
+        <translation>Восстановить несохранённую работу...</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1050,6 +1110,73 @@ Fonts size:  %3 k</source>
     <message>
         <source>+ page</source>
         <translation>+ страница</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RecoveryController</name>
+    <message>
+        <source>1 edit</source>
+        <translation>1 правка</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>правок: %1</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3). Recover them?</source>
+        <translation>В %1 есть несохранённые изменения от %2 (%3). Восстановить их?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Восстановленные изменения</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3), but the file is no longer the one they were made on, so they cannot be put on it. Save them as a vkp patch instead?</source>
+        <translation>В %1 есть несохранённые изменения от %2 (%3), но файл уже не тот, на котором они сделаны, поэтому применить их нельзя. Сохранить их вместо этого как vkp-патч?</translation>
+    </message>
+    <message>
+        <source>Save as vkp patch...</source>
+        <translation>Сохранить как vkp-патч...</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохранить vkp</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no unsaved work to recover.</source>
+        <translation>Нет несохранённой работы для восстановления.</translation>
+    </message>
+    <message>
+        <source>a new image</source>
+        <translation>новый образ</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Восстановление несохранённой работы</translation>
+    </message>
+    <message>
+        <source>Unsaved work of programs that ended:</source>
+        <translation>Несохранённая работа завершившихся программ:</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ struct StartupOptions {
   core::AppFolders Folders = {}; // the start-up lookup's answer, portable or installed
   // Where the recovery of unsaved work is kept; empty: recovery/ in AppDir or a portable Folders.
   std::string RecoveryFolder = {};
-  std::string Language = {};     // the code of the language the window speaks; empty: the desktop's
+  std::string Language = {}; // the code of the language the window speaks; empty: the desktop's
 };
 
 class MainWindow : public QMainWindow {
