@@ -39,9 +39,11 @@ function(karvel_qtest_folder name)
     add_executable(${stem} ${source})
     set_target_properties(${stem} PROPERTIES AUTOMOC ON)
     target_link_libraries(${stem} PRIVATE ${ARG_DEPENDS} karvel_test_support Qt6::Test)
+    # The windows are also tried in each of their languages, from the build's translations.
+    add_dependencies(${stem} karvel_translations)
     add_test(NAME ${stem} COMMAND ${stem})
     # Qt keeps some process-lifetime allocations (fonts, platform plugin) that are not leaks of ours.
     set_tests_properties(${stem} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KARVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};${KARVEL_TEST_LOCALE}")
+      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KARVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVEL_QM_DIR=${KARVEL_QM_DIR};${KARVEL_TEST_LOCALE}")
   endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 #include "core/SettingsFile.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace karvel::core {
 
@@ -21,13 +22,26 @@ std::vector<std::string> AppFolders::Layers(const std::string& below) const {
   return {UserData + below, Data + below};
 }
 
-WriteResult SaveSettingsIn(const AppFolders& folders, const Settings& settings) {
+namespace {
+
+WriteResult WriteInConfig(const AppFolders& folders,
+                          const std::function<WriteResult(const std::string&)>& write) {
   std::error_code ec;
   std::filesystem::create_directories(folders.Config, ec);
   if (ec) {
     return {false, ec.message()};
   }
-  return SaveSettings(folders.SettingsFile(), settings);
+  return write(folders.SettingsFile());
+}
+
+} // namespace
+
+WriteResult SaveSettingsIn(const AppFolders& folders, const Settings& settings) {
+  return WriteInConfig(folders, [&](const std::string& path) { return SaveSettings(path, settings); });
+}
+
+WriteResult SaveLanguageIn(const AppFolders& folders, const std::string& language) {
+  return WriteInConfig(folders, [&](const std::string& path) { return SaveLanguage(path, language); });
 }
 
 std::vector<std::string> DescribeAppFolders(const AppFolders& folders) {

@@ -24,6 +24,11 @@ struct AppFolders {
   // The lang/ folders in the order they are tried: the user's before the shipped one.
   std::vector<std::string> LangFolders() const { return Layers("/lang"); }
   std::vector<std::string> PluginFolders() const { return Layers("/plugins"); }
+  // Where the window's translations are looked for: the shipped translations/ folder, then
+  // translations/ beside the program, where a build tree keeps them.
+  std::vector<std::string> TranslationFolders(const std::string& executableDir) const {
+    return {Data + "/translations", executableDir + "/translations"};
+  }
   bool operator==(const AppFolders&) const = default;
 
   bool Portable = true;
@@ -39,6 +44,7 @@ private:
 // Writes krv.ini, first creating its folder: an installed program's settings folder does not
 // exist before the first exit.
 WriteResult SaveSettingsIn(const AppFolders& folders, const Settings& settings);
+WriteResult SaveLanguageIn(const AppFolders& folders, const std::string& language);
 
 // One line per role and folder, as the About window shows them.
 std::vector<std::string> DescribeAppFolders(const AppFolders& folders);

@@ -29,6 +29,9 @@ struct Settings {
   int Align = 16;
   // [Options], read and written back unchanged
   bool F16 = true;
+  // [Options], the window's language ("eng", "rus", "ger", "gre"); empty follows the
+  // system. Written only when the user chooses one.
+  std::string Language;
 
   bool operator==(const Settings&) const = default;
 };

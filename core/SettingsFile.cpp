@@ -133,10 +133,14 @@ Settings LoadSettings(const std::string& path) {
   ini.Bool("Vkp", "SafeMode", s.SafeMode);
   ini.Int("Vkp", "Align", s.Align);
   ini.Bool("Options", "F16", s.F16);
+  ini.String("Options", "Language", s.Language);
   return s;
 }
 
-WriteResult SaveSettings(const std::string& path, const Settings& settings) {
+namespace {
+
+// Replaces the lines set writes and keeps every other line as it was.
+template <typename Setter> WriteResult RewriteSettings(const std::string& path, const Setter& set) {
   std::string error;
   const auto existing = ReadExisting(path, error);
   if (!existing) {
@@ -144,16 +148,28 @@ WriteResult SaveSettings(const std::string& path, const Settings& settings) {
     return WriteResult{false, error};
   }
   IniLines ini(*existing);
-  ini.Set("Options", "AutoWrite", Flag(settings.AutoWrite));
-  ini.Set("Options", "Zoomx2", Flag(settings.Zoomx2));
-  ini.Set("Options", "SizePrefix", Flag(settings.SizePrefix));
-  ini.Set("Options", "AddrPrefix", Flag(settings.AddrPrefix));
-  ini.Set("Options", "Test", Flag(settings.Test));
-  ini.Set("Options", "F16", Flag(settings.F16));
-  ini.Set("Vkp", "SmartMode", Flag(settings.SmartMode));
-  ini.Set("Vkp", "SafeMode", Flag(settings.SafeMode));
-  ini.Set("Vkp", "Align", std::to_string(settings.Align));
+  set(ini);
   return WriteFileAtomic(path, ini.Text());
+}
+
+} // namespace
+
+WriteResult SaveLanguage(const std::string& path, const std::string& language) {
+  return RewriteSettings(path, [&](IniLines& ini) { ini.Set("Options", "Language", language); });
+}
+
+WriteResult SaveSettings(const std::string& path, const Settings& settings) {
+  return RewriteSettings(path, [&](IniLines& ini) {
+    ini.Set("Options", "AutoWrite", Flag(settings.AutoWrite));
+    ini.Set("Options", "Zoomx2", Flag(settings.Zoomx2));
+    ini.Set("Options", "SizePrefix", Flag(settings.SizePrefix));
+    ini.Set("Options", "AddrPrefix", Flag(settings.AddrPrefix));
+    ini.Set("Options", "Test", Flag(settings.Test));
+    ini.Set("Options", "F16", Flag(settings.F16));
+    ini.Set("Vkp", "SmartMode", Flag(settings.SmartMode));
+    ini.Set("Vkp", "SafeMode", Flag(settings.SafeMode));
+    ini.Set("Vkp", "Align", std::to_string(settings.Align));
+  });
 }
 
 } // namespace karvel::core

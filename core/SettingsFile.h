@@ -23,6 +23,10 @@ Settings LoadSettings(const std::string& path);
 // On failure nothing is changed and the reason is returned; closing goes on regardless.
 WriteResult SaveSettings(const std::string& path, const Settings& settings);
 
+// Writes the window's language alone, at once: it takes effect at the next start, whatever
+// becomes of this run. Creates the file if missing; on failure nothing is changed.
+WriteResult SaveLanguage(const std::string& path, const std::string& language);
+
 // A profile integer: optional sign, then decimal digits or hexadecimal digits after 0x, 0X
 // or $, the whole text and within 32 bits; nothing otherwise.
 std::optional<std::int32_t> ParseProfileInt(std::string_view text);

@@ -26,3 +26,18 @@ std::string DetectUiLanguage(const std::string& englishLanguageName) {
 }
 
 } // namespace karvel::firmware
+
+namespace karvel::firmware {
+
+const WindowLanguage& ChooseWindowLanguage(std::string_view chosen, std::string_view detected) {
+  for (std::string_view code : {chosen, detected}) {
+    for (const WindowLanguage& language : kWindowLanguages) {
+      if (language.Code == code) {
+        return language;
+      }
+    }
+  }
+  return kWindowLanguages.front();
+}
+
+} // namespace karvel::firmware

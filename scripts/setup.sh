@@ -7,7 +7,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
           clang-format fonts-dejavu-core libpng-dev libfreetype-dev libxxhash-dev libicu-dev
           fonts-terminus-otb fonts-unifont xfonts-terminus
-          help2man librsvg2-bin desktop-file-utils appstream lintian dpkg-dev file)
+          help2man librsvg2-bin desktop-file-utils appstream lintian dpkg-dev file
+          qt6-l10n-tools qt6-translations-l10n)
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 build=$1

@@ -1,5 +1,7 @@
 #include "ui/AboutBox.h"
 
+#include "ui/ModelText.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontDatabase>
@@ -67,10 +69,11 @@ AboutBox::AboutBox(const QString& webAddress, QWidget* parent)
       memo1_(new QPlainTextEdit(this)),
       verlab_(MakeLabel(this, "verlab", {}, {kMargin + kLogoSize + 12, kFooterTop, 400, 16})),
       notice1_(MakeLabel(this, "Notice1",
-                         "Karvel is free software under the GNU General Public License, version 3 or "
-                         "later; no warranty.",
+                         tr("Karvel is free software under the GNU General Public License, version 3 or "
+                            "later; no warranty."),
                          {kMargin + kLogoSize + 12, kFooterTop + 20, 580, 16})),
-      notice2_(MakeLabel(this, "Notice2", "The list above tells what changed from one version to the next.",
+      notice2_(MakeLabel(this, "Notice2",
+                         tr("The list above tells what changed from one version to the next."),
                          {kMargin + kLogoSize + 12, kFooterTop + 40, 580, 16})),
       folders_(MakeLabel(
           this, "lbFolders", {},
@@ -94,13 +97,13 @@ AboutBox::AboutBox(const QString& webAddress, QWidget* parent)
 }
 
 void AboutBox::SetVersion(const QString& appVersion, const QString& buildNumber) {
-  verlab_->setText("Version: " + appVersion + " build " + buildNumber);
+  verlab_->setText(tr("Version: %1 build %2").arg(appVersion, buildNumber));
 }
 
 void AboutBox::SetFolders(const std::vector<std::string>& lines) {
   QStringList text;
   for (const std::string& line : lines) {
-    text << QString::fromStdString(line);
+    text << ModelText(line);
   }
   folders_->setText(text.join('\n'));
 }
@@ -114,7 +117,7 @@ void AboutBox::ShowHistory(const QString& text) {
   notice2_->show();
   memo1_->resize(memo1_->width(), kHistoryMemoHeight);
   folders_->show();
-  setWindowTitle("History");
+  setWindowTitle(tr("History"));
   ShowCentred();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,7 @@ namespace karvel::ui {
 
 namespace {
 
-QLineEdit* MakeHexField(QWidget* parent, const char* name, const char* hint) {
+QLineEdit* MakeHexField(QWidget* parent, const char* name, const QString& hint) {
   auto* field = new QLineEdit("00000000", parent);
   field->setObjectName(name);
   field->setToolTip(hint);
@@ -20,7 +21,7 @@ QLineEdit* MakeHexField(QWidget* parent, const char* name, const char* hint) {
   return field;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setToolTip(hint);
@@ -31,21 +32,21 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 BlockBar::BlockBar(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session),
-      bStart_(MakeHexField(this, "BStart", "Enter block start address in hex")),
-      bEnd_(MakeHexField(this, "BEnd", "Enter block end address in hex")), charLabel_(new QLabel(this)),
+      bStart_(MakeHexField(this, "BStart", tr("Enter block start address in hex"))),
+      bEnd_(MakeHexField(this, "BEnd", tr("Enter block end address in hex"))), charLabel_(new QLabel(this)),
       fileProgress_(new QProgressBar(this)) {
   setFixedSize(kSize);
 
-  auto* lbStart = new QLabel("Block", this);
+  auto* lbStart = new QLabel(tr("Block"), this);
   lbStart->setObjectName("lbStart");
-  lbStart->setToolTip("Save block");
+  lbStart->setToolTip(tr("Save block"));
   lbStart->setCursor(Qt::PointingHandCursor);
   lbStart->setGeometry(6, 5, 32, 16);
   bStart_->setGeometry(40, 2, 69, 22);
-  MakeButton(this, "btBS", "<", "Set Block Start marker")->setGeometry(112, 1, 24, 24);
-  MakeButton(this, "btBE", ">", "Set Block end marker")->setGeometry(137, 1, 24, 24);
+  MakeButton(this, "btBS", "<", tr("Set Block Start marker"))->setGeometry(112, 1, 24, 24);
+  MakeButton(this, "btBE", ">", tr("Set Block end marker"))->setGeometry(137, 1, 24, 24);
   bEnd_->setGeometry(164, 2, 69, 22);
-  MakeButton(this, "btDef", "Reset", "Reset block markers")->setGeometry(238, 1, 50, 24);
+  MakeButton(this, "btDef", tr("Reset"), tr("Reset block markers"))->setGeometry(238, 1, 50, 24);
 
   charLabel_->setObjectName("CharLabel");
   charLabel_->setGeometry(296, 5, 160, 16);
@@ -67,7 +68,7 @@ void BlockBar::ShowMarkers() {
   const core::EditorState& state = session_.State();
   bStart_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockStart))));
   bEnd_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockEnd))));
-  charLabel_->setText(QString::fromStdString(state.CharLabel));
+  charLabel_->setText(ModelText(state.CharLabel));
   charLabel_->setVisible(state.CharLabelVisible);
 }
 

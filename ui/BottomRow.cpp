@@ -14,7 +14,7 @@ BottomRow::BottomRow(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session), fontArea_(new FontAreaGroup(session, this)),
       fontView_(new FontTableView(session, this)), setView_(new CharSetTableView(session, this)) {
   setFixedSize(kSize);
-  btFontSave_ = new QPushButton("Save Fonts", this);
+  btFontSave_ = new QPushButton(tr("Save Fonts"), this);
   btFontSave_->setObjectName("btFontSave");
   btFontSave_->setGeometry(672, 4, 75, 25);
   connect(&session_, &EditorSession::redrawAll, this, &BottomRow::ShowTables);

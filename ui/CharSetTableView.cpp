@@ -3,6 +3,7 @@
 #include "fonts/CharSetTable.h"
 #include "fonts/TableSelection.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 #include "ui/TableGrid.h"
 
 #include <QLabel>
@@ -36,9 +37,9 @@ void CharSetTableView::Show() {
 
 void CharSetTableView::ShowLabels() {
   const fonts::FontTables& tables = session_.Tables();
-  labTop_->setText(QString::fromStdString(tables.labTop.Caption));
-  labTop_->setToolTip(QString::fromStdString(tables.labTop.Hint));
-  labFsR_->setText(QString::fromStdString(tables.labFsR.Caption));
+  labTop_->setText(ModelText(tables.labTop.Caption));
+  labTop_->setToolTip(ModelText(tables.labTop.Hint));
+  labFsR_->setText(ModelText(tables.labFsR.Caption));
   labFsR_->setToolTip(QString::fromStdString(tables.labFsR.Hint));
 }
 

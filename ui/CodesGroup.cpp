@@ -25,12 +25,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 } // namespace
 
 CodesGroup::CodesGroup(EditorSession& session, QWidget* parent)
-    : QGroupBox("Codes", parent), session_(session) {
+    : QGroupBox(tr("Codes"), parent), session_(session) {
   setObjectName("Codes");
   setFixedSize(kSize);
-  AddLabel(this, "labPosition", "Position    : ", kCaptionLeft, 0, kValueLeft - kCaptionLeft);
-  AddLabel(this, "labLgp", "Lgp. code : ", kCaptionLeft, 1, kValueLeft - kCaptionLeft);
-  AddLabel(this, "labUnicode", "Unicode   :  ", kCaptionLeft, 2, kValueLeft - kCaptionLeft);
+  AddLabel(this, "labPosition", tr("Position    : "), kCaptionLeft, 0, kValueLeft - kCaptionLeft);
+  AddLabel(this, "labLgp", tr("Lgp. code : "), kCaptionLeft, 1, kValueLeft - kCaptionLeft);
+  AddLabel(this, "labUnicode", tr("Unicode   :  "), kCaptionLeft, 2, kValueLeft - kCaptionLeft);
   const int valueWidth = kSize.width() - kValueLeft - 2;
   // The position runs to the group's edge: "127  (7F)" needs 50 pixels in the 8-point face.
   charNo_ = AddLabel(this, "CharNO", "", kValueLeft, 0, kSize.width() - kValueLeft);

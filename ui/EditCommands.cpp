@@ -2,6 +2,7 @@
 
 #include "files/Edits.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,9 +21,9 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
 } // namespace
 
 EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(parent), session_(session) {
-  Undo = Make("actUndo", "Undo", "Undo the last change");
+  Undo = Make("actUndo", tr("Undo"), tr("Undo the last change"));
   Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Redo = Make("actRedo", "Redo", "Redo the change undone last");
+  Redo = Make("actRedo", tr("Redo"), tr("Redo the change undone last"));
   Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(Undo, &QAction::triggered, this, [this] { session_.Undo(); });
   connect(Redo, &QAction::triggered, this, [this] { session_.Redo(); });
@@ -30,15 +31,15 @@ EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(pa
   ShowHistory();
   qApp->installEventFilter(this);
 
-  Clear = Make("tbClear", "Clear", "Clear char image");
+  Clear = Make("tbClear", tr("Clear"), tr("Clear char image"));
   Clear->setIcon(ThemeIcon("edit-clear", QStyle::SP_DialogResetButton));
-  Copy = Make("tbCopy", "Copy", "Copy char image");
+  Copy = Make("tbCopy", tr("Copy"), tr("Copy char image"));
   Copy->setIcon(ThemeIcon("edit-copy", QStyle::SP_FileDialogDetailedView));
-  Paste = Make("tbPaste", "Paste", "Paste char image");
+  Paste = Make("tbPaste", tr("Paste"), tr("Paste char image"));
   Paste->setIcon(ThemeIcon("edit-paste", QStyle::SP_FileDialogContentsView));
-  Read = Make("tb", "Read", "Read char image from memory");
+  Read = Make("tb", tr("Read"), tr("Read char image from memory"));
   Read->setIcon(ThemeIcon("go-down", QStyle::SP_ArrowDown));
-  Write = Make("ToolButton3", "Write", "Write char image to memory");
+  Write = Make("ToolButton3", tr("Write"), tr("Write char image to memory"));
   Write->setIcon(ThemeIcon("go-up", QStyle::SP_ArrowUp));
 
   Copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -63,10 +64,9 @@ void EditCommands::ShowHistory() {
   const core::Document& document = session_.Document();
   Undo->setEnabled(document.CanUndo());
   Redo->setEnabled(document.CanRedo());
-  Undo->setText(document.CanUndo() ? "Undo " + QString::fromStdString(document.UndoLabel())
-                                   : QString("Undo"));
-  Redo->setText(document.CanRedo() ? "Redo " + QString::fromStdString(document.RedoLabel())
-                                   : QString("Redo"));
+  // The step's name is the model's; "Undo Roll left" in English.
+  Undo->setText(document.CanUndo() ? tr("Undo %1").arg(ModelText(document.UndoLabel())) : tr("Undo"));
+  Redo->setText(document.CanRedo() ? tr("Redo %1").arg(ModelText(document.RedoLabel())) : tr("Redo"));
 }
 
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {

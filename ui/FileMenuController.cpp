@@ -54,7 +54,7 @@ bool FileMenuController::MayDiscardChanges() {
     return true;
   }
   const QString name = QFileInfo(QString::fromStdString(session.ImageName())).fileName();
-  switch (dialogs_.AskSave("Save changes to " + name + "?")) {
+  switch (dialogs_.AskSave(tr("Save changes to %1?").arg(name))) {
   case SaveChoice::Save: {
     // The file is asked for first, so that a cancelled dialog leaves the history untouched.
     const std::optional<FileChoice> choice = AskSavePath();

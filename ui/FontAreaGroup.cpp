@@ -1,6 +1,7 @@
 #include "ui/FontAreaGroup.h"
 
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 
 #include <QLabel>
 
@@ -22,7 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
 } // namespace
 
 FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
-    : QGroupBox("Font Area", parent), session_(session),
+    : QGroupBox(tr("Font Area"), parent), session_(session),
       labFArea_(MakeLabel(this, "labFArea", {6, 16, 108, 50})),
       fontrow_(MakeLabel(this, "fontrow", {6, 70, 116, 16})),
       lblIndic_(MakeLabel(this, "lblIndic", {114, 16, 10, 16})) {
@@ -35,8 +36,8 @@ FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
 void FontAreaGroup::Show() {
   const fonts::FontTables& tables = session_.Tables();
   // The summary's lines end in CR LF; Qt breaks lines at LF alone.
-  labFArea_->setText(QString::fromStdString(tables.labFArea).replace("\r\n", "\n"));
-  fontrow_->setText(QString::fromStdString(tables.fontrow));
+  labFArea_->setText(ModelText(tables.labFArea));
+  fontrow_->setText(ModelText(tables.fontrow));
   lblIndic_->setText(QString::fromStdString(tables.lblIndic));
 }
 

@@ -6,6 +6,7 @@
 #include "fonts/GoToGlyph.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCellView.h"
+#include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
 
 #include <QComboBox>
@@ -27,15 +28,17 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
     : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs), file_(new QLabel(this)),
       fontA_(new QComboBox(this)), fontB_(new QComboBox(this)), list_(new QTableWidget(0, 4, this)),
       glyphA_(new QLabel(this)), glyphB_(new QLabel(this)), setRow_(new QComboBox(this)),
-      portSet_(new QPushButton("Port set", this)), port_(new QPushButton("Port", this)),
+      portSet_(new QPushButton(tr("Port set"), this)), port_(new QPushButton(tr("Port"), this)),
       skipped_(new QPlainTextEdit(this)) {
   setObjectName("CompareImage");
-  setWindowTitle("Compare with Another Image");
+  setWindowTitle(tr("Compare with Another Image"));
   file_->setObjectName("CompareFile");
   fontA_->setObjectName("CompareFontA");
   fontB_->setObjectName("CompareFontB");
   list_->setObjectName("CompareList");
-  list_->setHorizontalHeaderLabels({"Font", "Code", "Character", "Difference"});
+  list_->setHorizontalHeaderLabels({tr("Font"), tr("Code"), tr("Character"), tr("Difference")});
+  // The titles fit before the first compare, in every language.
+  list_->resizeColumnsToContents();
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,20 +56,20 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
   skipped_->setObjectName("CompareSkipped");
   skipped_->setReadOnly(true);
   skipped_->setFixedHeight(70);
-  auto* open = new QPushButton("Open...", this);
+  auto* open = new QPushButton(tr("Open..."), this);
   open->setObjectName("CompareOpen");
 
   auto* top = new QHBoxLayout;
   top->addWidget(open);
   top->addWidget(file_, 1);
   auto* rows = new QHBoxLayout;
-  rows->addWidget(new QLabel("Font of this image", this));
+  rows->addWidget(new QLabel(tr("Font of this image"), this));
   rows->addWidget(fontA_, 1);
-  rows->addWidget(new QLabel("of the other image", this));
+  rows->addWidget(new QLabel(tr("of the other image"), this));
   rows->addWidget(fontB_, 1);
   auto* glyphs = new QGridLayout;
-  glyphs->addWidget(new QLabel("This image", this), 0, 0, Qt::AlignCenter);
-  glyphs->addWidget(new QLabel("Other image", this), 0, 1, Qt::AlignCenter);
+  glyphs->addWidget(new QLabel(tr("This image"), this), 0, 0, Qt::AlignCenter);
+  glyphs->addWidget(new QLabel(tr("Other image"), this), 0, 1, Qt::AlignCenter);
   glyphs->addWidget(glyphA_, 1, 0);
   glyphs->addWidget(glyphB_, 1, 1);
   auto* middle = new QHBoxLayout;
@@ -75,7 +78,7 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
   auto* porting = new QHBoxLayout;
   porting->addWidget(port_);
   porting->addStretch(1);
-  porting->addWidget(new QLabel("All of set", this));
+  porting->addWidget(new QLabel(tr("All of set"), this));
   porting->addWidget(setRow_);
   porting->addWidget(portSet_);
   auto* layout = new QVBoxLayout(this);
@@ -109,7 +112,7 @@ const fonts::GlyphDifference& FontCompareWindow::Difference(int listRow) const {
 
 void FontCompareWindow::ChooseFile() {
   FileDialogRequest request;
-  request.Title = "Compare with another image";
+  request.Title = tr("Compare with another image");
   request.Filter = "binary and flash files|*.bin;*.fls|all files|*";
   request.DefaultSuffix = "bin";
   if (const std::optional<FileChoice> choice = dialogs_.OpenFile(request)) {
@@ -126,7 +129,7 @@ bool FontCompareWindow::OpenOther(const QString& path) {
     return false;
   }
   if (!other->Analysis.Area.FontsFound) {
-    dialogs_.Error("No font table was found in \"" + path + "\".");
+    dialogs_.Error(tr("No font table was found in \"%1\".").arg(path));
     return false;
   }
   other_ = std::move(other);
@@ -146,8 +149,8 @@ void FontCompareWindow::FillFontChoices() {
   const QVariant chosenB = fontB_->currentData();
   fontA_->clear();
   fontB_->clear();
-  fontA_->addItem("All fonts", 0);
-  fontB_->addItem("Same row", 0);
+  fontA_->addItem(tr("All fonts"), 0);
+  fontB_->addItem(tr("Same row"), 0);
   const firmware::FontArea& area = session_.Analysis().Area;
   if (area.FontsFound) {
     for (int row = 1; row <= area.FontCount; ++row) {
@@ -232,7 +235,7 @@ void FontCompareWindow::Compare() {
     list_->setItem(r, 0, new QTableWidgetItem(font));
     list_->setItem(r, 1, new QTableWidgetItem(GlyphCodeText(d.Code)));
     list_->setItem(r, 2, new QTableWidgetItem(GlyphCharacterText(d.Code)));
-    list_->setItem(r, 3, new QTableWidgetItem(fonts::ChangeName(d.Change)));
+    list_->setItem(r, 3, new QTableWidgetItem(ModelText(std::string(fonts::ChangeName(d.Change)))));
   }
   // Narrow columns so that the kind of difference shows without scrolling.
   list_->resizeColumnsToContents();
@@ -287,7 +290,7 @@ void FontCompareWindow::PortSet() {
   const std::optional<std::vector<std::int32_t>> codes =
       fonts::SetDifferences(SideA(0), SideB(0), comparisons_[0], setRow);
   if (!codes) {
-    Port({}, {"Set " + QString::number(setRow) + " is not in the other image's font."});
+    Port({}, {tr("Set %1 is not in the other image's font.").arg(setRow)});
     return;
   }
   Port({{0, *codes}}, {});
@@ -299,13 +302,14 @@ void FontCompareWindow::Port(const std::map<std::size_t, std::vector<std::int32_
   for (const auto& [pair, list] : codes) {
     fonts::PortPlan plan = fonts::PlanPort(SideA(pair), SideB(pair), list);
     for (const fonts::SkippedGlyph& s : plan.Skipped) {
-      notes << "Font " + QString::number(comparisons_[pair].RowA) + " " + GlyphCodeText(s.Code) + ": " +
-                   QString::fromStdString(s.Reason);
+      notes << tr("Font %1 %2: %3")
+                   .arg(QString::number(comparisons_[pair].RowA), GlyphCodeText(s.Code), ModelText(s.Reason));
     }
     std::move(plan.Writes.begin(), plan.Writes.end(), std::back_inserter(all.Writes));
   }
-  notes.prepend("Copied " + QString::number(all.Writes.size()) +
-                (all.Writes.size() == 1 ? " glyph." : " glyphs."));
+  const int copied = static_cast<int>(all.Writes.size());
+  notes.prepend(copied == 1 ? tr("Copied %n glyph.", nullptr, copied)
+                            : tr("Copied %n glyphs.", nullptr, copied));
   skipped_->setPlainText(notes.join("\n"));
   if (all.Writes.empty()) {
     return;

@@ -2,6 +2,7 @@
 
 #include "fonts/TableSelection.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 #include "ui/TableGrid.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ FontTableView::FontTableView(EditorSession& session, QWidget* bottomRow)
 void FontTableView::Show() {
   const fonts::FontTables& tables = session_.Tables();
   sgFT_->Show(tables.sgFT);
-  labFtR_->setText(QString::fromStdString(tables.labFtR.Caption));
+  labFtR_->setText(ModelText(tables.labFtR.Caption));
   labFtR_->setToolTip(QString::fromStdString(tables.labFtR.Hint));
 }
 

@@ -34,7 +34,7 @@ constexpr std::array<PresetSpec, 6> kPresets{{{"btMini", "8x10", "0810"},
 constexpr int kButtonsTop = 172; // first row of presets and font buttons
 constexpr int kRowStep = 24;
 
-QSpinBox* MakeSpin(QWidget* parent, const char* name, const char* hint, int low, int high, int step) {
+QSpinBox* MakeSpin(QWidget* parent, const char* name, const QString& hint, int low, int high, int step) {
   auto* spin = new QSpinBox(parent);
   spin->setObjectName(name);
   spin->setToolTip(hint);
@@ -55,16 +55,16 @@ FormatPanel::FormatPanel(EditorSession& session, QWidget* parent) : QWidget(pare
 }
 
 void FormatPanel::BuildFormatGroup() {
-  auto* group = new QGroupBox("Char format", this);
+  auto* group = new QGroupBox(tr("Char format"), this);
   group->setGeometry(0, 0, 137, 153);
-  auto* widthLabel = new QLabel("Width:", group);
+  auto* widthLabel = new QLabel(tr("Width:"), group);
   widthLabel->setGeometry(8, 22, 44, 16);
-  spWidth_ = MakeSpin(group, "spWidth", "Character width", 8, 56, 8);
+  spWidth_ = MakeSpin(group, "spWidth", tr("Character width"), 8, 56, 8);
   spWidth_->setGeometry(60, 19, 68, 22);
   spWidth_->setValue(8);
-  auto* heightLabel = new QLabel("Height:", group);
+  auto* heightLabel = new QLabel(tr("Height:"), group);
   heightLabel->setGeometry(8, 50, 44, 16);
-  spHeight_ = MakeSpin(group, "spHeight", "Character height", 2, 35, 1);
+  spHeight_ = MakeSpin(group, "spHeight", tr("Character height"), 2, 35, 1);
   spHeight_->setGeometry(60, 47, 68, 22);
   spHeight_->setValue(12);
   connect(spWidth_, &QSpinBox::valueChanged, this, &FormatPanel::SpChange);
@@ -72,9 +72,9 @@ void FormatPanel::BuildFormatGroup() {
 
   clb_ = new QListWidget(group);
   clb_->setObjectName("CLB");
-  clb_->setToolTip("Flags");
+  clb_->setToolTip(tr("Flags"));
   clb_->setGeometry(8, 78, 121, 66);
-  for (const char* caption : {"True Char Image", "Hide width bytes", "ACW calculation"}) {
+  for (const QString& caption : {tr("True Char Image"), tr("Hide width bytes"), tr("ACW calculation")}) {
     auto* item = new QListWidgetItem(caption, clb_);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);

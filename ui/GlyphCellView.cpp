@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "files/GlyphSheet.h"
+#include "ui/ModelText.h"
 #include "ui/RasterImage.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ QString GlyphCharacterText(std::int32_t code) {
 }
 
 QString FontRowText(const fonts::FontTables& tables, int row) {
-  return QString::number(row) + " " + QString::fromStdString(tables.FontName(row));
+  return QString::number(row) + " " + ModelText(tables.FontName(row));
 }
 
 QPixmap GlyphCellPixmap(const fonts::FontSide& side, int setRow, std::int32_t code, std::int64_t offset,

@@ -1,5 +1,6 @@
 #include "ui/GlyphImportDialog.h"
 
+#include "ui/ModelText.h"
 #include "ui/RasterImage.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ GlyphImportDialog::GlyphImportDialog(files::GlyphImportPreview preview, const QS
       counts_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this)) {
   setObjectName("GlyphImportDialog");
-  setWindowTitle("Import glyphs from " + fontName);
+  setWindowTitle(tr("Import glyphs from %1").arg(fontName));
   pixelSize_->setObjectName("spPixelSize");
   pixelSize_->setRange(files::kMinFontPixelSize, files::kMaxFontPixelSize);
   baseline_->setObjectName("spBaseline");
@@ -71,11 +72,11 @@ GlyphImportDialog::GlyphImportDialog(files::GlyphImportPreview preview, const QS
   after_->resize(before_->size());
 
   auto* pictures = new QHBoxLayout;
-  pictures->addWidget(PreviewColumn("As they are", before_, this));
-  pictures->addWidget(PreviewColumn("Imported", after_, this));
+  pictures->addWidget(PreviewColumn(tr("As they are"), before_, this));
+  pictures->addWidget(PreviewColumn(tr("Imported"), after_, this));
   auto* settings = new QFormLayout;
-  settings->addRow("Pixel size", pixelSize_);
-  settings->addRow("Rows above the baseline", baseline_);
+  settings->addRow(tr("Pixel size"), pixelSize_);
+  settings->addRow(tr("Rows above the baseline"), baseline_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(pictures);
   layout->addLayout(settings);
@@ -109,9 +110,9 @@ void GlyphImportDialog::Show() {
                                                           preview_.Baseline(), PreviewScale(set.Width)),
                                   palette())));
   after_->adjustSize();
-  counts_->setText(QString::fromStdString(
-      preview_.Error().empty() ? files::ImportSummary(import.Imported, import.Missing, import.Cropped)
-                               : preview_.Error()));
+  counts_->setText(ModelText(preview_.Error().empty()
+                                 ? files::ImportSummary(import.Imported, import.Missing, import.Cropped)
+                                 : preview_.Error()));
   buttons_->button(QDialogButtonBox::Apply)->setEnabled(import.Imported > 0);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/EditorSession.h"
 #include "ui/GlyphImportDialog.h"
 #include "ui/MainWindowActions.h"
+#include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
 
 #include <QAction>
@@ -20,10 +21,6 @@ namespace {
 
 const QString kBdfFilter = "BDF font|*.bdf";
 const QString kPngFilter = "PNG image|*.png";
-
-QString Quoted(const QString& path) {
-  return "\"" + path + "\"";
-}
 
 } // namespace
 
@@ -39,7 +36,8 @@ GlyphTransferController::GlyphTransferController(EditorSession& session, const M
 
 std::optional<fonts::GlyphSet> GlyphTransferController::SelectedSet() {
   if (!session_.Analysis().Area.FontsFound) {
-    dialogs_.Inform("No font table was found in this image, so there is no font set to export or import.");
+    dialogs_.Inform(
+        tr("No font table was found in this image, so there is no font set to export or import."));
     return std::nullopt;
   }
   const fonts::FontTables& tables = session_.Tables();
@@ -52,7 +50,7 @@ std::optional<fonts::GlyphSet> GlyphTransferController::SelectedSet() {
       return set;
     }
   }
-  dialogs_.Inform("The selected font has no character set with glyphs in the selected row.");
+  dialogs_.Inform(tr("The selected font has no character set with glyphs in the selected row."));
   return std::nullopt;
 }
 
@@ -72,7 +70,7 @@ GlyphTransferController::SetAndChosenFile(bool save, const FileDialogRequest& re
 std::optional<core::ByteBuffer> GlyphTransferController::ReadChosenFile(const QString& path) {
   files::FileBytes file = files::ReadWholeFile(path.toStdString());
   if (!file.ok) {
-    dialogs_.Error("Cannot read " + Quoted(path) + ": " + QString::fromStdString(file.error));
+    dialogs_.Error(tr("Cannot read \"%1\": %2").arg(path, QString::fromStdString(file.error)));
     return std::nullopt;
   }
   return std::move(file.bytes);
@@ -81,13 +79,13 @@ std::optional<core::ByteBuffer> GlyphTransferController::ReadChosenFile(const QS
 void GlyphTransferController::WriteChosenFile(const QString& path, std::span<const std::uint8_t> bytes) {
   const core::WriteResult written = core::WriteFileAtomic(path.toStdString(), bytes);
   if (!written.ok) {
-    dialogs_.Error("Cannot write " + Quoted(path) + ": " + QString::fromStdString(written.error));
+    dialogs_.Error(tr("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.error)));
   }
 }
 
 void GlyphTransferController::ExportBdf(bool wholeFont) {
   const std::optional<SetAndFile> choice = SetAndChosenFile(
-      true, {wholeFont ? "Export font as BDF" : "Export set as BDF", kBdfFilter, "bdf", {}, {}, 1});
+      true, {wholeFont ? tr("Export font as BDF") : tr("Export set as BDF"), kBdfFilter, "bdf", {}, {}, 1});
   if (!choice) {
     return;
   }
@@ -112,7 +110,7 @@ void GlyphTransferController::ExportFontBdf() {
 
 void GlyphTransferController::ExportSetPng() {
   const std::optional<SetAndFile> choice =
-      SetAndChosenFile(true, {"Export set as PNG sheet", kPngFilter, "png", {}, {}, 1});
+      SetAndChosenFile(true, {tr("Export set as PNG sheet"), kPngFilter, "png", {}, {}, 1});
   if (!choice) {
     return;
   }
@@ -121,7 +119,7 @@ void GlyphTransferController::ExportSetPng() {
 
 void GlyphTransferController::ImportPng() {
   const std::optional<SetAndFile> choice =
-      SetAndChosenFile(false, {"Import glyphs from PNG sheet", kPngFilter, "png", {}, {}, 1});
+      SetAndChosenFile(false, {tr("Import glyphs from PNG sheet"), kPngFilter, "png", {}, {}, 1});
   if (!choice) {
     return;
   }
@@ -131,7 +129,7 @@ void GlyphTransferController::ImportPng() {
   }
   auto read = files::ReadSetSheetPng(*file, session_.Image(), choice->Set);
   if (const auto* error = std::get_if<files::SheetError>(&read)) {
-    dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(error->Message));
+    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ModelText(error->Message)));
     return;
   }
   ApplyRecords(choice->Set, std::move(std::get<std::vector<fonts::GlyphRecord>>(read)));
@@ -139,7 +137,7 @@ void GlyphTransferController::ImportPng() {
 
 void GlyphTransferController::ImportFontFile() {
   const std::optional<SetAndFile> choice =
-      SetAndChosenFile(false, {"Import glyphs from font file", kFontFileFilter, {}, {}, {}, 1});
+      SetAndChosenFile(false, {tr("Import glyphs from font file"), kFontFileFilter, {}, {}, {}, 1});
   if (!choice) {
     return;
   }
@@ -150,11 +148,11 @@ void GlyphTransferController::ImportFontFile() {
   files::GlyphImportPreview preview(std::vector<std::uint8_t>(file->begin(), file->end()), choice->Set,
                                     files::ReadSetGlyphs(session_.Image(), choice->Set));
   if (!preview.Error().empty()) {
-    dialogs_.Error(Quoted(choice->Path) + ": " + QString::fromStdString(preview.Error()));
+    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ModelText(preview.Error())));
     return;
   }
   if (preview.Import().Imported == 0) {
-    dialogs_.Inform(Quoted(choice->Path) + " has no glyph for any code of the selected set.");
+    dialogs_.Inform(tr("\"%1\" has no glyph for any code of the selected set.").arg(choice->Path));
     return;
   }
   auto* dialog = new GlyphImportDialog(std::move(preview), QFileInfo(choice->Path).fileName(), window_);

@@ -2,21 +2,20 @@
 
 #include "firmware/CompanionFiles.h"
 #include "firmware/TextDecoding.h"
-#include "firmware/UiLanguage.h"
 #include "ui/AboutBox.h"
 #include "ui/EditorSession.h"
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QLocale>
 #include <QUrl>
 
 namespace karvel::ui {
 
 namespace {
 
-void OpenDocument(const core::AppFolders& folders, firmware::HelpDocument document) {
-  const auto path = firmware::HelpDocumentPath(folders, document, HelpCommands::UiLanguage());
+void OpenDocument(const core::AppFolders& folders, firmware::HelpDocument document,
+                  const std::string& language) {
+  const auto path = firmware::HelpDocumentPath(folders, document, language);
   if (path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));
   }
@@ -24,17 +23,14 @@ void OpenDocument(const core::AppFolders& folders, firmware::HelpDocument docume
 
 } // namespace
 
-HelpCommands::HelpCommands(EditorSession& session, AboutBox& about, QObject* parent)
-    : QObject(parent), session_(session), about_(about) {}
-
-std::string HelpCommands::UiLanguage() {
-  return firmware::DetectUiLanguage(QLocale::languageToString(QLocale::system().language()).toStdString());
-}
+HelpCommands::HelpCommands(EditorSession& session, AboutBox& about, const std::string& language,
+                           QObject* parent)
+    : QObject(parent), session_(session), about_(about), language_(language) {}
 
 void HelpCommands::AboutClick() {
   const core::EditorState& state = session_.State();
   about_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
-  const auto path = firmware::HistoryPath(state.AppDir, UiLanguage());
+  const auto path = firmware::HistoryPath(state.AppDir, language_);
   if (!path) {
     return;
   }
@@ -49,11 +45,11 @@ void HelpCommands::AboutClick() {
 }
 
 void HelpCommands::Fileformat1Click() {
-  OpenDocument(session_.State().AppDir, firmware::HelpDocument::Format);
+  OpenDocument(session_.State().AppDir, firmware::HelpDocument::Format, language_);
 }
 
 void HelpCommands::HelpClick() {
-  OpenDocument(session_.State().AppDir, firmware::HelpDocument::Manual);
+  OpenDocument(session_.State().AppDir, firmware::HelpDocument::Manual, language_);
 }
 
 } // namespace karvel::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The Help menu: History shows the change history in the second window; File format and
 // Help open their documents with the desktop's default handler. Documents are looked up in
-// the user's language, then in English; a missing one does nothing.
+// the window's language, then in English; a missing one does nothing.
 
 #include <QObject>
 
@@ -15,18 +15,17 @@ class EditorSession;
 class HelpCommands : public QObject {
   Q_OBJECT
 public:
-  HelpCommands(EditorSession& session, AboutBox& about, QObject* parent);
+  // language: the code of the window's language, "eng", "rus", "ger" or "gre".
+  HelpCommands(EditorSession& session, AboutBox& about, const std::string& language, QObject* parent);
 
   void AboutClick();
   void Fileformat1Click();
   void HelpClick();
 
-  // "eng", "rus", "ger" or "gre" from the desktop's language.
-  static std::string UiLanguage();
-
 private:
   EditorSession& session_;
   AboutBox& about_;
+  std::string language_;
 };
 
 } // namespace karvel::ui

@@ -12,7 +12,7 @@
 namespace karvel::ui {
 
 InfoLabelClipboard::InfoLabelClipboard(EditorSession& session, QLabel& label)
-    : QObject(&label), session_(session), copytoclipboard1_(new QAction("Copy to clipboard", &label)) {
+    : QObject(&label), session_(session), copytoclipboard1_(new QAction(tr("Copy to clipboard"), &label)) {
   copytoclipboard1_->setObjectName("Copytoclipboard1");
   label.setContextMenuPolicy(Qt::ActionsContextMenu);
   label.addAction(copytoclipboard1_);

@@ -8,7 +8,6 @@
 #include "firmware/CompanionFiles.h"
 #include "firmware/InfoLabel.h"
 #include "firmware/ProgramInfo.h"
-#include "firmware/UiLanguage.h"
 #include "fonts/FontTable.h"
 #include "ui/AboutBox.h"
 #include "ui/AddressColumn.h"
@@ -24,6 +23,7 @@
 #include "ui/GlyphTransferController.h"
 #include "ui/HelpCommands.h"
 #include "ui/InfoPanel.h"
+#include "ui/LanguageMenu.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowMenus.h"
 #include "ui/MainWindowToolBar.h"
@@ -38,6 +38,7 @@
 #include "ui/UserDialogs.h"
 #include "ui/VkpExportRole.h"
 #include "ui/VkpPatchController.h"
+#include "ui/WindowLanguage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,7 +46,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -55,7 +55,8 @@ namespace karvel::ui {
 MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
     : QMainWindow(parent), programVersion_(options.ProgramVersion.toStdString()),
       dialogs_(options.Dialogs ? options.Dialogs : std::make_shared<QtUserDialogs>(this)),
-      client_(new QWidget(this)), actions_(new MainWindowActions(this)) {
+      language_(options.Language.empty() ? SystemLanguage() : options.Language), client_(new QWidget(this)),
+      actions_(new MainWindowActions(this)) {
   setObjectName("Form1");
   // A fixed single border: the system menu, minimise and close, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -98,7 +99,8 @@ void MainWindow::BuildCommands() {
   new NavigationKeys(
       *this, {client_->findChild<QWidget*>("MaskEdit1"), blockBar_->StartField(), blockBar_->EndField()});
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
-  helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions());
+  auto* languages = new LanguageMenu(session_, *dialogs_, language_, this);
+  helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions(), languages->Menu());
   // The Help menu title answers to F2.
   auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(f2, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(helpMenu_->menuAction()); });
@@ -150,7 +152,7 @@ void MainWindow::BuildOpenAndHelp() {
   });
   connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenCommands::PLoadClick);
   about_ = new AboutBox(MainWindowToolBar::kWebAddress, this);
-  help_ = new HelpCommands(session_, *about_, this);
+  help_ = new HelpCommands(session_, *about_, language_, this);
   connect(actions_->History, &QAction::triggered, help_, &HelpCommands::AboutClick);
   connect(actions_->FileFormat, &QAction::triggered, help_, &HelpCommands::Fileformat1Click);
   connect(actions_->Help, &QAction::triggered, help_, &HelpCommands::HelpClick);
@@ -202,9 +204,7 @@ void MainWindow::ResetSession() {
   session_.Analysis() = {};
   fonts::ResetFontTables(session_.Tables());
   session_.Tables().SetFirstCode = 0;
-  const QString languageName = QLocale::languageToString(QLocale::system().language());
-  session_.Analysis().Db.LangCode =
-      firmware::InitialLangCode(settings.LFlang, firmware::DetectUiLanguage(languageName.toStdString()));
+  session_.Analysis().Db.LangCode = firmware::InitialLangCode(settings.LFlang, SystemLanguage());
   blockBar_->Reset();
 
   session_.ReplaceImage([&](core::EditorState& edited, core::Document& document) {

@@ -40,6 +40,7 @@ struct StartupOptions {
   core::AppFolders Folders = {}; // the start-up lookup's answer, portable or installed
   // Where the recovery of unsaved work is kept; empty: recovery/ in AppDir or a portable Folders.
   std::string RecoveryFolder = {};
+  std::string Language = {}; // the code of the language the window speaks; empty: the desktop's
 };
 
 class MainWindow : public QMainWindow {
@@ -93,6 +94,7 @@ private:
   std::string programVersion_;
   std::string recoveryFolder_;
   std::shared_ptr<UserDialogs> dialogs_;
+  std::string language_; // the code of the language the window speaks
   EditorSession session_;
   QWidget* client_;
   MainWindowActions* actions_;

@@ -17,30 +17,30 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
 } // namespace
 
 MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
-  New = Make("New", "New");
+  New = Make(tr("New"), tr("New"));
   New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   New->setIcon(ThemeIcon("document-new", QStyle::SP_FileIcon));
-  Open = Make("Open", "Open");
+  Open = Make(tr("Open"), tr("Open"));
   Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Open->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
-  Merge = Make("Merge", "Merge");
+  Merge = Make(tr("Merge"), tr("Merge"));
   Merge->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   Merge->setIcon(ThemeIcon("insert-object", QStyle::SP_FileDialogDetailedView));
-  Save = Make("Save", "Save");
+  Save = Make(tr("Save"), tr("Save"));
   Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Save->setIcon(ThemeIcon("document-save", QStyle::SP_DialogSaveButton));
-  SaveVkp = Make("Save vkp", "Save vkp");
+  SaveVkp = Make(tr("Save vkp"), tr("Save vkp"));
   SaveVkp->setIcon(ThemeIcon("document-save-as", QStyle::SP_DriveFDIcon));
   ApplyVkp = Make(tr("Apply vkp Patch..."));
   RevertVkp = Make(tr("Revert vkp Patch..."));
-  SaveBlock = Make("Save block", "Save block");
-  ExportSetBdf = Make("Export set as BDF...");
-  ExportFontBdf = Make("Export font as BDF...");
-  ExportSetPng = Make("Export set as PNG sheet...");
-  ImportPng = Make("Import glyphs from PNG sheet...");
-  ImportFontFile = Make("Import glyphs from font file...");
-  CompareImage = Make("Compare with Another Image...");
-  TextPreview = Make("Text Preview");
+  SaveBlock = Make(tr("Save block"), tr("Save block"));
+  ExportSetBdf = Make(tr("Export set as BDF..."));
+  ExportFontBdf = Make(tr("Export font as BDF..."));
+  ExportSetPng = Make(tr("Export set as PNG sheet..."));
+  ImportPng = Make(tr("Import glyphs from PNG sheet..."));
+  ImportFontFile = Make(tr("Import glyphs from font file..."));
+  CompareImage = Make(tr("Compare with Another Image..."));
+  TextPreview = Make(tr("Text Preview"));
   ShowReference =
       Make(tr("Show Reference..."), tr("Show a glyph faintly under the canvas; click again to hide it"));
   ShowReference->setIcon(ThemeIcon("view-preview", QStyle::SP_FileDialogContentsView));
@@ -48,30 +48,30 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   GoToCharacter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   GlyphOverview = Make(tr("Glyph Overview"));
   GlyphOverview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
-  PluginsLoad = Make("Load");
+  PluginsLoad = Make(tr("Load"));
   RecoverUnsavedWork = Make(tr("Recover Unsaved Work..."));
-  Exit = Make("Exit");
+  Exit = Make(tr("Exit"));
   Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
-  PasteBlock = Make("Paste block");
-  TrueCharMap = Make("True Char Map");
-  ResetMarkers = Make("Reset markers");
+  PasteBlock = Make(tr("Paste block"));
+  TrueCharMap = Make(tr("True Char Map"));
+  ResetMarkers = Make(tr("Reset markers"));
 
-  AutoWrite = MakeCheck("AutoWrite");
-  Zoom = MakeCheck("Zoom x2");
-  SizePrefix = MakeCheck("Size prefix");
-  AddrPrefix = MakeCheck("Addr prefix");
-  TestX = MakeCheck("Test");
+  AutoWrite = MakeCheck(tr("AutoWrite"));
+  Zoom = MakeCheck(tr("Zoom x2"));
+  SizePrefix = MakeCheck(tr("Size prefix"));
+  AddrPrefix = MakeCheck(tr("Addr prefix"));
+  TestX = MakeCheck(tr("Test"));
 
-  History = Make("History");
-  FileFormat = Make("File format");
-  Help = Make("Help");
+  History = Make(tr("History"));
+  FileFormat = Make(tr("File format"));
+  Help = Make(tr("Help"));
 
-  Cyrillic = Make("Cy", "Cyrillic");
-  Greek = Make("Gr", "Greek");
-  Icons = Make("Ic", "Icons");
-  Numbers = Make("Nu", "Numbers ");
-  English = Make("En", "English");
+  Cyrillic = Make("Cy", tr("Cyrillic"));
+  Greek = Make("Gr", tr("Greek"));
+  Icons = Make("Ic", tr("Icons"));
+  Numbers = Make("Nu", tr("Numbers "));
+  English = Make("En", tr("English"));
   for (QAction* script : {Cyrillic, Greek, Icons, Numbers, English}) {
     script->setVisible(false);
   }

@@ -12,9 +12,9 @@ namespace karvel::ui {
 
 class MainWindowActions;
 
-// Fills the menu bar; navigation holds the six step commands in menu order. Returns the
-// Help menu, which F2 opens.
+// Fills the menu bar; navigation holds the six step commands in menu order, languages ends
+// the Options menu. Returns the Help menu, which F2 opens.
 QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const GlyphToolActions& glyph,
-                      const QList<QAction*>& navigation);
+                      const QList<QAction*>& navigation, QMenu* languages);
 
 } // namespace karvel::ui

@@ -13,7 +13,7 @@ namespace {
 struct StepButton {
   const char* name;
   const char* caption;
-  const char* hint;
+  QString hint;
   core::NavCommand command;
 };
 
@@ -35,22 +35,22 @@ NavigationBar::NavigationBar(EditorSession& session, QWidget* parent) : QWidget(
   using enum core::NavCommand;
   setObjectName("NavigationBar");
   setFixedSize(kSize);
-  auto* caption = new QLabel("Hex offset", this);
+  auto* caption = new QLabel(tr("Hex offset"), this);
   caption->setGeometry(2, 0, kPairLeft - 4, kSize.height());
 
   const StepPair pairs[] = {
       {"1",
-       {"bt1bm", "-", "Decrease offset by 1", MinusOne},
-       {"btb1p", "+", "Increase offset by 1", PlusOne}},
+       {"bt1bm", "-", tr("Decrease offset by 1"), MinusOne},
+       {"btb1p", "+", tr("Increase offset by 1"), PlusOne}},
       {"2",
-       {"btb2m", "-", "Decrease offset by 2", MinusTwo},
-       {"btb2p", "+", "Increase offset by 2", PlusTwo}},
+       {"btb2m", "-", tr("Decrease offset by 2"), MinusTwo},
+       {"btb2p", "+", tr("Increase offset by 2"), PlusTwo}},
       {"C",
-       {"btb0dm", "-", "Decrease offset by charsize", MinusChar},
-       {"btb0dp", "+", "Increase offset by charsize", PlusChar}},
+       {"btb0dm", "-", tr("Decrease offset by charsize"), MinusChar},
+       {"btb0dp", "+", tr("Increase offset by charsize"), PlusChar}},
       {"P",
-       {"btbpm", "-", "Decrease offset by charsize x 32", MinusPage},
-       {"btbpp", "+", "Increase offset by charsize x 32", PlusPage}},
+       {"btbpm", "-", tr("Decrease offset by charsize x 32"), MinusPage},
+       {"btbpp", "+", tr("Increase offset by charsize x 32"), PlusPage}},
   };
   int left = kPairLeft;
   for (const StepPair& pair : pairs) {

@@ -13,9 +13,9 @@ namespace karvel::ui {
 NavigationCommands::NavigationCommands(EditorSession& session, QObject* parent)
     : QObject(parent), session_(session) {
   using enum core::NavCommand;
-  actions_ = {Make("- 1", Qt::Key_Insert, MinusOne),     Make("- char", Qt::Key_Home, MinusChar),
-              Make("- page", Qt::Key_PageUp, MinusPage), Make("+ 1", Qt::Key_Delete, PlusOne),
-              Make("+ char", Qt::Key_End, PlusChar),     Make("+ page", Qt::Key_PageDown, PlusPage)};
+  actions_ = {Make(tr("- 1"), Qt::Key_Insert, MinusOne),     Make(tr("- char"), Qt::Key_Home, MinusChar),
+              Make(tr("- page"), Qt::Key_PageUp, MinusPage), Make(tr("+ 1"), Qt::Key_Delete, PlusOne),
+              Make(tr("+ char"), Qt::Key_End, PlusChar),     Make(tr("+ page"), Qt::Key_PageDown, PlusPage)};
   const std::array<std::pair<Qt::Key, core::MapMove>, 4> arrows{{{Qt::Key_Up, core::MapMove::Up},
                                                                  {Qt::Key_Down, core::MapMove::Down},
                                                                  {Qt::Key_Left, core::MapMove::Left},
@@ -28,7 +28,7 @@ NavigationCommands::NavigationCommands(EditorSession& session, QObject* parent)
   }
 }
 
-QAction* NavigationCommands::Make(const char* text, QKeySequence shortcut, core::NavCommand command) {
+QAction* NavigationCommands::Make(const QString& text, QKeySequence shortcut, core::NavCommand command) {
   auto* action = new QAction(text, this);
   action->setShortcut(shortcut);
   connect(action, &QAction::triggered, this, [this, command] { Step(session_, command); });

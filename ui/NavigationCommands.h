@@ -32,7 +32,7 @@ public:
   static void Move(EditorSession& session, core::MapMove move);
 
 private:
-  QAction* Make(const char* text, QKeySequence shortcut, core::NavCommand command);
+  QAction* Make(const QString& text, QKeySequence shortcut, core::NavCommand command);
 
   EditorSession& session_;
   QList<QAction*> actions_;

@@ -20,24 +20,24 @@ struct RollButtonSpec {
 
 // Left and right of the preview, above and below it; the direction is the index + 1.
 constexpr std::array<RollButtonSpec, 4> kButtons{{
-    {"btR1", "Left", Qt::LeftArrow, QRect(19, 40, 20, 20)},
-    {"btR2", "Right", Qt::RightArrow, QRect(82, 40, 20, 20)},
-    {"btR3", "Up", Qt::UpArrow, QRect(50, 14, 20, 16)},
-    {"btR4", "Down", Qt::DownArrow, QRect(50, 70, 20, 16)},
+    {"btR1", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Left"), Qt::LeftArrow, QRect(19, 40, 20, 20)},
+    {"btR2", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Right"), Qt::RightArrow, QRect(82, 40, 20, 20)},
+    {"btR3", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Up"), Qt::UpArrow, QRect(50, 14, 20, 16)},
+    {"btR4", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Down"), Qt::DownArrow, QRect(50, 70, 20, 16)},
 }};
 
 } // namespace
 
 RollGroup::RollGroup(EditorSession& session, QWidget* parent)
-    : QGroupBox("Roll char image", parent), session_(session), reel_(new ReelPreview(session, this)),
-      ckCmap_(new QCheckBox("CharMap", this)) {
+    : QGroupBox(tr("Roll char image"), parent), session_(session), reel_(new ReelPreview(session, this)),
+      ckCmap_(new QCheckBox(tr("CharMap"), this)) {
   setObjectName("RollGroup");
   setFixedSize(kSize);
   reel_->move(41, 31);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     auto* button = new QToolButton(this);
     button->setObjectName(kButtons[i].name);
-    button->setToolTip(kButtons[i].hint);
+    button->setToolTip(tr(kButtons[i].hint));
     button->setArrowType(kButtons[i].arrow);
     button->setGeometry(kButtons[i].place);
     const int direction = static_cast<int>(i) + 1;

@@ -1,6 +1,7 @@
 #include "ui/TableGrid.h"
 
 #include "fonts/FontTables.h"
+#include "ui/ModelText.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,7 +73,7 @@ void TableGrid::Show(const fonts::GridState& shown) {
 void TableGrid::ShowCells(const fonts::GridState& shown) {
   QStringList headers;
   for (const std::string& header : shown.Headers) {
-    headers << QString::fromStdString(header);
+    headers << ModelText(header);
   }
   for (int column = 0; column < 3; ++column) {
     QTableWidgetItem* header = horizontalHeaderItem(column);

@@ -4,6 +4,7 @@
 #include "fonts/SetGlyphs.h"
 #include "fonts/TextRender.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 #include "ui/RasterImage.h"
 
 #include <QApplication>
@@ -23,9 +24,9 @@ TextPreviewWindow::TextPreviewWindow(EditorSession& session, QWidget* parent)
       zoom_(new QSpinBox(this)), missing_(new QLabel(this)), picture_(new QLabel),
       copy_(new QPushButton(this)) {
   setObjectName("TextPreview");
-  setWindowTitle("Text Preview");
+  setWindowTitle(tr("Text Preview"));
   text_->setObjectName("PreviewText");
-  text_->setPlaceholderText("Type text to see it in the selected font");
+  text_->setPlaceholderText(tr("Type text to see it in the selected font"));
   text_->setFixedHeight(80);
   zoom_->setObjectName("PreviewZoom");
   zoom_->setRange(1, kMaxZoom);
@@ -35,13 +36,13 @@ TextPreviewWindow::TextPreviewWindow(EditorSession& session, QWidget* parent)
   picture_->setObjectName("PreviewPicture");
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   copy_->setObjectName("PreviewCopy");
-  copy_->setText("Copy image");
+  copy_->setText(tr("Copy image"));
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(picture_);
   scroll->setWidgetResizable(true);
   auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel("Zoom", this));
+  controls->addWidget(new QLabel(tr("Zoom"), this));
   controls->addWidget(zoom_);
   controls->addWidget(missing_, 1);
   controls->addWidget(copy_);
@@ -71,11 +72,11 @@ void TextPreviewWindow::Redraw() {
   rendering_ = rendered.Picture;
   picture_->setPixmap(QPixmap::fromImage(ToQImage(rendering_, palette())));
   if (rendered.TooLarge) {
-    missing_->setText("The text is too long to show");
+    missing_->setText(tr("The text is too long to show"));
   } else if (sets.empty()) {
-    missing_->setText("No font selected");
+    missing_->setText(tr("No font selected"));
   } else {
-    missing_->setText(QString::fromStdString(fonts::MissingText(rendered.MissingCount)));
+    missing_->setText(ModelText(fonts::MissingText(rendered.MissingCount)));
   }
   copy_->setEnabled(rendering_.Width() > 0 && rendering_.Height() > 0);
 }

@@ -1,5 +1,7 @@
 #include "ui/UserDialogs.h"
 
+#include "ui/ModelText.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -14,9 +16,19 @@ namespace karvel::ui {
 
 namespace {
 
-// The commands' texts end lines with CR LF, which a message box would show doubled.
+// The commands' texts end lines with CR LF, which a message box would show doubled; those
+// the model composes are shown in the window's language.
 QString Shown(const QString& text) {
-  return QString(text).replace("\r\n", "\n");
+  return ModelText(text);
+}
+
+// The filter with its descriptions in the window's language.
+QString TranslatedFilter(const QString& filter) {
+  QStringList parts = filter.split('|');
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    parts[i] = ModelText(parts[i]);
+  }
+  return parts.join('|');
 }
 
 } // namespace
@@ -32,11 +44,11 @@ QString QtFilter(const QString& filter) {
 }
 
 std::optional<FileChoice> QtUserDialogs::Run(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(parent_, request.Title, request.Directory);
+  QFileDialog dialog(parent_, ModelText(request.Title), request.Directory);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(request.DefaultSuffix);
-  const QStringList filters = QtFilter(request.Filter).split(";;");
+  const QStringList filters = QtFilter(TranslatedFilter(request.Filter)).split(";;");
   dialog.setNameFilters(filters);
   if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size()) {
     dialog.selectNameFilter(filters[request.FilterIndex - 1]);

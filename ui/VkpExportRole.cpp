@@ -4,6 +4,7 @@
 #include "firmware/FileDialogs.h"
 #include "ui/AboutBox.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
 
 #include <QAction>
@@ -48,12 +49,12 @@ template <typename T> T* Named(T* widget, const char* name, const QRect& place) 
 VkpExportRole::VkpExportRole(EditorSession& session, AboutBox& box, QAction& saveVkp, UserDialogs& dialogs,
                              QObject* parent)
     : QObject(parent), session_(session), box_(box), dialogs_(dialogs),
-      ckSMode_(Named(new QCheckBox("Smart", box.VkpPanel()), "ckSMode", {6, 16, 70, 20})),
-      ckSafe_(Named(new QCheckBox("Safe", box.VkpPanel()), "ckSafe", {6, 40, 70, 20})),
+      ckSMode_(Named(new QCheckBox(tr("Smart"), box.VkpPanel()), "ckSMode", {6, 16, 74, 20})),
+      ckSafe_(Named(new QCheckBox(tr("Safe"), box.VkpPanel()), "ckSafe", {6, 40, 74, 20})),
       spAlign_(Named(new QSpinBox(box.VkpPanel()), "spAlign", {6, 92, 56, 22})),
-      btwvkp_(Named(new QPushButton("Save vkp", box.VkpPanel()), "btwvkp", {6, 128, 68, 25})) {
-  Named(new QLabel("Align:", box.VkpPanel()), "AlignLabel", {6, 72, 60, 16});
-  spAlign_->setToolTip("Align");
+      btwvkp_(Named(new QPushButton(tr("Save vkp"), box.VkpPanel()), "btwvkp", {6, 128, 68, 25})) {
+  Named(new QLabel(tr("Align:"), box.VkpPanel()), "AlignLabel", {6, 72, 60, 16});
+  spAlign_->setToolTip(tr("Align"));
   spAlign_->setRange(files::kMinAlign, files::kMaxAlign); // at most 3 digits
   spAlign_->setValue(8);
   connect(&saveVkp, &QAction::triggered, this, &VkpExportRole::OpenVkpExport);
@@ -71,7 +72,7 @@ void VkpExportRole::OpenVkpExport() {
     return;
   }
   box_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
-  box_.SetVkpRole(QString::fromStdString(files::VkpWindowCaption(state.AppTitle)));
+  box_.SetVkpRole(ModelText(files::VkpWindowCaption(state.AppTitle)));
   if (Show(opening.Result)) {
     ShowWindow();
   }

@@ -2,14 +2,15 @@
 
 #include "core/CanvasDrawing.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 
 #include <QLabel>
 
 namespace karvel::ui {
 
 WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
-    : QGroupBox("Char width:", parent), session_(session), rcw_(new QLabel("Read:", this)),
-      ccw_(new QLabel("Current:", this)) {
+    : QGroupBox(tr("Char width:"), parent), session_(session), rcw_(new QLabel(tr("Read:"), this)),
+      ccw_(new QLabel(tr("Current:"), this)) {
   setObjectName("WidthPanel");
   setFixedSize(kSize);
   rcw_->setObjectName("RCW");
@@ -23,8 +24,8 @@ WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
 
 void WidthPanel::Redraw() {
   const core::WidthTexts texts = core::WidthPanelTexts(session_.State(), session_.Image());
-  rcw_->setText(QString::fromStdString(texts.Read));
-  ccw_->setText(QString::fromStdString(texts.Current));
+  rcw_->setText(ModelText(texts.Read));
+  ccw_->setText(ModelText(texts.Current));
 }
 
 } // namespace karvel::ui

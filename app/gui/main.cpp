@@ -2,6 +2,7 @@
 #include "firmware/ProgramInfo.h"
 #include "ui/EndSignals.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,15 @@ int main(int argc, char** argv) {
   const karvel::core::StartupPlace place = ThisPlace();
   options.Folders = karvel::core::ChooseAppFolders(place);
   options.RecoveryFolder = karvel::core::ChooseRecoveryFolder(place, options.Folders);
+  // The language is fixed for the run: translators are in place before any window exists.
+  const karvel::firmware::WindowLanguage& language = karvel::ui::StartupLanguage(options.Folders);
+  QStringList translationFolders;
+  for (const std::string& folder :
+       options.Folders.TranslationFolders(QCoreApplication::applicationDirPath().toStdString())) {
+    translationFolders << QString::fromStdString(folder);
+  }
+  const karvel::ui::WindowTranslation translation(language, translationFolders, nullptr);
+  options.Language = std::string(language.Code);
   options.Arguments = QApplication::arguments().mid(1);
   options.ProgramVersion = QString::fromStdString(karvel::firmware::ProgramVersion());
   karvel::ui::MainWindow window(options);

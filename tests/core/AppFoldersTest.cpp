@@ -116,5 +116,27 @@ TEST(AppFoldersTest, TheFirstExitCreatesTheSettingsFolder) {
   EXPECT_FALSE(SaveSettingsIn(folders, settings).ok);
 }
 
+TEST(AppFoldersTest, TheChosenLanguageIsWrittenAtOnceAndOutlivesTheExit) {
+  testing::TempDir dir;
+  AppFolders folders("/unused");
+  folders.Portable = false;
+  folders.Config = (dir / "config/karvel").string();
+  EXPECT_EQ(LoadSettings(folders.SettingsFile()).Language, "");
+  ASSERT_TRUE(SaveLanguageIn(folders, "ger").ok);
+  EXPECT_EQ(LoadSettings(folders.SettingsFile()).Language, "ger");
+  // The exit writes the settings read at start-up, which knew nothing of the choice.
+  Settings atStart;
+  atStart.AutoWrite = true;
+  ASSERT_TRUE(SaveSettingsIn(folders, atStart).ok);
+  const Settings read = LoadSettings(folders.SettingsFile());
+  EXPECT_EQ(read.Language, "ger");
+  EXPECT_TRUE(read.AutoWrite);
+  ASSERT_TRUE(SaveLanguageIn(folders, "rus").ok);
+  EXPECT_EQ(LoadSettings(folders.SettingsFile()).Language, "rus");
+
+  EXPECT_EQ(folders.TranslationFolders("/opt/karvel/bin"),
+            (std::vector<std::string>{"/unused/translations", "/opt/karvel/bin/translations"}));
+}
+
 } // namespace
 } // namespace karvel::core

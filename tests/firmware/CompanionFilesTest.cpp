@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace karvel::firmware {
@@ -30,6 +31,16 @@ TEST(UiLanguageTest, FromTheEnglishNameOfTheLanguage) {
   };
   for (const auto& [name, code] : cases) {
     EXPECT_EQ(DetectUiLanguage(name), code) << name;
+  }
+}
+
+TEST(UiLanguageTest, WindowLanguageChosenElseDetectedElseEnglish) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"ger", "rus", "de"}, {"", "rus", "ru"}, {"eng", "gre", "en"},
+      {"fra", "gre", "el"}, {"", "", "en"},    {"Rus", "xx", "en"}, // codes match exactly
+  };
+  for (const auto& [chosen, detected, locale] : cases) {
+    EXPECT_EQ(ChooseWindowLanguage(chosen, detected).Locale, locale) << chosen << "/" << detected;
   }
 }
 

@@ -24,6 +24,10 @@ expected=(
   bin/karvel-cli
   share/karvel/history_eng.txt
   share/karvel/help/manual_eng.htm
+  share/karvel/help/manual_rus.htm
+  share/karvel/translations/karvel_ru.qm
+  share/karvel/translations/karvel_de.qm
+  share/karvel/translations/karvel_el.qm
   share/karvel/help/format_eng.htm
   share/applications/$id.desktop
   share/mime/packages/$id.xml
@@ -54,6 +58,15 @@ for size in 48 256; do
 done
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# The desktop shows the name and summary in the window's languages.
+for lang in ru de el; do
+  for key in Name GenericName Comment; do
+    grep -q "^$key\[$lang\]=." "$usr/share/applications/$id.desktop" || fail "desktop entry has no $key[$lang]"
+  done
+  for tag in name summary; do
+    grep -q "<$tag xml:lang=\"$lang\">" "$usr/share/metainfo/$id.metainfo.xml" || fail "metadata has no $tag in $lang"
+  done
+done
 for page in karvel karvel-cli; do
   text=$(MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>&1) || fail "man -l $page"
   grep -q "^NAME" <<<"$text" || fail "$page(1) has no NAME section"

@@ -6,6 +6,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FontImageBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/AnalysedFonts.h"
 #include "tests/ui/FakeDialogs.h"
 #include "ui/GlyphImportDialog.h"
 #include "ui/MainWindow.h"
@@ -34,8 +35,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 const char* const kTerminus = "/usr/share/fonts/X11/misc/ter-u12n_unicode.pcf.gz";
 
-// A window holding an image whose font 1 (16 x 16) has ASCII, Latin-1 and Cyrillic
-// 0x400..0x45F, its Cyrillic set selected.
+// A window that can hold the analysed fonts of tests/ui/AnalysedFonts.h.
 struct Window {
   Window()
       : dialogs(std::make_shared<FakeDialogs>()),
@@ -43,24 +43,7 @@ struct Window {
     window.show();
   }
 
-  void AnalyseFonts() {
-    using karvel::testing::FontSpec;
-    using karvel::testing::SetSpec;
-    karvel::testing::FontImageBuilder builder(0x800000);
-    builder.Layout(0x100000,
-                   {FontSpec{16, {{0x0000, 0x20, 0x7E, 2}, {0x0080, 0x20, 0x7F, 2}, {0x0400, 0x00, 0x5F, 2}}},
-                    FontSpec{13, {{0x0000, 0x20, 0x7E, 2}}}, FontSpec{8, {{0x0000, 0x30, 0x3A, 1}}}});
-    auto& session = window.Session();
-    session.ReplaceImage(builder.Build());
-    session.Analysis().Id.PlatformFamily = "x55";
-    auto ctx = session.MakeFontContext();
-    karvel::core::Color info = karvel::core::kButtonFace;
-    QVERIFY(karvel::fonts::DiscoverFonts(ctx, 0, info));
-    karvel::fonts::RefreshFontViews(ctx, "eng");
-    session.Tables().sgFT.Selected = 1;
-    session.Tables().sgFS.Selected = 3;
-    session.ShowCurrentChar();
-  }
+  void AnalyseFonts() { QVERIFY(karvel::testing::ShowAnalysedFonts(window.Session())); }
   Bytes ImageBytes() {
     const auto bytes = window.Session().Image().Bytes();
     return Bytes(bytes.begin(), bytes.end());

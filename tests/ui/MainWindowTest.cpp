@@ -3,6 +3,7 @@
 // installed program.
 
 #include "ui/MainWindow.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
 #include "ui/InfoPanel.h"
@@ -19,9 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <fstream>
-#include <sstream>
-
+using karvel::testing::ReadText;
 using karvel::ui::MainWindow;
 using karvel::ui::StartupOptions;
 
@@ -57,13 +56,6 @@ QStringList MenuItems(QMenu* menu) {
     }
   }
   return items;
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 } // namespace
@@ -195,7 +187,7 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
            QStringList({"Paste block", "True Char Map", "|", "Reset markers"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Options")),
-           QStringList({"AutoWrite", "Zoom x2", "Size prefix", "Addr prefix", "Test"}));
+           QStringList({"AutoWrite", "Zoom x2", "Size prefix", "Addr prefix", "Test", "|", "Language>"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Help")), QStringList({"History", "File format", "Help"}));
   // Paste waits for the first Copy.
   QVERIFY(!MenuTitled(bar, "Edit")->actions().at(4)->isEnabled());

@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>MainWindowMenus</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ModelText</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1; the old content is kept in &quot;%2&quot;</source>
+        <translation>%1; der alte Inhalt liegt in „%2“</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the old &quot;%1&quot; cannot be kept as &quot;%2&quot;: %3</source>
+        <translation>Nichts wurde gespeichert: das alte „%1“ kann nicht als „%2“ behalten werden: %3</translation>
+    </message>
+    <message>
+        <source>Portable: files, settings and exported fonts in %1</source>
+        <translation>Portabel: Dateien, Einstellungen und exportierte Schriften in %1</translation>
+    </message>
+    <message>
+        <source>Program files: %1</source>
+        <translation>Programmdateien: %1</translation>
+    </message>
+    <message>
+        <source>Your language databases and plug-ins: %1</source>
+        <translation>Ihre Sprachdatenbanken und Plug-ins: %1</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>Exported fonts: %1</source>
+        <translation>Exportierte Schriften: %1</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; names no character format: &apos;%2&apos; is not a valid integer value</source>
+        <translation>Der Dateiname „%1“ nennt kein Zeichenformat: &apos;%2&apos; ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 is due</source>
+        <translation>die Datei endet, wo %1 erwartet wird</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number (%2 is due)</source>
+        <translation>&apos;%1&apos; ist keine Zahl (%2 wird erwartet)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (%2)</source>
+        <translation>&apos;%1&apos; ist keine gültige Ganzzahl (%2)</translation>
+    </message>
+    <message>
+        <source>the signature offset</source>
+        <translation>der Versatz der Signatur</translation>
+    </message>
+    <message>
+        <source>the number of firmware versions</source>
+        <translation>die Anzahl der Firmware-Versionen</translation>
+    </message>
+    <message>
+        <source>a firmware version</source>
+        <translation>eine Firmware-Version</translation>
+    </message>
+    <message>
+        <source>the image size</source>
+        <translation>die Abbildgröße</translation>
+    </message>
+    <message>
+        <source>a font offset</source>
+        <translation>ein Schriftversatz</translation>
+    </message>
+    <message>
+        <source>a font width</source>
+        <translation>eine Schriftbreite</translation>
+    </message>
+    <message>
+        <source>a font height</source>
+        <translation>eine Schrifthöhe</translation>
+    </message>
+    <message>
+        <source>Filesize %1 too big to merge ! </source>
+        <translation>Dateigröße %1 zu groß zum Einfügen ! </translation>
+    </message>
+    <message>
+        <source>The block end lies before the block start: there is no block to save.</source>
+        <translation>Das Blockende liegt vor dem Blockanfang: es gibt keinen Block zu speichern.</translation>
+    </message>
+    <message>
+        <source>The block starts outside the image: there is no block to save.</source>
+        <translation>Der Block beginnt außerhalb des Abbilds: es gibt keinen Block zu speichern.</translation>
+    </message>
+    <message>
+        <source>The block end lies before the block start: nothing to paste.</source>
+        <translation>Das Blockende liegt vor dem Blockanfang: nichts einzufügen.</translation>
+    </message>
+    <message>
+        <source>The block starts outside the image: nothing to paste.</source>
+        <translation>Der Block beginnt außerhalb des Abbilds: nichts einzufügen.</translation>
+    </message>
+    <message>
+        <source>The block of %1 bytes does not fit between the current character and the end of the image.</source>
+        <translation>Der Block von %1 Bytes passt nicht zwischen das aktuelle Zeichen und das Ende des Abbilds.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid hexadecimal address</source>
+        <translation>&apos;%1&apos; ist keine gültige hexadezimale Adresse</translation>
+    </message>
+    <message>
+        <source>Number of characters is not defined !</source>
+        <translation>Anzahl der Zeichen ist nicht festgelegt !</translation>
+    </message>
+    <message>
+        <source>Save &quot;%1&quot; fonts in :
+
+%2</source>
+        <translation>Schriften „%1“ speichern in :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The glyph data of these fonts runs past the end of the image; only the bytes inside it were exported:%1</source>
+        <translation>Die Glyphendaten dieser Schriften reichen über das Ende des Abbilds; nur die Bytes darin wurden exportiert:%1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Das Blatt ist %1 x %2 Pixel groß und passt bei keinem ganzen Maßstab zum Satz; bei Maßstab 1 hat es %3 x %4 Pixel.</translation>
+    </message>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>keine lesbare PNG-Datei: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>das PNG-Bild hat eine unbrauchbare Größe (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>die PNG-Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>FreeType konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>Die Schrift hat keine Unicode-Zeichentabelle, daher lassen sich ihre Glyphen keinen Codes zuordnen.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Die Schrift lässt sich nicht auf %1 Pixel setzen (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Die Bitmaps der Schrift lassen sich nicht wählen (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>Die Schrift hat weder Umrisse noch Bitmaps.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character missing</source>
+        <translation>
+            <numerusform>%n Zeichen fehlt</numerusform>
+            <numerusform>%n Zeichen fehlen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters missing</source>
+        <translation>
+            <numerusform>%n Zeichen fehlt</numerusform>
+            <numerusform>%n Zeichen fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>verschieden</translation>
+    </message>
+    <message>
+        <source>only in A</source>
+        <translation>nur in A</translation>
+    </message>
+    <message>
+        <source>only in B</source>
+        <translation>nur in B</translation>
+    </message>
+    <message>
+        <source>not in A</source>
+        <translation>nicht in A</translation>
+    </message>
+    <message>
+        <source>not in B</source>
+        <translation>nicht in B</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>format differs: %1 in A, %2 in B</source>
+        <translation>Format verschieden: %1 in A, %2 in B</translation>
+    </message>
+    <message>
+        <source>No changes found!</source>
+        <translation>Keine Änderungen gefunden!</translation>
+    </message>
+    <message>
+        <source>%1 vkp export</source>
+        <translation>%1 vkp-Export</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Port glyphs</source>
+        <translation>Glyphen übertragen</translation>
+    </message>
+    <message>
+        <source>Import glyphs</source>
+        <translation>Glyphen importieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Block einfügen</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Echte Zeichenkarte</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Einfügen der Datei</translation>
+    </message>
+    <message>
+        <source>Roll left</source>
+        <translation>Nach links rollen</translation>
+    </message>
+    <message>
+        <source>Roll right</source>
+        <translation>Nach rechts rollen</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Nach oben rollen</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Nach unten rollen</translation>
+    </message>
+    <message>
+        <source>Roll page left</source>
+        <translation>Seite nach links rollen</translation>
+    </message>
+    <message>
+        <source>Roll page right</source>
+        <translation>Seite nach rechts rollen</translation>
+    </message>
+    <message>
+        <source>Roll page up</source>
+        <translation>Seite nach oben rollen</translation>
+    </message>
+    <message>
+        <source>Roll page down</source>
+        <translation>Seite nach unten rollen</translation>
+    </message>
+    <message>
+        <source>Read:    %1</source>
+        <translation>Gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Current: %1</source>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message>
+        <source>Start  :  %1
+End   :  %2
+
+Fonts size:  %3 k</source>
+        <translation>Anfang :  %1
+Ende   :  %2
+
+Größe:  %3 k</translation>
+    </message>
+    <message>
+        <source>%1  Fonts   ( %2 char. )</source>
+        <translation>%1  Schriften ( %2 Zeich. )</translation>
+    </message>
+    <message>
+        <source> H.</source>
+        <translation> H.</translation>
+    </message>
+    <message>
+        <source> Font size/style</source>
+        <translation> Größe/Stil</translation>
+    </message>
+    <message>
+        <source> W.</source>
+        <translation> B.</translation>
+    </message>
+    <message>
+        <source> Char. set</source>
+        <translation> Zeichensatz</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>Bas.</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1  char. sets</source>
+        <translation>%1  Zeichensätze</translation>
+    </message>
+    <message>
+        <source> Chars : %1  (%2)</source>
+        <translation> Zeichen : %1  (%2)</translation>
+    </message>
+    <message>
+        <source> Chars : </source>
+        <translation> Zeichen : </translation>
+    </message>
+    <message>
+        <source>Chars : </source>
+        <translation>Zeichen : </translation>
+    </message>
+    <message>
+        <source>Open binary file</source>
+        <translation>Binärdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save binary file</source>
+        <translation>Binärdatei speichern</translation>
+    </message>
+    <message>
+        <source>Load KRV plugin</source>
+        <translation>KRV-Plug-in laden</translation>
+    </message>
+    <message>
+        <source>Merge file</source>
+        <translation>Datei einfügen</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>vkp speichern</translation>
+    </message>
+    <message>
+        <source>binary and flash files</source>
+        <translation>Binär- und Flash-Dateien</translation>
+    </message>
+    <message>
+        <source>binary file</source>
+        <translation>Binärdatei</translation>
+    </message>
+    <message>
+        <source>flash file</source>
+        <translation>Flash-Datei</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>alle Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>KRV plugins</source>
+        <translation>KRV-Plug-ins</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>v_klay-Patch</translation>
+    </message>
+    <message>
+        <source>BDF font</source>
+        <translation>BDF-Schrift</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Schriftdatei</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Keine Schriftdatei, die FreeType lesen kann, oder eine beschädigte (%1).</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Die Schriftdatei ist %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>beschädigt: %1 des Satzes lassen sich nicht daraus lesen</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2 (%3); abgeschnitten: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2; abgeschnitten: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n Glyphe</numerusform>
+            <numerusform>%n Glyphen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n Glyphe</numerusform>
+            <numerusform>%n Glyphen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes</source>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::AboutBox</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Karvel ist freie Software (GNU GPL, Version 3 oder später); ohne Gewähr.</translation>
+    </message>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Die Liste oben sagt, was sich von Version zu Version geändert hat.</translation>
+    </message>
+    <message>
+        <source>Version: %1 build %2</source>
+        <translation>Version: %1 Build %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BlockBar</name>
+    <message>
+        <source>Enter block start address in hex</source>
+        <translation>Blockanfang hexadezimal eingeben</translation>
+    </message>
+    <message>
+        <source>Enter block end address in hex</source>
+        <translation>Blockende hexadezimal eingeben</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Block speichern</translation>
+    </message>
+    <message>
+        <source>Set Block Start marker</source>
+        <translation>Blockanfang setzen</translation>
+    </message>
+    <message>
+        <source>Set Block end marker</source>
+        <translation>Blockende setzen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset block markers</source>
+        <translation>Blockmarken zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BottomRow</name>
+    <message>
+        <source>Save Fonts</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::CodesGroup</name>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Position    : </source>
+        <translation>Position  : </translation>
+    </message>
+    <message>
+        <source>Lgp. code : </source>
+        <translation>Lgp-Code : </translation>
+    </message>
+    <message>
+        <source>Unicode   :  </source>
+        <translation>Unicode   :  </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::EditCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear char image</source>
+        <translation>Zeichenbild leeren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy char image</source>
+        <translation>Zeichenbild kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste char image</source>
+        <translation>Zeichenbild einfügen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read char image from memory</source>
+        <translation>Zeichenbild aus dem Speicher lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Write char image to memory</source>
+        <translation>Zeichenbild in den Speicher schreiben</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FileMenuController</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontAreaGroup</name>
+    <message>
+        <source>Font Area</source>
+        <translation>Schriftbereich</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontCompareWindow</name>
+    <message>
+        <source>Port set</source>
+        <translation>Satz übertragen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image</source>
+        <translation>Mit anderem Abbild vergleichen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Font of this image</source>
+        <translation>Schrift dieses Abbilds</translation>
+    </message>
+    <message>
+        <source>of the other image</source>
+        <translation>des anderen Abbilds</translation>
+    </message>
+    <message>
+        <source>This image</source>
+        <translation>Dieses Abbild</translation>
+    </message>
+    <message>
+        <source>Other image</source>
+        <translation>Anderes Abbild</translation>
+    </message>
+    <message>
+        <source>All of set</source>
+        <translation>Ganzer Satz</translation>
+    </message>
+    <message>
+        <source>Compare with another image</source>
+        <translation>Mit anderem Abbild vergleichen</translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;.</source>
+        <translation>In „%1“ wurde keine Schrifttabelle gefunden.</translation>
+    </message>
+    <message>
+        <source>All fonts</source>
+        <translation>Alle Schriften</translation>
+    </message>
+    <message>
+        <source>Same row</source>
+        <translation>Gleiche Zeile</translation>
+    </message>
+    <message>
+        <source>Set %1 is not in the other image&apos;s font.</source>
+        <translation>Satz %1 ist nicht in der Schrift des anderen Abbilds.</translation>
+    </message>
+    <message>
+        <source>Font %1 %2: %3</source>
+        <translation>Schrift %1 %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyph.</source>
+        <translation>
+            <numerusform>%n Glyphe kopiert.</numerusform>
+            <numerusform>%n Glyphen kopiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyphs.</source>
+        <translation>
+            <numerusform>%n Glyphe kopiert.</numerusform>
+            <numerusform>%n Glyphen kopiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FormatPanel</name>
+    <message>
+        <source>Char format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Character width</source>
+        <translation>Zeichenbreite</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Character height</source>
+        <translation>Zeichenhöhe</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>True Char Image</source>
+        <translation>Echtes Bild</translation>
+    </message>
+    <message>
+        <source>Hide width bytes</source>
+        <translation>Breite verbergen</translation>
+    </message>
+    <message>
+        <source>ACW calculation</source>
+        <translation>Breite berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphImportDialog</name>
+    <message>
+        <source>Import glyphs from %1</source>
+        <translation>Glyphen aus %1 importieren</translation>
+    </message>
+    <message>
+        <source>As they are</source>
+        <translation>Wie sie sind</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>Pixel size</source>
+        <translation>Pixelgröße</translation>
+    </message>
+    <message>
+        <source>Rows above the baseline</source>
+        <translation>Zeilen über der Grundlinie</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphTransferController</name>
+    <message>
+        <source>No font table was found in this image, so there is no font set to export or import.</source>
+        <translation>In diesem Abbild wurde keine Schrifttabelle gefunden, daher gibt es keinen Schriftsatz zum Exportieren oder Importieren.</translation>
+    </message>
+    <message>
+        <source>The selected font has no character set with glyphs in the selected row.</source>
+        <translation>Die gewählte Schrift hat in der gewählten Zeile keinen Zeichensatz mit Glyphen.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Export font as BDF</source>
+        <translation>Schrift als BDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export set as BDF</source>
+        <translation>Satz als BDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet</source>
+        <translation>Satz als PNG-Blatt exportieren</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet</source>
+        <translation>Glyphen aus PNG-Blatt importieren</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file</source>
+        <translation>Glyphen aus Schriftdatei importieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
+        <translation>„%1“ hat für keinen Code des gewählten Satzes eine Glyphe.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HexAddressEdit</name>
+    <message>
+        <source>Enter hex address</source>
+        <translation>Adresse hexadezimal eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::InfoLabelClipboard</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language could not be stored in %1: %2</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Karvel speaks the chosen language after a restart.</source>
+        <translation>Karvel spricht die gewählte Sprache nach einem Neustart.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::MainWindowActions</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>vkp speichern</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Block speichern</translation>
+    </message>
+    <message>
+        <source>Export set as BDF...</source>
+        <translation>Satz als BDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export font as BDF...</source>
+        <translation>Schrift als BDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet...</source>
+        <translation>Satz als PNG-Blatt exportieren...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet...</source>
+        <translation>Glyphen aus PNG-Blatt importieren...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file...</source>
+        <translation>Glyphen aus Schriftdatei importieren...</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image...</source>
+        <translation>Mit anderem Abbild vergleichen...</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Textvorschau</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Block einfügen</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Echte Zeichenkarte</translation>
+    </message>
+    <message>
+        <source>Reset markers</source>
+        <translation>Marken zurücksetzen</translation>
+    </message>
+    <message>
+        <source>AutoWrite</source>
+        <translation>Autom. schreiben</translation>
+    </message>
+    <message>
+        <source>Zoom x2</source>
+        <translation>Zoom x2</translation>
+    </message>
+    <message>
+        <source>Size prefix</source>
+        <translation>Größenpräfix</translation>
+    </message>
+    <message>
+        <source>Addr prefix</source>
+        <translation>Adresspräfix</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Dateiformat</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Numbers </source>
+        <translation>Ziffern </translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work...</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationBar</name>
+    <message>
+        <source>Hex offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 1</source>
+        <translation>Offset um 1 verringern</translation>
+    </message>
+    <message>
+        <source>Increase offset by 1</source>
+        <translation>Offset um 1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 2</source>
+        <translation>Offset um 2 verringern</translation>
+    </message>
+    <message>
+        <source>Increase offset by 2</source>
+        <translation>Offset um 2 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize</source>
+        <translation>Offset um eine Zeichengröße verringern</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize</source>
+        <translation>Offset um eine Zeichengröße erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize x 32</source>
+        <translation>Offset um Zeichengröße x 32 verringern</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize x 32</source>
+        <translation>Offset um Zeichengröße x 32 erhöhen</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationCommands</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- Zeichen</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- Seite</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ Zeichen</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ Seite</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RecoveryController</name>
+    <message>
+        <source>1 edit</source>
+        <translation>1 Änderung</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>%1 Änderungen</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3). Recover them?</source>
+        <translation>%1 hat ungespeicherte Änderungen vom %2 (%3). Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Wiederhergestellte Änderungen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3), but the file is no longer the one they were made on, so they cannot be put on it. Save them as a vkp patch instead?</source>
+        <translation>%1 hat ungespeicherte Änderungen vom %2 (%3), aber die Datei ist nicht mehr die, an der sie gemacht wurden, daher lassen sie sich nicht anwenden. Stattdessen als vkp-Patch speichern?</translation>
+    </message>
+    <message>
+        <source>Save as vkp patch...</source>
+        <translation>Als vkp-Patch speichern...</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>vkp speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no unsaved work to recover.</source>
+        <translation>Es gibt keine ungespeicherte Arbeit wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>a new image</source>
+        <translation>ein neues Abbild</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Unsaved work of programs that ended:</source>
+        <translation>Ungespeicherte Arbeit beendeter Programme:</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RollGroup</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Roll char image</source>
+        <translation>Bild rollen</translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation>Karte</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RowAddressGrid</name>
+    <message>
+        <source>Click to advance</source>
+        <translation>Klicken zum Weiterblättern</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TextPreviewWindow</name>
+    <message>
+        <source>Text Preview</source>
+        <translation>Textvorschau</translation>
+    </message>
+    <message>
+        <source>Type text to see it in the selected font</source>
+        <translation>Text eingeben, um ihn in der gewählten Schrift zu sehen</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>The text is too long to show</source>
+        <translation>Der Text ist zu lang zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>No font selected</source>
+        <translation>Keine Schrift gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpExportRole</name>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Ausricht.:</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::WidthPanel</name>
+    <message>
+        <source>Char width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Read:</source>
+        <translation>Gelesen:</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Aktuell:</translation>
+    </message>
+</context>
+</TS>

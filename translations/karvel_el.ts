@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>MainWindowMenus</name>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Πρόσθετα</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Πλοήγηση</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Μπλοκ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+</context>
+<context>
+    <name>ModelText</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η ανάγνωση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η εγγραφή του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η αποθήκευση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η δημιουργία του φακέλου «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1; the old content is kept in &quot;%2&quot;</source>
+        <translation>%1· το παλιό περιεχόμενο φυλάσσεται στο «%2»</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the old &quot;%1&quot; cannot be kept as &quot;%2&quot;: %3</source>
+        <translation>Τίποτα δεν αποθηκεύτηκε: το παλιό «%1» δεν μπορεί να φυλαχτεί ως «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Portable: files, settings and exported fonts in %1</source>
+        <translation>Φορητό: αρχεία, ρυθμίσεις και εξαγόμενες γραμματοσειρές στο %1</translation>
+    </message>
+    <message>
+        <source>Program files: %1</source>
+        <translation>Αρχεία προγράμματος: %1</translation>
+    </message>
+    <message>
+        <source>Your language databases and plug-ins: %1</source>
+        <translation>Οι βάσεις γλωσσών και τα πρόσθετά σας: %1</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Ρυθμίσεις: %1</translation>
+    </message>
+    <message>
+        <source>Exported fonts: %1</source>
+        <translation>Εξαγόμενες γραμματοσειρές: %1</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; names no character format: &apos;%2&apos; is not a valid integer value</source>
+        <translation>Το όνομα αρχείου «%1» δεν ορίζει μορφή χαρακτήρων: το &apos;%2&apos; δεν είναι έγκυρος ακέραιος</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, γραμμή %2: %3</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 is due</source>
+        <translation>το αρχείο τελειώνει εκεί που αναμένεται %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number (%2 is due)</source>
+        <translation>το &apos;%1&apos; δεν είναι αριθμός (αναμένεται %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (%2)</source>
+        <translation>το &apos;%1&apos; δεν είναι έγκυρος ακέραιος (%2)</translation>
+    </message>
+    <message>
+        <source>the signature offset</source>
+        <translation>η μετατόπιση της υπογραφής</translation>
+    </message>
+    <message>
+        <source>the number of firmware versions</source>
+        <translation>ο αριθμός εκδόσεων υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>a firmware version</source>
+        <translation>μια έκδοση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>the image size</source>
+        <translation>το μέγεθος ειδώλου</translation>
+    </message>
+    <message>
+        <source>a font offset</source>
+        <translation>μια μετατόπιση γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>a font width</source>
+        <translation>ένα πλάτος γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>a font height</source>
+        <translation>ένα ύψος γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>Filesize %1 too big to merge ! </source>
+        <translation>Μέγεθος αρχείου %1 πολύ μεγάλο για συγχώνευση ! </translation>
+    </message>
+    <message>
+        <source>The block end lies before the block start: there is no block to save.</source>
+        <translation>Το τέλος του μπλοκ είναι πριν από την αρχή του: δεν υπάρχει μπλοκ για αποθήκευση.</translation>
+    </message>
+    <message>
+        <source>The block starts outside the image: there is no block to save.</source>
+        <translation>Το μπλοκ αρχίζει έξω από το είδωλο: δεν υπάρχει μπλοκ για αποθήκευση.</translation>
+    </message>
+    <message>
+        <source>The block end lies before the block start: nothing to paste.</source>
+        <translation>Το τέλος του μπλοκ είναι πριν από την αρχή του: τίποτα για επικόλληση.</translation>
+    </message>
+    <message>
+        <source>The block starts outside the image: nothing to paste.</source>
+        <translation>Το μπλοκ αρχίζει έξω από το είδωλο: τίποτα για επικόλληση.</translation>
+    </message>
+    <message>
+        <source>The block of %1 bytes does not fit between the current character and the end of the image.</source>
+        <translation>Το μπλοκ των %1 byte δεν χωρά ανάμεσα στον τρέχοντα χαρακτήρα και το τέλος του ειδώλου.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid hexadecimal address</source>
+        <translation>το &apos;%1&apos; δεν είναι έγκυρη δεκαεξαδική διεύθυνση</translation>
+    </message>
+    <message>
+        <source>Number of characters is not defined !</source>
+        <translation>Ο αριθμός χαρακτήρων δεν έχει οριστεί !</translation>
+    </message>
+    <message>
+        <source>Save &quot;%1&quot; fonts in :
+
+%2</source>
+        <translation>Αποθήκευση γραμματοσειρών «%1» στο :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The glyph data of these fonts runs past the end of the image; only the bytes inside it were exported:%1</source>
+        <translation>Τα δεδομένα γλύφων αυτών των γραμματοσειρών περνούν το τέλος του ειδώλου· εξήχθησαν μόνο τα byte μέσα σε αυτό:%1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Το φύλλο είναι %1 x %2 εικονοστοιχεία και δεν ταιριάζει στο σύνολο σε καμία ακέραια κλίμακα· σε κλίμακα 1 είναι %3 x %4 εικονοστοιχεία.</translation>
+    </message>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>μη αναγνώσιμο αρχείο PNG: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>η εικόνα PNG έχει άχρηστο μέγεθος (%1 x %2 εικονοστοιχεία)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>το αρχείο PNG είναι κατεστραμμένο: %1</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>Το FreeType δεν μπόρεσε να ξεκινήσει.</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>Η γραμματοσειρά δεν έχει χάρτη χαρακτήρων Unicode, άρα οι γλύφοι της δεν αντιστοιχίζονται σε κωδικούς.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Η γραμματοσειρά δεν μπορεί να οριστεί σε %1 εικονοστοιχεία (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Τα bitmap της γραμματοσειράς δεν μπορούν να επιλεγούν (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>Η γραμματοσειρά δεν έχει ούτε περιγράμματα ούτε bitmap.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character missing</source>
+        <translation>
+            <numerusform>λείπει %n χαρακτήρας</numerusform>
+            <numerusform>λείπουν %n χαρακτήρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters missing</source>
+        <translation>
+            <numerusform>λείπει %n χαρακτήρας</numerusform>
+            <numerusform>λείπουν %n χαρακτήρες</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>διαφέρει</translation>
+    </message>
+    <message>
+        <source>only in A</source>
+        <translation>μόνο στο A</translation>
+    </message>
+    <message>
+        <source>only in B</source>
+        <translation>μόνο στο B</translation>
+    </message>
+    <message>
+        <source>not in A</source>
+        <translation>όχι στο A</translation>
+    </message>
+    <message>
+        <source>not in B</source>
+        <translation>όχι στο B</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>ίδιο</translation>
+    </message>
+    <message>
+        <source>format differs: %1 in A, %2 in B</source>
+        <translation>η μορφή διαφέρει: %1 στο A, %2 στο B</translation>
+    </message>
+    <message>
+        <source>No changes found!</source>
+        <translation>Δεν βρέθηκαν αλλαγές!</translation>
+    </message>
+    <message>
+        <source>%1 vkp export</source>
+        <translation>%1 εξαγωγή vkp</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Port glyphs</source>
+        <translation>Μεταφορά γλύφων</translation>
+    </message>
+    <message>
+        <source>Import glyphs</source>
+        <translation>Εισαγωγή γλύφων</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Καθαρισμός</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Επικόλληση μπλοκ</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Πραγματικός χάρτης</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Συγχώνευση</translation>
+    </message>
+    <message>
+        <source>Roll left</source>
+        <translation>Κύλιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Roll right</source>
+        <translation>Κύλιση δεξιά</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Κύλιση πάνω</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Κύλιση κάτω</translation>
+    </message>
+    <message>
+        <source>Roll page left</source>
+        <translation>Κύλιση σελίδας αριστερά</translation>
+    </message>
+    <message>
+        <source>Roll page right</source>
+        <translation>Κύλιση σελίδας δεξιά</translation>
+    </message>
+    <message>
+        <source>Roll page up</source>
+        <translation>Κύλιση σελίδας πάνω</translation>
+    </message>
+    <message>
+        <source>Roll page down</source>
+        <translation>Κύλιση σελίδας κάτω</translation>
+    </message>
+    <message>
+        <source>Read:    %1</source>
+        <translation>Αναγν.:  %1</translation>
+    </message>
+    <message>
+        <source>Current: %1</source>
+        <translation>Τρέχον:  %1</translation>
+    </message>
+    <message>
+        <source>Start  :  %1
+End   :  %2
+
+Fonts size:  %3 k</source>
+        <translation>Αρχή   :  %1
+Τέλος  :  %2
+
+Μέγεθος:  %3 k</translation>
+    </message>
+    <message>
+        <source>%1  Fonts   ( %2 char. )</source>
+        <translation>%1  γραμμ.  ( %2 χαρ. )</translation>
+    </message>
+    <message>
+        <source> H.</source>
+        <translation> Υ.</translation>
+    </message>
+    <message>
+        <source> Font size/style</source>
+        <translation> Μέγεθος/στυλ</translation>
+    </message>
+    <message>
+        <source> W.</source>
+        <translation> Π.</translation>
+    </message>
+    <message>
+        <source> Char. set</source>
+        <translation> Σύνολο χαρ.</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>βάσ.</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 γραμμές</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>γραμμή %1</translation>
+    </message>
+    <message>
+        <source>%1  char. sets</source>
+        <translation>%1  σύνολα</translation>
+    </message>
+    <message>
+        <source> Chars : %1  (%2)</source>
+        <translation> Χαρ. : %1  (%2)</translation>
+    </message>
+    <message>
+        <source> Chars : </source>
+        <translation> Χαρ. : </translation>
+    </message>
+    <message>
+        <source>Chars : </source>
+        <translation>Χαρ. : </translation>
+    </message>
+    <message>
+        <source>Open binary file</source>
+        <translation>Άνοιγμα δυαδικού αρχείου</translation>
+    </message>
+    <message>
+        <source>Save binary file</source>
+        <translation>Αποθήκευση δυαδικού αρχείου</translation>
+    </message>
+    <message>
+        <source>Load KRV plugin</source>
+        <translation>Φόρτωση πρόσθετου KRV</translation>
+    </message>
+    <message>
+        <source>Merge file</source>
+        <translation>Αρχείο συγχώνευσης</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθήκευση vkp</translation>
+    </message>
+    <message>
+        <source>binary and flash files</source>
+        <translation>δυαδικά αρχεία και αρχεία flash</translation>
+    </message>
+    <message>
+        <source>binary file</source>
+        <translation>δυαδικό αρχείο</translation>
+    </message>
+    <message>
+        <source>flash file</source>
+        <translation>αρχείο flash</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>KRV plugins</source>
+        <translation>Πρόσθετα KRV</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>επιδιόρθωση v_klay</translation>
+    </message>
+    <message>
+        <source>BDF font</source>
+        <translation>Γραμματοσειρά BDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Εικόνα PNG</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Αρχείο γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType, ή είναι κατεστραμμένο (%1).</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Το αρχείο γραμματοσειράς είναι %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>κατεστραμμένο: %1 του συνόλου δεν διαβάζονται από αυτό</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2 (%3)· αποκόπηκαν: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2· αποκόπηκαν: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n γλύφος</numerusform>
+            <numerusform>%n γλύφοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n γλύφος</numerusform>
+            <numerusform>%n γλύφοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n κωδικός</numerusform>
+            <numerusform>%n κωδικοί</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes</source>
+        <translation>
+            <numerusform>%n κωδικός</numerusform>
+            <numerusform>%n κωδικοί</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n εικονοστοιχείο</numerusform>
+            <numerusform>%n εικονοστοιχεία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n εικονοστοιχείο</numerusform>
+            <numerusform>%n εικονοστοιχεία</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::AboutBox</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Το Karvel είναι ελεύθερο λογισμικό (GNU GPL 3 ή νεότερη)· χωρίς εγγύηση.</translation>
+    </message>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Η παραπάνω λίστα λέει τι άλλαξε από έκδοση σε έκδοση.</translation>
+    </message>
+    <message>
+        <source>Version: %1 build %2</source>
+        <translation>Έκδοση: %1 build %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BlockBar</name>
+    <message>
+        <source>Enter block start address in hex</source>
+        <translation>Δώστε τη διεύθυνση αρχής μπλοκ σε δεκαεξαδικό</translation>
+    </message>
+    <message>
+        <source>Enter block end address in hex</source>
+        <translation>Δώστε τη διεύθυνση τέλους μπλοκ σε δεκαεξαδικό</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Μπλ.</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Αποθήκευση μπλοκ</translation>
+    </message>
+    <message>
+        <source>Set Block Start marker</source>
+        <translation>Ορισμός δείκτη αρχής μπλοκ</translation>
+    </message>
+    <message>
+        <source>Set Block end marker</source>
+        <translation>Ορισμός δείκτη τέλους μπλοκ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαν.</translation>
+    </message>
+    <message>
+        <source>Reset block markers</source>
+        <translation>Επαναφορά δεικτών μπλοκ</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BottomRow</name>
+    <message>
+        <source>Save Fonts</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::CodesGroup</name>
+    <message>
+        <source>Codes</source>
+        <translation>Κωδικοί</translation>
+    </message>
+    <message>
+        <source>Position    : </source>
+        <translation>Θέση     : </translation>
+    </message>
+    <message>
+        <source>Lgp. code : </source>
+        <translation>Κωδ. Lgp. : </translation>
+    </message>
+    <message>
+        <source>Unicode   :  </source>
+        <translation>Unicode   :  </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::EditCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Αναίρεση της τελευταίας αλλαγής</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Επανάληψη της αλλαγής που αναιρέθηκε τελευταία</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Καθαρισμός</translation>
+    </message>
+    <message>
+        <source>Clear char image</source>
+        <translation>Καθαρισμός εικόνας χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copy char image</source>
+        <translation>Αντιγραφή εικόνας χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Paste char image</source>
+        <translation>Επικόλληση εικόνας χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Read char image from memory</source>
+        <translation>Ανάγνωση εικόνας χαρακτήρα από τη μνήμη</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Write char image to memory</source>
+        <translation>Εγγραφή εικόνας χαρακτήρα στη μνήμη</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Αναίρεση: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Επανάληψη: %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FileMenuController</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Αποθήκευση αλλαγών στο %1;</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontAreaGroup</name>
+    <message>
+        <source>Font Area</source>
+        <translation>Περιοχή γραμμ.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontCompareWindow</name>
+    <message>
+        <source>Port set</source>
+        <translation>Μεταφορά συνόλου</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Μεταφορά</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image</source>
+        <translation>Σύγκριση με άλλο είδωλο</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Διαφορά</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Άνοιγμα...</translation>
+    </message>
+    <message>
+        <source>Font of this image</source>
+        <translation>Γραμματοσειρά αυτού του ειδώλου</translation>
+    </message>
+    <message>
+        <source>of the other image</source>
+        <translation>του άλλου ειδώλου</translation>
+    </message>
+    <message>
+        <source>This image</source>
+        <translation>Αυτό το είδωλο</translation>
+    </message>
+    <message>
+        <source>Other image</source>
+        <translation>Άλλο είδωλο</translation>
+    </message>
+    <message>
+        <source>All of set</source>
+        <translation>Όλο το σύνολο</translation>
+    </message>
+    <message>
+        <source>Compare with another image</source>
+        <translation>Σύγκριση με άλλο είδωλο</translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;.</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών στο «%1».</translation>
+    </message>
+    <message>
+        <source>All fonts</source>
+        <translation>Όλες οι γραμματοσειρές</translation>
+    </message>
+    <message>
+        <source>Same row</source>
+        <translation>Ίδια γραμμή</translation>
+    </message>
+    <message>
+        <source>Set %1 is not in the other image&apos;s font.</source>
+        <translation>Το σύνολο %1 δεν υπάρχει στη γραμματοσειρά του άλλου ειδώλου.</translation>
+    </message>
+    <message>
+        <source>Font %1 %2: %3</source>
+        <translation>Γραμματοσειρά %1 %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyph.</source>
+        <translation>
+            <numerusform>Αντιγράφηκε %n γλύφος.</numerusform>
+            <numerusform>Αντιγράφηκαν %n γλύφοι.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyphs.</source>
+        <translation>
+            <numerusform>Αντιγράφηκε %n γλύφος.</numerusform>
+            <numerusform>Αντιγράφηκαν %n γλύφοι.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FormatPanel</name>
+    <message>
+        <source>Char format</source>
+        <translation>Μορφή</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Πλάτ.:</translation>
+    </message>
+    <message>
+        <source>Character width</source>
+        <translation>Πλάτος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Ύψος:</translation>
+    </message>
+    <message>
+        <source>Character height</source>
+        <translation>Ύψος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Σημαίες</translation>
+    </message>
+    <message>
+        <source>True Char Image</source>
+        <translation>Πραγμ. εικόνα</translation>
+    </message>
+    <message>
+        <source>Hide width bytes</source>
+        <translation>Χωρίς πλάτος</translation>
+    </message>
+    <message>
+        <source>ACW calculation</source>
+        <translation>Υπολ. πλάτους</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphImportDialog</name>
+    <message>
+        <source>Import glyphs from %1</source>
+        <translation>Εισαγωγή γλύφων από %1</translation>
+    </message>
+    <message>
+        <source>As they are</source>
+        <translation>Όπως είναι</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Εισηγμένοι</translation>
+    </message>
+    <message>
+        <source>Pixel size</source>
+        <translation>Μέγεθος σε εικονοστοιχεία</translation>
+    </message>
+    <message>
+        <source>Rows above the baseline</source>
+        <translation>Γραμμές πάνω από τη γραμμή βάσης</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphTransferController</name>
+    <message>
+        <source>No font table was found in this image, so there is no font set to export or import.</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτό το είδωλο, άρα δεν υπάρχει σύνολο για εξαγωγή ή εισαγωγή.</translation>
+    </message>
+    <message>
+        <source>The selected font has no character set with glyphs in the selected row.</source>
+        <translation>Η επιλεγμένη γραμματοσειρά δεν έχει σύνολο χαρακτήρων με γλύφους στην επιλεγμένη γραμμή.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η ανάγνωση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η εγγραφή του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Export font as BDF</source>
+        <translation>Εξαγωγή γραμματοσειράς ως BDF</translation>
+    </message>
+    <message>
+        <source>Export set as BDF</source>
+        <translation>Εξαγωγή συνόλου ως BDF</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet</source>
+        <translation>Εξαγωγή συνόλου ως φύλλο PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet</source>
+        <translation>Εισαγωγή γλύφων από φύλλο PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file</source>
+        <translation>Εισαγωγή γλύφων από αρχείο γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
+        <translation>Το «%1» δεν έχει γλύφο για κανέναν κωδικό του επιλεγμένου συνόλου.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HexAddressEdit</name>
+    <message>
+        <source>Enter hex address</source>
+        <translation>Δώστε διεύθυνση σε δεκαεξαδικό</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::InfoLabelClipboard</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Αντιγραφή στο πρόχειρο</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>The language could not be stored in %1: %2</source>
+        <translation>Η γλώσσα δεν μπόρεσε να αποθηκευτεί στο %1: %2</translation>
+    </message>
+    <message>
+        <source>Karvel speaks the chosen language after a restart.</source>
+        <translation>Το Karvel θα μιλά την επιλεγμένη γλώσσα μετά από επανεκκίνηση.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::MainWindowActions</name>
+    <message>
+        <source>New</source>
+        <translation>Νέο</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Συγχώνευση</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθήκευση vkp</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Αποθήκευση μπλοκ</translation>
+    </message>
+    <message>
+        <source>Export set as BDF...</source>
+        <translation>Εξαγωγή συνόλου ως BDF...</translation>
+    </message>
+    <message>
+        <source>Export font as BDF...</source>
+        <translation>Εξαγωγή γραμματοσειράς ως BDF...</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet...</source>
+        <translation>Εξαγωγή συνόλου ως φύλλο PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet...</source>
+        <translation>Εισαγωγή γλύφων από φύλλο PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file...</source>
+        <translation>Εισαγωγή γλύφων από αρχείο γραμματοσειράς...</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image...</source>
+        <translation>Σύγκριση με άλλο είδωλο...</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Προεπισκόπηση κειμένου</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Φόρτωση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Επικόλληση μπλοκ</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Πραγματικός χάρτης</translation>
+    </message>
+    <message>
+        <source>Reset markers</source>
+        <translation>Επαναφορά δεικτών</translation>
+    </message>
+    <message>
+        <source>AutoWrite</source>
+        <translation>Αυτόματη εγγραφή</translation>
+    </message>
+    <message>
+        <source>Zoom x2</source>
+        <translation>Μεγέθυνση x2</translation>
+    </message>
+    <message>
+        <source>Size prefix</source>
+        <translation>Πρόθεμα μεγέθους</translation>
+    </message>
+    <message>
+        <source>Addr prefix</source>
+        <translation>Πρόθεμα διεύθυνσης</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Δοκιμή</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Μορφή αρχείου</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Κυριλλικά</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Ελληνικά</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Εικονίδια</translation>
+    </message>
+    <message>
+        <source>Numbers </source>
+        <translation>Αριθμοί </translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Αγγλικά</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work...</source>
+        <translation>Ανάκτηση μη αποθηκευμένης εργασίας...</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationBar</name>
+    <message>
+        <source>Hex offset</source>
+        <translation>Διεύθ.</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 1</source>
+        <translation>Μείωση μετατόπισης κατά 1</translation>
+    </message>
+    <message>
+        <source>Increase offset by 1</source>
+        <translation>Αύξηση μετατόπισης κατά 1</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 2</source>
+        <translation>Μείωση μετατόπισης κατά 2</translation>
+    </message>
+    <message>
+        <source>Increase offset by 2</source>
+        <translation>Αύξηση μετατόπισης κατά 2</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize</source>
+        <translation>Μείωση μετατόπισης κατά ένα μέγεθος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize</source>
+        <translation>Αύξηση μετατόπισης κατά ένα μέγεθος χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize x 32</source>
+        <translation>Μείωση μετατόπισης κατά μέγεθος χαρακτήρα x 32</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize x 32</source>
+        <translation>Αύξηση μετατόπισης κατά μέγεθος χαρακτήρα x 32</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationCommands</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- σελίδα</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ σελίδα</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RecoveryController</name>
+    <message>
+        <source>1 edit</source>
+        <translation>1 επεξεργασία</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>%1 επεξεργασίες</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3). Recover them?</source>
+        <translation>Το %1 έχει μη αποθηκευμένες αλλαγές από %2 (%3). Να ανακτηθούν;</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Ανακτημένες αλλαγές</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Όχι τώρα</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3), but the file is no longer the one they were made on, so they cannot be put on it. Save them as a vkp patch instead?</source>
+        <translation>Το %1 έχει μη αποθηκευμένες αλλαγές από %2 (%3), αλλά το αρχείο δεν είναι πια αυτό στο οποίο έγιναν, άρα δεν μπορούν να εφαρμοστούν. Να αποθηκευτούν αντί γι&apos; αυτό ως επιδιόρθωση vkp;</translation>
+    </message>
+    <message>
+        <source>Save as vkp patch...</source>
+        <translation>Αποθήκευση ως επιδιόρθωση vkp...</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθήκευση vkp</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Αδύνατη η εγγραφή του %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no unsaved work to recover.</source>
+        <translation>Δεν υπάρχει μη αποθηκευμένη εργασία για ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>a new image</source>
+        <translation>ένα νέο είδωλο</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Ανάκτηση μη αποθηκευμένης εργασίας</translation>
+    </message>
+    <message>
+        <source>Unsaved work of programs that ended:</source>
+        <translation>Μη αποθηκευμένη εργασία προγραμμάτων που τερμάτισαν:</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RollGroup</name>
+    <message>
+        <source>Left</source>
+        <translation>Αριστερά</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Δεξιά</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Πάνω</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Κάτω</translation>
+    </message>
+    <message>
+        <source>Roll char image</source>
+        <translation>Κύλιση εικόνας</translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation>Χάρτης</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RowAddressGrid</name>
+    <message>
+        <source>Click to advance</source>
+        <translation>Κάντε κλικ για προώθηση</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TextPreviewWindow</name>
+    <message>
+        <source>Text Preview</source>
+        <translation>Προεπισκόπηση κειμένου</translation>
+    </message>
+    <message>
+        <source>Type text to see it in the selected font</source>
+        <translation>Πληκτρολογήστε κείμενο για να το δείτε στην επιλεγμένη γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Αντιγραφή εικόνας</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>The text is too long to show</source>
+        <translation>Το κείμενο είναι πολύ μεγάλο για εμφάνιση</translation>
+    </message>
+    <message>
+        <source>No font selected</source>
+        <translation>Δεν επιλέχθηκε γραμματοσειρά</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpExportRole</name>
+    <message>
+        <source>Smart</source>
+        <translation>Έξυπνο</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Ασφαλ.</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Αποθ. vkp</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Στοίχιση:</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Στοίχιση</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::WidthPanel</name>
+    <message>
+        <source>Char width:</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>Read:</source>
+        <translation>Αναγν.:</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Τρέχον:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1281 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>MainWindowMenus</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Плагины</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>ModelText</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Не удаётся сохранить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1; the old content is kept in &quot;%2&quot;</source>
+        <translation>%1; прежнее содержимое сохранено в «%2»</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the old &quot;%1&quot; cannot be kept as &quot;%2&quot;: %3</source>
+        <translation>Ничего не сохранено: прежний «%1» нельзя сохранить как «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Portable: files, settings and exported fonts in %1</source>
+        <translation>Переносная: файлы, настройки и выгруженные шрифты в %1</translation>
+    </message>
+    <message>
+        <source>Program files: %1</source>
+        <translation>Файлы программы: %1</translation>
+    </message>
+    <message>
+        <source>Your language databases and plug-ins: %1</source>
+        <translation>Ваши языковые базы и плагины: %1</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Настройки: %1</translation>
+    </message>
+    <message>
+        <source>Exported fonts: %1</source>
+        <translation>Выгруженные шрифты: %1</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; names no character format: &apos;%2&apos; is not a valid integer value</source>
+        <translation>Имя файла «%1» не задаёт формат символов: &apos;%2&apos; - недопустимое целое число</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>the file ends where %1 is due</source>
+        <translation>файл кончается там, где ожидается %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number (%2 is due)</source>
+        <translation>&apos;%1&apos; - не число (ожидается %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (%2)</source>
+        <translation>&apos;%1&apos; - недопустимое целое число (%2)</translation>
+    </message>
+    <message>
+        <source>the signature offset</source>
+        <translation>смещение подписи</translation>
+    </message>
+    <message>
+        <source>the number of firmware versions</source>
+        <translation>число версий прошивки</translation>
+    </message>
+    <message>
+        <source>a firmware version</source>
+        <translation>версия прошивки</translation>
+    </message>
+    <message>
+        <source>the image size</source>
+        <translation>размер образа</translation>
+    </message>
+    <message>
+        <source>a font offset</source>
+        <translation>смещение шрифта</translation>
+    </message>
+    <message>
+        <source>a font width</source>
+        <translation>ширина шрифта</translation>
+    </message>
+    <message>
+        <source>a font height</source>
+        <translation>высота шрифта</translation>
+    </message>
+    <message>
+        <source>Filesize %1 too big to merge ! </source>
+        <translation>Размер файла %1 слишком велик для слияния ! </translation>
+    </message>
+    <message>
+        <source>The block end lies before the block start: there is no block to save.</source>
+        <translation>Конец блока лежит до его начала: сохранять нечего.</translation>
+    </message>
+    <message>
+        <source>The block starts outside the image: there is no block to save.</source>
+        <translation>Блок начинается за пределами образа: сохранять нечего.</translation>
+    </message>
+    <message>
+        <source>The block end lies before the block start: nothing to paste.</source>
+        <translation>Конец блока лежит до его начала: вставлять нечего.</translation>
+    </message>
+    <message>
+        <source>The block starts outside the image: nothing to paste.</source>
+        <translation>Блок начинается за пределами образа: вставлять нечего.</translation>
+    </message>
+    <message>
+        <source>The block of %1 bytes does not fit between the current character and the end of the image.</source>
+        <translation>Блок из %1 байт не помещается между текущим символом и концом образа.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid hexadecimal address</source>
+        <translation>&apos;%1&apos; - недопустимый шестнадцатеричный адрес</translation>
+    </message>
+    <message>
+        <source>Number of characters is not defined !</source>
+        <translation>Число символов не определено !</translation>
+    </message>
+    <message>
+        <source>Save &quot;%1&quot; fonts in :
+
+%2</source>
+        <translation>Сохранить шрифты «%1» в :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The glyph data of these fonts runs past the end of the image; only the bytes inside it were exported:%1</source>
+        <translation>Данные глифов этих шрифтов выходят за конец образа; выгружены только байты внутри него:%1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Лист размером %1 x %2 пикселей не подходит набору ни при каком целом масштабе; при масштабе 1 он должен быть %3 x %4 пикселей.</translation>
+    </message>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>нечитаемый файл PNG: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>у картинки PNG непригодный размер (%1 x %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>файл PNG повреждён: %1</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>Не удалось запустить FreeType.</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>У шрифта нет таблицы символов Юникода, поэтому его глифы нельзя сопоставить кодам.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Шрифт нельзя установить в %1 пикселей (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Растры шрифта нельзя выбрать (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>У шрифта нет ни контуров, ни растров.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character missing</source>
+        <translation>
+            <numerusform>%n символ отсутствует</numerusform>
+            <numerusform>%n символа отсутствуют</numerusform>
+            <numerusform>%n символов отсутствуют</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters missing</source>
+        <translation>
+            <numerusform>%n символ отсутствует</numerusform>
+            <numerusform>%n символа отсутствуют</numerusform>
+            <numerusform>%n символов отсутствуют</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>различается</translation>
+    </message>
+    <message>
+        <source>only in A</source>
+        <translation>только в A</translation>
+    </message>
+    <message>
+        <source>only in B</source>
+        <translation>только в B</translation>
+    </message>
+    <message>
+        <source>not in A</source>
+        <translation>нет в A</translation>
+    </message>
+    <message>
+        <source>not in B</source>
+        <translation>нет в B</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>одинаков</translation>
+    </message>
+    <message>
+        <source>format differs: %1 in A, %2 in B</source>
+        <translation>формат различается: %1 в A, %2 в B</translation>
+    </message>
+    <message>
+        <source>No changes found!</source>
+        <translation>Изменений не найдено!</translation>
+    </message>
+    <message>
+        <source>%1 vkp export</source>
+        <translation>%1 экспорт vkp</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Port glyphs</source>
+        <translation>Перенос глифов</translation>
+    </message>
+    <message>
+        <source>Import glyphs</source>
+        <translation>Импорт глифов</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Вставка блока</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Истинная карта</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Слияние</translation>
+    </message>
+    <message>
+        <source>Roll left</source>
+        <translation>Сдвиг влево</translation>
+    </message>
+    <message>
+        <source>Roll right</source>
+        <translation>Сдвиг вправо</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Сдвиг вверх</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Сдвиг вниз</translation>
+    </message>
+    <message>
+        <source>Roll page left</source>
+        <translation>Сдвиг страницы влево</translation>
+    </message>
+    <message>
+        <source>Roll page right</source>
+        <translation>Сдвиг страницы вправо</translation>
+    </message>
+    <message>
+        <source>Roll page up</source>
+        <translation>Сдвиг страницы вверх</translation>
+    </message>
+    <message>
+        <source>Roll page down</source>
+        <translation>Сдвиг страницы вниз</translation>
+    </message>
+    <message>
+        <source>Read:    %1</source>
+        <translation>Прочит.: %1</translation>
+    </message>
+    <message>
+        <source>Current: %1</source>
+        <translation>Текущая: %1</translation>
+    </message>
+    <message>
+        <source>Start  :  %1
+End   :  %2
+
+Fonts size:  %3 k</source>
+        <translation>Начало :  %1
+Конец  :  %2
+
+Размер:  %3 k</translation>
+    </message>
+    <message>
+        <source>%1  Fonts   ( %2 char. )</source>
+        <translation>%1  шрифтов  ( %2 симв. )</translation>
+    </message>
+    <message>
+        <source> H.</source>
+        <translation> В.</translation>
+    </message>
+    <message>
+        <source> Font size/style</source>
+        <translation> Размер/начертание</translation>
+    </message>
+    <message>
+        <source> W.</source>
+        <translation> Ш.</translation>
+    </message>
+    <message>
+        <source> Char. set</source>
+        <translation> Набор символов</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>база</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>строк: %1</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1  char. sets</source>
+        <translation>%1  наборов</translation>
+    </message>
+    <message>
+        <source> Chars : %1  (%2)</source>
+        <translation> Симв. : %1  (%2)</translation>
+    </message>
+    <message>
+        <source> Chars : </source>
+        <translation> Симв. : </translation>
+    </message>
+    <message>
+        <source>Chars : </source>
+        <translation>Симв. : </translation>
+    </message>
+    <message>
+        <source>Open binary file</source>
+        <translation>Открыть двоичный файл</translation>
+    </message>
+    <message>
+        <source>Save binary file</source>
+        <translation>Сохранить двоичный файл</translation>
+    </message>
+    <message>
+        <source>Load KRV plugin</source>
+        <translation>Загрузить плагин KRV</translation>
+    </message>
+    <message>
+        <source>Merge file</source>
+        <translation>Файл для слияния</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохранить vkp</translation>
+    </message>
+    <message>
+        <source>binary and flash files</source>
+        <translation>двоичные и флеш-файлы</translation>
+    </message>
+    <message>
+        <source>binary file</source>
+        <translation>двоичный файл</translation>
+    </message>
+    <message>
+        <source>flash file</source>
+        <translation>флеш-файл</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>все файлы</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>KRV plugins</source>
+        <translation>Плагины KRV</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>патч v_klay</translation>
+    </message>
+    <message>
+        <source>BDF font</source>
+        <translation>Шрифт BDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Файл шрифта</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Это не файл шрифта, который может прочитать FreeType, или он повреждён (%1).</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Файл шрифта %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>повреждён: из него нельзя прочитать %1 набора</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2 (%3); обрезано: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2; обрезано: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n глиф</numerusform>
+            <numerusform>%n глифа</numerusform>
+            <numerusform>%n глифов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n глиф</numerusform>
+            <numerusform>%n глифа</numerusform>
+            <numerusform>%n глифов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes</source>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::AboutBox</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Karvel - свободная программа (GNU GPL версии 3 или новее); без гарантий.</translation>
+    </message>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Список выше говорит, что изменилось от версии к версии.</translation>
+    </message>
+    <message>
+        <source>Version: %1 build %2</source>
+        <translation>Версия: %1 сборка %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BlockBar</name>
+    <message>
+        <source>Enter block start address in hex</source>
+        <translation>Введите адрес начала блока (шестн.)</translation>
+    </message>
+    <message>
+        <source>Enter block end address in hex</source>
+        <translation>Введите адрес конца блока (шестн.)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Сохранить блок</translation>
+    </message>
+    <message>
+        <source>Set Block Start marker</source>
+        <translation>Поставить маркер начала блока</translation>
+    </message>
+    <message>
+        <source>Set Block end marker</source>
+        <translation>Поставить маркер конца блока</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Reset block markers</source>
+        <translation>Сбросить маркеры блока</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::BottomRow</name>
+    <message>
+        <source>Save Fonts</source>
+        <translation>Выгрузить</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::CodesGroup</name>
+    <message>
+        <source>Codes</source>
+        <translation>Коды</translation>
+    </message>
+    <message>
+        <source>Position    : </source>
+        <translation>Позиция : </translation>
+    </message>
+    <message>
+        <source>Lgp. code : </source>
+        <translation>Код Lgp. : </translation>
+    </message>
+    <message>
+        <source>Unicode   :  </source>
+        <translation>Юникод  : </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::EditCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Повторить последнее отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear char image</source>
+        <translation>Очистить образ символа</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy char image</source>
+        <translation>Копировать образ символа</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Paste char image</source>
+        <translation>Вставить образ символа</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Read char image from memory</source>
+        <translation>Прочитать образ символа из памяти</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Write char image to memory</source>
+        <translation>Записать образ символа в память</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FileMenuController</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontAreaGroup</name>
+    <message>
+        <source>Font Area</source>
+        <translation>Область шрифтов</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FontCompareWindow</name>
+    <message>
+        <source>Port set</source>
+        <translation>Перенести набор</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image</source>
+        <translation>Сравнение с другим образом</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Различие</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Font of this image</source>
+        <translation>Шрифт этого образа</translation>
+    </message>
+    <message>
+        <source>of the other image</source>
+        <translation>другого образа</translation>
+    </message>
+    <message>
+        <source>This image</source>
+        <translation>Этот образ</translation>
+    </message>
+    <message>
+        <source>Other image</source>
+        <translation>Другой образ</translation>
+    </message>
+    <message>
+        <source>All of set</source>
+        <translation>Весь набор</translation>
+    </message>
+    <message>
+        <source>Compare with another image</source>
+        <translation>Сравнить с другим образом</translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;.</source>
+        <translation>В «%1» не найдена таблица шрифтов.</translation>
+    </message>
+    <message>
+        <source>All fonts</source>
+        <translation>Все шрифты</translation>
+    </message>
+    <message>
+        <source>Same row</source>
+        <translation>Та же строка</translation>
+    </message>
+    <message>
+        <source>Set %1 is not in the other image&apos;s font.</source>
+        <translation>Набора %1 нет в шрифте другого образа.</translation>
+    </message>
+    <message>
+        <source>Font %1 %2: %3</source>
+        <translation>Шрифт %1 %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyph.</source>
+        <translation>
+            <numerusform>Скопирован %n глиф.</numerusform>
+            <numerusform>Скопировано %n глифа.</numerusform>
+            <numerusform>Скопировано %n глифов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n glyphs.</source>
+        <translation>
+            <numerusform>Скопирован %n глиф.</numerusform>
+            <numerusform>Скопировано %n глифа.</numerusform>
+            <numerusform>Скопировано %n глифов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::FormatPanel</name>
+    <message>
+        <source>Char format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Шир.:</translation>
+    </message>
+    <message>
+        <source>Character width</source>
+        <translation>Ширина символа</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Выс.:</translation>
+    </message>
+    <message>
+        <source>Character height</source>
+        <translation>Высота символа</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Флаги</translation>
+    </message>
+    <message>
+        <source>True Char Image</source>
+        <translation>Истинный образ</translation>
+    </message>
+    <message>
+        <source>Hide width bytes</source>
+        <translation>Скрыть ширину</translation>
+    </message>
+    <message>
+        <source>ACW calculation</source>
+        <translation>Расчёт ширины</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphImportDialog</name>
+    <message>
+        <source>Import glyphs from %1</source>
+        <translation>Импорт глифов из %1</translation>
+    </message>
+    <message>
+        <source>As they are</source>
+        <translation>Как есть</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Импортированные</translation>
+    </message>
+    <message>
+        <source>Pixel size</source>
+        <translation>Размер в пикселях</translation>
+    </message>
+    <message>
+        <source>Rows above the baseline</source>
+        <translation>Строк над базовой линией</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GlyphTransferController</name>
+    <message>
+        <source>No font table was found in this image, so there is no font set to export or import.</source>
+        <translation>В этом образе не найдена таблица шрифтов, поэтому нет набора шрифта для экспорта или импорта.</translation>
+    </message>
+    <message>
+        <source>The selected font has no character set with glyphs in the selected row.</source>
+        <translation>У выбранного шрифта нет набора символов с глифами в выбранной строке.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Export font as BDF</source>
+        <translation>Экспорт шрифта в BDF</translation>
+    </message>
+    <message>
+        <source>Export set as BDF</source>
+        <translation>Экспорт набора в BDF</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet</source>
+        <translation>Экспорт набора в лист PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet</source>
+        <translation>Импорт глифов из листа PNG</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file</source>
+        <translation>Импорт глифов из файла шрифта</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
+        <translation>В «%1» нет глифа ни для одного кода выбранного набора.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HexAddressEdit</name>
+    <message>
+        <source>Enter hex address</source>
+        <translation>Введите адрес (шестн.)</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::InfoLabelClipboard</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The language could not be stored in %1: %2</source>
+        <translation>Не удалось сохранить язык в %1: %2</translation>
+    </message>
+    <message>
+        <source>Karvel speaks the chosen language after a restart.</source>
+        <translation>Karvel заговорит на выбранном языке после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::MainWindowActions</name>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Слить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохранить vkp</translation>
+    </message>
+    <message>
+        <source>Save block</source>
+        <translation>Сохранить блок</translation>
+    </message>
+    <message>
+        <source>Export set as BDF...</source>
+        <translation>Экспорт набора в BDF...</translation>
+    </message>
+    <message>
+        <source>Export font as BDF...</source>
+        <translation>Экспорт шрифта в BDF...</translation>
+    </message>
+    <message>
+        <source>Export set as PNG sheet...</source>
+        <translation>Экспорт набора в лист PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from PNG sheet...</source>
+        <translation>Импорт глифов из листа PNG...</translation>
+    </message>
+    <message>
+        <source>Import glyphs from font file...</source>
+        <translation>Импорт глифов из файла шрифта...</translation>
+    </message>
+    <message>
+        <source>Compare with Another Image...</source>
+        <translation>Сравнить с другим образом...</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Просмотр текста</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Paste block</source>
+        <translation>Вставить блок</translation>
+    </message>
+    <message>
+        <source>True Char Map</source>
+        <translation>Истинная карта</translation>
+    </message>
+    <message>
+        <source>Reset markers</source>
+        <translation>Сбросить маркеры</translation>
+    </message>
+    <message>
+        <source>AutoWrite</source>
+        <translation>Автозапись</translation>
+    </message>
+    <message>
+        <source>Zoom x2</source>
+        <translation>Масштаб x2</translation>
+    </message>
+    <message>
+        <source>Size prefix</source>
+        <translation>Префикс размера</translation>
+    </message>
+    <message>
+        <source>Addr prefix</source>
+        <translation>Префикс адреса</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческий</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Значки</translation>
+    </message>
+    <message>
+        <source>Numbers </source>
+        <translation>Цифры </translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work...</source>
+        <translation>Восстановить несохранённую работу...</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationBar</name>
+    <message>
+        <source>Hex offset</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 1</source>
+        <translation>Уменьшить смещение на 1</translation>
+    </message>
+    <message>
+        <source>Increase offset by 1</source>
+        <translation>Увеличить смещение на 1</translation>
+    </message>
+    <message>
+        <source>Decrease offset by 2</source>
+        <translation>Уменьшить смещение на 2</translation>
+    </message>
+    <message>
+        <source>Increase offset by 2</source>
+        <translation>Увеличить смещение на 2</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize</source>
+        <translation>Уменьшить смещение на размер символа</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize</source>
+        <translation>Увеличить смещение на размер символа</translation>
+    </message>
+    <message>
+        <source>Decrease offset by charsize x 32</source>
+        <translation>Уменьшить смещение на размер символа x 32</translation>
+    </message>
+    <message>
+        <source>Increase offset by charsize x 32</source>
+        <translation>Увеличить смещение на размер символа x 32</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::NavigationCommands</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- символ</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- страница</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ символ</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ страница</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RecoveryController</name>
+    <message>
+        <source>1 edit</source>
+        <translation>1 правка</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>правок: %1</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3). Recover them?</source>
+        <translation>В %1 есть несохранённые изменения от %2 (%3). Восстановить их?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Восстановленные изменения</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2 (%3), but the file is no longer the one they were made on, so they cannot be put on it. Save them as a vkp patch instead?</source>
+        <translation>В %1 есть несохранённые изменения от %2 (%3), но файл уже не тот, на котором они сделаны, поэтому применить их нельзя. Сохранить их вместо этого как vkp-патч?</translation>
+    </message>
+    <message>
+        <source>Save as vkp patch...</source>
+        <translation>Сохранить как vkp-патч...</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохранить vkp</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no unsaved work to recover.</source>
+        <translation>Нет несохранённой работы для восстановления.</translation>
+    </message>
+    <message>
+        <source>a new image</source>
+        <translation>новый образ</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Восстановление несохранённой работы</translation>
+    </message>
+    <message>
+        <source>Unsaved work of programs that ended:</source>
+        <translation>Несохранённая работа завершившихся программ:</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RollGroup</name>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Roll char image</source>
+        <translation>Сдвиг образа</translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RowAddressGrid</name>
+    <message>
+        <source>Click to advance</source>
+        <translation>Щёлкните, чтобы продвинуться</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TextPreviewWindow</name>
+    <message>
+        <source>Text Preview</source>
+        <translation>Просмотр текста</translation>
+    </message>
+    <message>
+        <source>Type text to see it in the selected font</source>
+        <translation>Введите текст, чтобы увидеть его выбранным шрифтом</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>The text is too long to show</source>
+        <translation>Текст слишком длинный для показа</translation>
+    </message>
+    <message>
+        <source>No font selected</source>
+        <translation>Шрифт не выбран</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpExportRole</name>
+    <message>
+        <source>Smart</source>
+        <translation>Умный</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Save vkp</source>
+        <translation>Сохр. vkp</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Выравн.:</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Выравнивание</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::WidthPanel</name>
+    <message>
+        <source>Char width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Read:</source>
+        <translation>Прочит.:</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Текущая:</translation>
+    </message>
+</context>
+</TS>
