@@ -27,6 +27,7 @@ Runner AddImportGlyphsCommand(CLI::App& app);
 Runner AddRenderCommand(CLI::App& app);
 Runner AddDiffFontsCommand(CLI::App& app);
 Runner AddPortCommand(CLI::App& app);
+Runner AddTransformCommand(CLI::App& app);
 
 // Parses argv and runs the chosen subcommand.
 int RunCli(int argc, const char* const* argv, Io io);

@@ -29,4 +29,12 @@ std::optional<std::vector<std::int32_t>> ParseCodeList(const std::string& text) 
   return codes;
 }
 
+CLI::Validator CodeListCheck() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        return ParseCodeList(text) ? std::string() : "comma-separated hexadecimal code points";
+      },
+      "");
+}
+
 } // namespace karvel::cli

@@ -6,8 +6,8 @@
 namespace karvel::cli {
 
 int RunCli(int argc, const char* const* argv, Io io) {
-  CLI::App app{"karvel-cli: inspect Siemens firmware images, make vkp patches, export, render, compare and "
-               "port fonts, and move glyphs to and from BDF, PNG and font files"};
+  CLI::App app{"karvel-cli: inspect Siemens firmware images, make vkp patches, export, render, compare, "
+               "port and transform fonts, and move glyphs to and from BDF, PNG and font files"};
   app.require_subcommand(1);
   std::vector<std::pair<CLI::App*, Runner>> commands;
   auto add = [&](Runner (*adder)(CLI::App&)) {
@@ -28,6 +28,7 @@ int RunCli(int argc, const char* const* argv, Io io) {
   add(&AddRenderCommand);
   add(&AddDiffFontsCommand);
   add(&AddPortCommand);
+  add(&AddTransformCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

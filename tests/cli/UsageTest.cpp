@@ -54,7 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PortCodesNotHex",
                   {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41,zz", "-o", "o"}},
         UsageCase{"PortCodesAndSet",
-                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41", "--set", "1", "-o", "o"}}),
+                  {"port", "a.bin", "b.bin", "--font", "1", "--codes", "41", "--set", "1", "-o", "o"}},
+        UsageCase{"TransformUnknownOp",
+                  {"transform", "fw.bin", "--font", "1", "--set", "1", "--op", "rotate-90", "-o", "o"}},
+        UsageCase{"TransformNegativeMargin",
+                  {"transform", "fw.bin", "--font", "1", "--set", "1", "--op", "fit-width=-1", "-o", "o"}},
+        UsageCase{"TransformWithoutOp", {"transform", "fw.bin", "--font", "1", "--set", "1", "-o", "o"}},
+        UsageCase{"TransformWithoutSet", {"transform", "fw.bin", "--font", "1", "--op", "invert", "-o", "o"}},
+        UsageCase{"TransformCodesNotHex",
+                  {"transform", "fw.bin", "--font", "1", "--set", "1", "--codes", "x", "--op", "invert", "-o",
+                   "o"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
@@ -68,7 +77,8 @@ TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
                                                {"import-glyphs", "--help"},
                                                {"render", "--help"},
                                                {"diff-fonts", "--help"},
-                                               {"port", "--help"}}) {
+                                               {"port", "--help"},
+                                               {"transform", "--help"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();
