@@ -19,8 +19,10 @@ namespace karvel::ui {
 class AboutBox;
 class BlockBar;
 class BottomRow;
+class EditCommands;
 class FileMenuController;
 class FormatPanel;
+class GlyphCanvas;
 class HelpCommands;
 class InfoPanel;
 class MainWindowActions;
@@ -69,6 +71,8 @@ private:
   void FormCreate(const StartupOptions& options);
   void BuildRegions();
   void BuildCommands();
+  // The tool group chooses the canvas's tool; Copy and Paste reach its selection.
+  void ConnectDrawingTools(EditCommands& edit);
   void WireOptions();
   // Open, Plugins > Load, the Help menu and the second window.
   void BuildOpenAndHelp();
@@ -89,7 +93,7 @@ private:
   FormatPanel* format_ = nullptr;
   BlockBar* blockBar_ = nullptr;
   BottomRow* bottomRow_ = nullptr;
-  QWidget* canvas_ = nullptr;
+  GlyphCanvas* canvas_ = nullptr;
   OpenCommands* open_ = nullptr;
   FileMenuController* fileMenu_ = nullptr;
   HelpCommands* help_ = nullptr;

@@ -27,6 +27,10 @@ bool NavigationKeys::eventFilter(QObject* watched, QEvent* event) {
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     return false;
   }
+  // The canvas takes Delete for itself while it holds a selection.
+  if (key->key() == Qt::Key_Delete && widget->property("claimsDeleteKey").toBool()) {
+    return false;
+  }
   switch (key->key()) {
   case Qt::Key_Insert:
   case Qt::Key_Delete:

@@ -181,8 +181,8 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
                         "Import glyphs from font file...", "|", "Plugins>", "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
-           QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
-                        "Read", "Write", "|", "Text Preview"}));
+           QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear",
+                        "Transform>", "|", "Read", "Write", "|", "Text Preview"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
            QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Block")),
