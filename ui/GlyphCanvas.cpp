@@ -179,15 +179,15 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
     DragTool(at, event->modifiers().testFlag(Qt::ShiftModifier));
     return;
   }
-  if (tool_ != core::DrawTool::Pencil) {
-    return;
-  }
   const core::HeldButtons held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::MiddleButton),
                                buttons.testFlag(Qt::RightButton)};
   if (!buttons) {
     // Only the pen's cell is followed; nothing is painted, so no stroke is needed.
     core::FollowPointer(session_.State(), at.x(), at.y());
     return;
+  }
+  if (tool_ != core::DrawTool::Pencil) {
+    return; // a button held since before the tool was chosen, or one the tools do not use
   }
   core::PaintOutcome outcome;
   session_.Paint([&](core::EditorState& state, core::Document& document) {
