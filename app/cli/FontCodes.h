@@ -12,7 +12,7 @@ namespace karvel::cli {
 
 // "0410,0411": comma-separated hexadecimal code points; none when any item is not one.
 std::optional<std::vector<std::int32_t>> ParseCodeList(const std::string& text);
-// The check of an option that takes such a list.
-CLI::Validator CodeListCheck();
+// --codes LIST: only the listed codes, checked to be such a list.
+CLI::Option* AddCodesOption(CLI::App& cmd, std::string& codes);
 
 } // namespace karvel::cli

@@ -87,9 +87,7 @@ Runner AddTransformCommand(CLI::App& app) {
       "table, no such font or set, or none of the codes in the set, 2 a file could not be read or "
       "written, or the command line is wrong.");
   AddFontSetOptions(*cmd, args->target, true);
-  cmd->add_option("--codes", args->codes, "only these codes, comma-separated hexadecimal (e.g. 0410,0411)")
-      ->check(CodeListCheck())
-      ->type_name("LIST");
+  AddCodesOption(*cmd, args->codes);
   cmd->add_option("--op", args->op, "the transform: " + OpNames())
       ->required()
       ->check(CLI::Validator(
