@@ -7,6 +7,7 @@
 #include "core/WorkingGlyph.h"
 #include "files/SelectionEdits.h"
 #include "ui/EditorSession.h"
+#include "ui/NavigationKeys.h"
 #include "ui/RasterImage.h"
 
 #include <QKeyEvent>
@@ -66,12 +67,17 @@ void GlyphCanvas::SetTool(core::DrawTool tool) {
 }
 
 void GlyphCanvas::DropSelection() {
-  if (selection_) {
-    selection_.reset();
-    update();
+  ShowSelection(std::nullopt);
+}
+
+void GlyphCanvas::ShowSelection(std::optional<core::CellRect> selection) {
+  if (selection == selection_) {
+    return;
   }
-  // The Delete key goes back to the navigation.
-  setProperty("claimsDeleteKey", false);
+  selection_ = selection;
+  // While there is a selection, Delete clears it instead of moving on by one byte.
+  setProperty(kClaimsDeleteKey, selection_.has_value());
+  update();
 }
 
 bool GlyphCanvas::CopySelection() {
@@ -87,9 +93,7 @@ bool GlyphCanvas::PasteSelection() {
     return false;
   }
   session_.Apply(files::PasteSelectionEdit(copied_));
-  selection_ = core::ClipToGlyph(copied_.Area, GridOf(session_.State()));
-  setProperty("claimsDeleteKey", selection_.has_value());
-  update();
+  ShowSelection(core::ClipToGlyph(copied_.Area, GridOf(session_.State())));
   return true;
 }
 
@@ -240,7 +244,7 @@ void GlyphCanvas::DragTool(QPoint at, bool constrain) {
     core::TakeWorkingGlyph(state, document, result.Glyph);
   });
   if (drag_->Tool == core::DrawTool::Select) {
-    selection_ = result.Selection;
+    ShowSelection(result.Selection);
   }
   Redraw();
   session_.CharEdited(session_.State().Options.AutoWrite);
@@ -250,9 +254,7 @@ void GlyphCanvas::EndToolDrag() {
   const core::GlyphGrid grid = drag_->Grid;
   drag_.reset();
   session_.EndStroke();
-  selection_ = core::SettledSelection(selection_, grid);
-  setProperty("claimsDeleteKey", selection_.has_value());
-  update();
+  ShowSelection(core::SettledSelection(selection_, grid));
 }
 
 void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {

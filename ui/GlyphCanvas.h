@@ -53,6 +53,7 @@ private:
   // Shows the cell a mouse edit changed and tells the other regions.
   void ShowEdit(bool painted, bool written, int x, int y);
   void ShowUnwritten();
+  void ShowSelection(std::optional<core::CellRect> selection);
   // A press, move and release of a tool other than the pencil.
   void StartToolDrag(Qt::MouseButton button, QPoint at, bool constrain);
   void DragTool(QPoint at, bool constrain);

@@ -27,8 +27,7 @@ bool NavigationKeys::eventFilter(QObject* watched, QEvent* event) {
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     return false;
   }
-  // The canvas takes Delete for itself while it holds a selection.
-  if (key->key() == Qt::Key_Delete && widget->property("claimsDeleteKey").toBool()) {
+  if (key->key() == Qt::Key_Delete && widget->property(kClaimsDeleteKey).toBool()) {
     return false;
   }
   switch (key->key()) {

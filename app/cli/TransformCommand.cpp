@@ -57,9 +57,8 @@ int Run(const TransformArgs& args, Io io) {
     return kNothingToDo;
   }
   const core::TransformOp op = *core::ParseTransformOp(args.op);
-  opened.document.BeginStep(core::TransformLabel(op.Kind), {});
-  const int changed = files::TransformSetGlyphs(opened.document, set, present, op);
-  opened.document.CommitStep({});
+  int changed = 0;
+  files::ApplyEdit(opened.editor, opened.document, files::TransformSetEdit(set, present, op, &changed));
   // Written also when no byte changed: OUT is then a copy of IMAGE, as the user asked.
   if (const int status = WriteOutput(args.output, opened.document.Content().Bytes(), io); status != 0) {
     return status;

@@ -171,7 +171,7 @@ std::vector<Row> ContractRows() {
        })},
       {"Line", AutoWriteOn, ToolStroke(core::DrawTool::Line, {0, 1}, {3, 9}, {6, 4})},
       {"Rectangle", AutoWriteOn, ToolStroke(core::DrawTool::Rectangle, {1, 2}, {9, 9}, {5, 6})},
-      {"Filled rectangle", nullptr, ToolStroke(core::DrawTool::FilledRectangle, {-2, 0}, {1, 1}, {2, 3})},
+      {"Filled rectangle", AutoWriteOn, ToolStroke(core::DrawTool::FilledRectangle, {-2, 0}, {1, 1}, {2, 3})},
       {"Flood fill", AutoWriteOn, ToolStroke(core::DrawTool::FloodFill, {0, 12}, {0, 12}, {0, 12})},
       // A selection moved past the cell's right and bottom edges.
       {"Select", AutoWriteOn,
@@ -180,7 +180,7 @@ std::vector<Row> ContractRows() {
          return DeleteSelectionEdit({2, 3, 6, 8});
        })},
       // A piece of another glyph, placed so that part of it falls past the cell's edge.
-      {"Paste selection", nullptr, Command([](Editor&) {
+      {"Paste selection", AutoWriteOn, Command([](Editor&) {
          return PasteSelectionEdit({{6, 10, 8, 12}, std::vector<std::uint8_t>(9, 1)});
        })},
       // Glyphs of a set, the current character among them, written into the image.
