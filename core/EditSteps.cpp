@@ -137,8 +137,8 @@ StepEffect ApplyStep(EditorState& state, Document& document, const std::string& 
       source);
 }
 
-CharMatrix OpenStroke(const EditorState& state, Document& document) {
-  document.BeginStep(kDrawLabel, PositionOf(state));
+CharMatrix OpenStroke(const EditorState& state, Document& document, const std::string& label) {
+  document.BeginStep(label, PositionOf(state));
   return state.CharImage;
 }
 

@@ -48,9 +48,10 @@ void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells);
 StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
                      const EditCommand& command, CharSource source);
 inline constexpr const char* kDrawLabel = "Draw";
-// A mouse stroke, press to release, is one kDrawLabel step: OpenStroke at the press returns the
-// glyph as it was, which CloseStroke at the release compares with the glyph now.
-CharMatrix OpenStroke(const EditorState& state, Document& document);
+// A mouse stroke, press to release, is one step, kDrawLabel for the pencil and the tool's name for
+// the others: OpenStroke at the press returns the glyph as it was, which CloseStroke at the
+// release compares with the glyph now.
+CharMatrix OpenStroke(const EditorState& state, Document& document, const std::string& label = kDrawLabel);
 StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before);
 // Going to another character, or reading this one anew: the strokes not written into the
 // image are forgotten and the glyph at CurOffset is decoded.

@@ -48,16 +48,26 @@ EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(pa
 
   connect(Clear, &QAction::triggered, this, [this] { session_.Apply(files::ClearEdit()); });
   connect(Copy, &QAction::triggered, this, [this] {
-    core::CopyCharImage(session_.State());
+    if (!copySelection_ || !copySelection_()) {
+      core::CopyCharImage(session_.State());
+    }
     Paste->setEnabled(true);
   });
   connect(Paste, &QAction::triggered, this, [this] {
+    if (pasteSelection_ && pasteSelection_()) {
+      return;
+    }
     if (session_.State().ClipFilled) {
       session_.Apply(files::PasteEdit());
     }
   });
   connect(Read, &QAction::triggered, this, [this] { session_.ShowCurrentChar(); });
   connect(Write, &QAction::triggered, this, [this] { session_.Apply(files::WriteEdit()); });
+}
+
+void EditCommands::SetSelectionClipboard(std::function<bool()> copy, std::function<bool()> paste) {
+  copySelection_ = std::move(copy);
+  pasteSelection_ = std::move(paste);
 }
 
 void EditCommands::ShowHistory() {

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 
 namespace karvel::ui {
@@ -16,6 +18,10 @@ class EditCommands : public QObject {
   Q_OBJECT
 public:
   EditCommands(EditorSession& session, QObject* parent);
+
+  // Copy and Paste ask these first: each returns true when it took the command (a selection
+  // on the canvas), and the whole glyph is copied or pasted otherwise.
+  void SetSelectionClipboard(std::function<bool()> copy, std::function<bool()> paste);
 
   QAction* Undo;
   QAction* Redo;
@@ -34,6 +40,8 @@ private:
   void ShowHistory();
 
   EditorSession& session_;
+  std::function<bool()> copySelection_;
+  std::function<bool()> pasteSelection_;
 };
 
 } // namespace karvel::ui

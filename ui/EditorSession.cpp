@@ -24,9 +24,9 @@ void EditorSession::Apply(const std::string& label, const core::EditCommand& com
   Show(core::ApplyStep(state_, document_, label, command, source));
 }
 
-void EditorSession::BeginStroke() {
+void EditorSession::BeginStroke(const std::string& label) {
   EndStroke();
-  strokeStart_ = core::OpenStroke(state_, document_);
+  strokeStart_ = core::OpenStroke(state_, document_, label);
 }
 
 void EditorSession::Paint(const core::EditCommand& paint) {

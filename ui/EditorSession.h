@@ -72,7 +72,7 @@ public:
   void Apply(const files::Edit& edit) { Apply(edit.Label, edit.Run, edit.Source); }
   // A mouse stroke on the canvas: opened at the press, each paint inside it, closed at the
   // release; one step however many cells it paints.
-  void BeginStroke();
+  void BeginStroke(const std::string& label = core::kDrawLabel);
   void Paint(const core::EditCommand& paint);
   void EndStroke();
   void Undo();

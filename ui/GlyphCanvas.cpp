@@ -4,10 +4,14 @@
 #include "core/CanvasEditing.h"
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
+#include "core/WorkingGlyph.h"
+#include "files/SelectionEdits.h"
 #include "ui/EditorSession.h"
+#include "ui/NavigationKeys.h"
 #include "ui/RasterImage.h"
 #include "views/ReferenceTint.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -28,6 +32,13 @@ core::MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
+core::GlyphGrid GridOf(const core::EditorState& state) {
+  return core::GlyphGrid::Of(state.CharWidth, state.CharHeight);
+}
+
+// The selection's frame: dashed, so that it shows over ink and paper alike.
+constexpr QColor kSelectionFrame{0, 0, 255};
+
 } // namespace
 
 GlyphCanvas::GlyphCanvas(EditorSession& session, QWidget* parent)
@@ -44,12 +55,83 @@ GlyphCanvas::GlyphCanvas(EditorSession& session, QWidget* parent)
   connect(&session_, &EditorSession::glyphChanged, this, &GlyphCanvas::Redraw);
   // The frame that marks unwritten strokes comes and goes with the history.
   connect(&session_, &EditorSession::historyChanged, this, &GlyphCanvas::ShowUnwritten);
+  // Another character, page or format: the selection belonged to the glyph left.
+  connect(&session_, &EditorSession::currentCharShown, this, &GlyphCanvas::DropSelection);
   Redraw();
 }
 
 void GlyphCanvas::SetReference(std::optional<fonts::ReferenceGlyph> reference) {
   reference_ = std::move(reference);
   Redraw();
+}
+
+void GlyphCanvas::SetTool(core::DrawTool tool) {
+  tool_ = tool;
+  if (tool != core::DrawTool::Select) {
+    DropSelection();
+  }
+}
+
+void GlyphCanvas::DropSelection() {
+  ShowSelection(std::nullopt);
+}
+
+void GlyphCanvas::ShowSelection(std::optional<core::CellRect> selection) {
+  if (selection == selection_) {
+    return;
+  }
+  selection_ = selection;
+  // While there is a selection, Delete clears it instead of moving on by one byte.
+  setProperty(kClaimsDeleteKey, selection_.has_value());
+  update();
+}
+
+bool GlyphCanvas::CopySelection() {
+  if (!selection_) {
+    return false;
+  }
+  copied_ = core::CopyPiece(session_.State().CharImage, GridOf(session_.State()), *selection_);
+  return true;
+}
+
+bool GlyphCanvas::PasteSelection() {
+  if (tool_ != core::DrawTool::Select || copied_.Area.Empty()) {
+    return false;
+  }
+  session_.Apply(files::PasteSelectionEdit(copied_));
+  ShowSelection(core::ClipToGlyph(copied_.Area, GridOf(session_.State())));
+  return true;
+}
+
+bool GlyphCanvas::DeleteSelection() {
+  if (!selection_) {
+    return false;
+  }
+  session_.Apply(files::DeleteSelectionEdit(*selection_));
+  return true;
+}
+
+bool GlyphCanvas::event(QEvent* event) {
+  // With a selection, Delete and Escape are the selection's, not the window's shortcuts.
+  if (event->type() == QEvent::ShortcutOverride && selection_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete || key == Qt::Key_Escape) {
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void GlyphCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && DeleteSelection()) {
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && selection_) {
+    DropSelection();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void GlyphCanvas::Redraw() {
@@ -78,10 +160,22 @@ void GlyphCanvas::paintEvent(QPaintEvent*) {
     const int inset = core::kUnwrittenFrameWidth / 2;
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
   }
+  if (selection_) {
+    const int size = session_.State().CellSize;
+    painter.setPen(QPen(kSelectionFrame, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(selection_->Left * size, selection_->Top * size,
+                     (selection_->Right - selection_->Left + 1) * size - 1,
+                     (selection_->Bottom - selection_->Top + 1) * size - 1);
+  }
 }
 
 void GlyphCanvas::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (tool_ != core::DrawTool::Pencil) {
+    StartToolDrag(event->button(), at, event->modifiers().testFlag(Qt::ShiftModifier));
+    return;
+  }
   const core::MouseButton button = ButtonOf(event->button());
   session_.BeginStroke();
   core::PaintOutcome outcome;
@@ -94,12 +188,19 @@ void GlyphCanvas::mousePressEvent(QMouseEvent* event) {
 void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const Qt::MouseButtons buttons = event->buttons();
+  if (drag_) {
+    DragTool(at, event->modifiers().testFlag(Qt::ShiftModifier));
+    return;
+  }
   const core::HeldButtons held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::MiddleButton),
                                buttons.testFlag(Qt::RightButton)};
   if (!buttons) {
     // Only the pen's cell is followed; nothing is painted, so no stroke is needed.
     core::FollowPointer(session_.State(), at.x(), at.y());
     return;
+  }
+  if (tool_ != core::DrawTool::Pencil) {
+    return; // a button held since before the tool was chosen, or one the tools do not use
   }
   core::PaintOutcome outcome;
   session_.Paint([&](core::EditorState& state, core::Document& document) {
@@ -108,9 +209,61 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
 
-void GlyphCanvas::mouseReleaseEvent(QMouseEvent*) {
+void GlyphCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (drag_) {
+    // Shift may have been pressed or let go since the last move.
+    dragCell_.reset();
+    DragTool(event->position().toPoint(), event->modifiers().testFlag(Qt::ShiftModifier));
+    EndToolDrag();
+    return;
+  }
   core::EndStroke(session_.State());
   session_.EndStroke();
+}
+
+core::CellPoint GlyphCanvas::CellUnder(QPoint at) const {
+  return core::CellAtPoint(at.x(), at.y(), session_.State().CellSize);
+}
+
+void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrain) {
+  if (drag_ || (button != Qt::LeftButton && button != Qt::RightButton)) {
+    return;
+  }
+  const core::EditorState& state = session_.State();
+  session_.BeginStroke(core::ToolLabel(tool_));
+  drag_ = core::ToolDrag{tool_,
+                         state.CharImage,
+                         GridOf(state),
+                         CellUnder(at),
+                         static_cast<std::uint8_t>(button == Qt::LeftButton ? 1 : 0),
+                         tool_ == core::DrawTool::Select ? selection_ : std::nullopt};
+  dragCell_.reset();
+  DragTool(at, constrain);
+}
+
+void GlyphCanvas::DragTool(QPoint at, bool constrain) {
+  const core::CellPoint cell = CellUnder(at);
+  // The press draws at once; a move only when the pointer enters another cell.
+  if (dragCell_ == cell) {
+    return;
+  }
+  dragCell_ = cell;
+  const core::ToolResult result = drag_->To(cell, constrain);
+  session_.Paint([&result](core::EditorState& state, core::Document& document) {
+    core::TakeWorkingGlyph(state, document, result.Glyph);
+  });
+  if (drag_->Tool == core::DrawTool::Select) {
+    ShowSelection(result.Selection);
+  }
+  Redraw();
+  session_.CharEdited(session_.State().Options.AutoWrite);
+}
+
+void GlyphCanvas::EndToolDrag() {
+  const core::GlyphGrid grid = drag_->Grid;
+  drag_.reset();
+  session_.EndStroke();
+  ShowSelection(core::SettledSelection(selection_, grid));
 }
 
 void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {

@@ -2,8 +2,10 @@
 // The zoomed glyph `Img`: shows the canvas the core draws from the editor state and turns
 // mouse presses and moves into pixel edits. It keeps only the picture it shows.
 
+#include "core/GlyphSelection.h"
 #include "core/Raster.h"
 #include "fonts/ReferenceGlyph.h"
+#include "core/ToolDrag.h"
 
 #include <QWidget>
 
@@ -30,7 +32,22 @@ public:
   const std::optional<fonts::ReferenceGlyph>& Reference() const { return reference_; }
   void SetReference(std::optional<fonts::ReferenceGlyph> reference);
 
+  // The tool a press starts; the pencil at first. Another tool drops the selection.
+  void SetTool(core::DrawTool tool);
+  // The selection of the Select tool, drawn as a dashed frame over its cells.
+  const std::optional<core::CellRect>& Selection() const { return selection_; }
+  void DropSelection();
+  // Ctrl+C with a selection: its pixels are copied; false without one.
+  bool CopySelection();
+  // Ctrl+V with the Select tool and copied pixels: they are pasted where they were copied from
+  // and selected; false otherwise.
+  bool PasteSelection();
+  // Delete with a selection: its cells become paper; false without one.
+  bool DeleteSelection();
+
 protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,11 +57,22 @@ private:
   // Shows the cell a mouse edit changed and tells the other regions.
   void ShowEdit(bool painted, bool written, int x, int y);
   void ShowUnwritten();
+  void ShowSelection(std::optional<core::CellRect> selection);
+  // A press, move and release of a tool other than the pencil.
+  void StartToolDrag(Qt::MouseButton button, QPoint at, bool constrain);
+  void DragTool(QPoint at, bool constrain);
+  void EndToolDrag();
+  core::CellPoint CellUnder(QPoint at) const;
 
   EditorSession& session_;
   core::Raster picture_;
   bool unwritten_ = false;
   std::optional<fonts::ReferenceGlyph> reference_;
+  core::DrawTool tool_ = core::DrawTool::Pencil;
+  std::optional<core::ToolDrag> drag_;
+  std::optional<core::CellPoint> dragCell_; // the cell the drag last drew for
+  std::optional<core::CellRect> selection_;
+  core::GlyphPiece copied_;
 };
 
 } // namespace karvel::ui

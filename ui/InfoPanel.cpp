@@ -4,6 +4,7 @@
 #include "ui/InfoLabelClipboard.h"
 #include "ui/RasterImage.h"
 #include "ui/RollGroup.h"
+#include "ui/ToolGroup.h"
 #include "ui/WidthPanel.h"
 
 #include <QAction>
@@ -13,7 +14,8 @@ namespace karvel::ui {
 
 InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session), label2_(new QLabel(this)), lbNfo_(new QLabel(this)),
-      roll_(new RollGroup(session, this)), width_(new WidthPanel(session, this)) {
+      tools_(new ToolGroup(this)), roll_(new RollGroup(session, this)),
+      width_(new WidthPanel(session, this)) {
   setFixedSize(kSize);
 
   label2_->setObjectName("Label2");
@@ -29,7 +31,7 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   label2_->setPalette(titleColours);
 
   lbNfo_->setObjectName("LbNfo");
-  lbNfo_->setGeometry(0, 23, 121, 134);
+  lbNfo_->setGeometry(kInfoLabelRect);
   lbNfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbNfo_->setWordWrap(true);
   // Model texts and plug-in titles come from files: shown as written, never as HTML.
@@ -38,6 +40,7 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   lbNfo_->setAutoFillBackground(true);
   new InfoLabelClipboard(session_, *lbNfo_);
 
+  tools_->setGeometry(kToolGroupRect);
   roll_->setGeometry(kRollGroupRect);
   width_->setGeometry(kWidthPanelRect);
   connect(&session_, &EditorSession::redrawAll, this, &InfoPanel::ShowInfoLabel);

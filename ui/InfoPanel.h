@@ -1,6 +1,6 @@
 #pragma once
 // The info panel between the canvas and the map: the title label, the firmware information
-// label and, below them, the roll group and the width panel of the canvas.
+// label and, below them, the drawing tools, the roll group and the width panel of the canvas.
 
 #include <QWidget>
 
@@ -10,6 +10,7 @@ namespace karvel::ui {
 
 class EditorSession;
 class RollGroup;
+class ToolGroup;
 class WidthPanel;
 
 class InfoPanel : public QWidget {
@@ -17,6 +18,8 @@ class InfoPanel : public QWidget {
 public:
   static constexpr QSize kSize{121, 319};
   // Where the canvas's groups stand inside the panel.
+  static constexpr QRect kInfoLabelRect{0, 23, 121, 108};
+  static constexpr QRect kToolGroupRect{0, 132, 121, 26};
   static constexpr QRect kRollGroupRect{0, 160, 121, 106};
   static constexpr QRect kWidthPanelRect{0, 268, 121, 51};
 
@@ -28,6 +31,7 @@ public:
 
   QLabel* Title() const { return label2_; }
   QLabel* InfoLabel() const { return lbNfo_; }
+  ToolGroup* Tools() const { return tools_; }
   RollGroup* Roll() const { return roll_; }
   WidthPanel* Width() const { return width_; }
 
@@ -35,6 +39,7 @@ private:
   EditorSession& session_;
   QLabel* label2_;
   QLabel* lbNfo_;
+  ToolGroup* tools_;
   RollGroup* roll_;
   WidthPanel* width_;
 };

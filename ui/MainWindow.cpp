@@ -35,6 +35,8 @@
 #include "ui/RecoveryController.h"
 #include "ui/ReferenceCommands.h"
 #include "ui/ScriptToolButtons.h"
+#include "ui/ToolGroup.h"
+#include "ui/TransformCommands.h"
 #include "ui/UserDialogs.h"
 #include "ui/VkpExportRole.h"
 #include "ui/VkpPatchController.h"
@@ -92,8 +94,10 @@ void MainWindow::BuildRegions() {
 
 void MainWindow::BuildCommands() {
   auto* edit = new EditCommands(session_, this);
-  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
-                               edit->Write, edit->Undo, edit->Redo};
+  ConnectDrawingTools(*edit);
+  const GlyphToolActions glyph{
+      edit->Clear, edit->Copy, edit->Paste, edit->Read,
+      edit->Write, edit->Undo, edit->Redo,  (new TransformCommands(session_, this))->Menu()};
   auto* navigation = new NavigationCommands(session_, this);
   addActions(navigation->ArrowActions());
   new NavigationKeys(
@@ -124,6 +128,12 @@ void MainWindow::BuildCommands() {
       script->setVisible(visible);
     }
   });
+}
+
+void MainWindow::ConnectDrawingTools(EditCommands& edit) {
+  connect(info_->Tools(), &ToolGroup::toolChosen, canvas_, &GlyphCanvas::SetTool);
+  edit.SetSelectionClipboard([this] { return canvas_->CopySelection(); },
+                             [this] { return canvas_->PasteSelection(); });
 }
 
 void MainWindow::WireOptions() {

@@ -19,6 +19,7 @@ namespace karvel::ui {
 class AboutBox;
 class BlockBar;
 class BottomRow;
+class EditCommands;
 class FileMenuController;
 class FormatPanel;
 class GlyphCanvas;
@@ -81,6 +82,8 @@ private:
   void FormCreate(const StartupOptions& options);
   void BuildRegions();
   void BuildCommands();
+  // The tool group chooses the canvas's tool; Copy and Paste reach its selection.
+  void ConnectDrawingTools(EditCommands& edit);
   void WireOptions();
   // Open, Plugins > Load, the Help menu and the second window.
   void BuildOpenAndHelp();

@@ -30,6 +30,9 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
     edit->addSeparator();
   }
   edit->addActions({glyph.Copy, glyph.Paste, glyph.Clear});
+  if (glyph.Transform != nullptr) {
+    edit->addMenu(glyph.Transform);
+  }
   edit->addSeparator();
   edit->addActions({glyph.Read, glyph.Write});
   edit->addSeparator();

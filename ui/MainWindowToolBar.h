@@ -5,6 +5,8 @@
 
 #include <QToolBar>
 
+class QMenu;
+
 namespace karvel::ui {
 
 class MainWindowActions;
@@ -16,9 +18,10 @@ struct GlyphToolActions {
   QAction* Paste;
   QAction* Read;
   QAction* Write;
-  // Edit menu only: Undo and Redo stand above the glyph commands.
+  // Edit menu only: Undo and Redo stand above the glyph commands, the transforms below them.
   QAction* Undo = nullptr;
   QAction* Redo = nullptr;
+  QMenu* Transform = nullptr;
 };
 
 class MainWindowToolBar : public QToolBar {

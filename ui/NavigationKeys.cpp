@@ -44,6 +44,9 @@ bool NavigationKeys::eventFilter(QObject* watched, QEvent* event) {
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     return false;
   }
+  if (key->key() == Qt::Key_Delete && widget->property(kClaimsDeleteKey).toBool()) {
+    return false;
+  }
   switch (key->key()) {
   case Qt::Key_Insert:
   case Qt::Key_Delete:

@@ -29,6 +29,7 @@ Runner AddDiffFontsCommand(CLI::App& app);
 Runner AddPortCommand(CLI::App& app);
 Runner AddApplyVkpCommand(CLI::App& app);
 Runner AddVkpGlyphsCommand(CLI::App& app);
+Runner AddTransformCommand(CLI::App& app);
 
 // Parses argv and runs the chosen subcommand.
 int RunCli(int argc, const char* const* argv, Io io);

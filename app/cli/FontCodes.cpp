@@ -29,4 +29,14 @@ std::optional<std::vector<std::int32_t>> ParseCodeList(const std::string& text) 
   return codes;
 }
 
+CLI::Option* AddCodesOption(CLI::App& cmd, std::string& codes) {
+  return cmd.add_option("--codes", codes, "only these codes, comma-separated hexadecimal (e.g. 0410,0411)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseCodeList(text) ? std::string() : "comma-separated hexadecimal code points";
+          },
+          ""))
+      ->type_name("LIST");
+}
+
 } // namespace karvel::cli

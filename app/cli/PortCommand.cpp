@@ -97,14 +97,7 @@ Runner AddPortCommand(CLI::App& app) {
                                      "same block)")
                          ->check(WholeNumberFrom(1))
                          ->type_name("ROW");
-  cmd->add_option("--codes", args->codes, "only these codes, comma-separated hexadecimal (e.g. 0410,0411)")
-      ->check(CLI::Validator(
-          [](const std::string& text) {
-            return ParseCodeList(text) ? std::string() : "comma-separated hexadecimal code points";
-          },
-          ""))
-      ->excludes(set)
-      ->type_name("LIST");
+  AddCodesOption(*cmd, args->codes)->excludes(set);
   cmd->add_option("-o,--output", args->output, "the image file to write")->required()->type_name("OUT");
   return [args](Io io) { return Run(*args, io); };
 }

@@ -7,8 +7,8 @@ namespace karvel::cli {
 
 int RunCli(int argc, const char* const* argv, Io io) {
   CLI::App app{"karvel-cli: inspect Siemens firmware images, make, apply and revert vkp patches and list "
-               "the glyphs they change, export, render, compare and port fonts, and move glyphs to and from "
-               "BDF, PNG and font files"};
+               "the glyphs they change, export, render, compare, port and transform fonts, and move glyphs "
+               "to and from BDF, PNG and font files"};
   app.require_subcommand(1);
   std::vector<std::pair<CLI::App*, Runner>> commands;
   auto add = [&](Runner (*adder)(CLI::App&)) {
@@ -31,6 +31,7 @@ int RunCli(int argc, const char* const* argv, Io io) {
   add(&AddPortCommand);
   add(&AddApplyVkpCommand);
   add(&AddVkpGlyphsCommand);
+  add(&AddTransformCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -91,7 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ApplyVkpMissingPatch", {"apply-vkp", "a.bin", "-o", "o.bin"}},
         UsageCase{"ApplyVkpUnknownOption", {"apply-vkp", "a.bin", "p.vkp", "-o", "o.bin", "--undo"}},
         UsageCase{"VkpGlyphsMissingPatch", {"vkp-glyphs", "a.bin"}},
-        UsageCase{"VkpGlyphsExtraArgument", {"vkp-glyphs", "a.bin", "p.vkp", "c.vkp"}}),
+        UsageCase{"VkpGlyphsExtraArgument", {"vkp-glyphs", "a.bin", "p.vkp", "c.vkp"}},
+        UsageCase{"TransformUnknownOp",
+                  {"transform", "fw.bin", "--font", "1", "--set", "1", "--op", "rotate-90", "-o", "o"}},
+        UsageCase{"TransformNegativeMargin",
+                  {"transform", "fw.bin", "--font", "1", "--set", "1", "--op", "fit-width=-1", "-o", "o"}},
+        UsageCase{"TransformWithoutOp", {"transform", "fw.bin", "--font", "1", "--set", "1", "-o", "o"}},
+        UsageCase{"TransformWithoutSet", {"transform", "fw.bin", "--font", "1", "--op", "invert", "-o", "o"}},
+        UsageCase{"TransformCodesNotHex",
+                  {"transform", "fw.bin", "--font", "1", "--set", "1", "--codes", "x", "--op", "invert", "-o",
+                   "o"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
@@ -107,7 +116,8 @@ TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
                                                {"diff-fonts", "--help"},
                                                {"port", "--help"},
                                                {"apply-vkp", "--help"},
-                                               {"vkp-glyphs", "--help"}}) {
+                                               {"vkp-glyphs", "--help"},
+                                               {"transform", "--help"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();

@@ -9,8 +9,12 @@
 #include "core/GlyphCodec.h"
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
+#include "core/ToolDrag.h"
+#include "core/WorkingGlyph.h"
 #include "files/Edits.h"
 #include "files/OpenedImage.h"
+#include "files/SelectionEdits.h"
+#include "files/TransformEdits.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VkpRecordText.h"
@@ -89,8 +93,36 @@ void Stroke(Editor& e) {
   core::CloseStroke(e.state, e.document, before);
 }
 
+// A press at `from`, a move through `via` and a release at `to` of a drawing tool, as the
+// canvas sends them; the selection is the one standing at the press.
+Action ToolStroke(core::DrawTool tool, core::CellPoint from, core::CellPoint via, core::CellPoint to,
+                  std::optional<core::CellRect> selection = std::nullopt) {
+  return [=](Editor& e) {
+    const core::CharMatrix before = core::OpenStroke(e.state, e.document, core::ToolLabel(tool));
+    const core::ToolDrag drag{
+        tool, e.state.CharImage, core::GlyphGrid::Of(e.state.CharWidth, e.state.CharHeight), from,
+        1,    selection};
+    for (const core::CellPoint at : {via, to}) {
+      core::TakeWorkingGlyph(e.state, e.document, drag.To(at, false).Glyph);
+    }
+    core::CloseStroke(e.state, e.document, before);
+  };
+}
+
+// The glyphs 0041.. of a set whose records are those of the fixture's second page, the current
+// character among them.
+fonts::GlyphSet SecondPageSet() {
+  fonts::GlyphSet set;
+  set.Width = 8;
+  set.Height = 12;
+  for (int i = 0; i < 32; ++i) {
+    set.Glyphs.push_back({0x41 + i, (32 + i) * kCharSize});
+  }
+  return set;
+}
+
 struct Row {
-  const char* label;
+  std::string label;
   Action setup; // brings the editor to where the command starts, outside the step
   Action apply;
 };
@@ -99,8 +131,14 @@ void AutoWriteOn(Editor& e) {
   e.state.Options.AutoWrite = true;
 }
 
+// The width byte as stored, so that the transforms that change it are seen doing so.
+void AutoWriteWithoutAutoWidth(Editor& e) {
+  AutoWriteOn(e);
+  e.state.Flags.AcwCalculation = false;
+}
+
 std::vector<Row> ContractRows() {
-  return {
+  std::vector<Row> rows = {
       {"Draw", AutoWriteOn, Stroke},
       {"Roll left", AutoWriteOn, Command([](Editor&) { return RollEdit(core::RollDirection::Left, false); })},
       {"Roll right", AutoWriteOn,
@@ -163,7 +201,31 @@ std::vector<Row> ContractRows() {
          ApplyEdit(e.state, e.document, PatchEdit("fix.vkp", FixturePatch(), PatchDirection::Apply, false));
        },
        Command([](Editor&) { return PatchEdit("fix.vkp", FixturePatch(), PatchDirection::Revert, false); })},
+      {"Line", AutoWriteOn, ToolStroke(core::DrawTool::Line, {0, 1}, {3, 9}, {6, 4})},
+      {"Rectangle", AutoWriteOn, ToolStroke(core::DrawTool::Rectangle, {1, 2}, {9, 9}, {5, 6})},
+      {"Filled rectangle", AutoWriteOn, ToolStroke(core::DrawTool::FilledRectangle, {-2, 0}, {1, 1}, {2, 3})},
+      {"Flood fill", AutoWriteOn, ToolStroke(core::DrawTool::FloodFill, {0, 12}, {0, 12}, {0, 12})},
+      // A selection moved past the cell's right and bottom edges.
+      {"Select", AutoWriteOn,
+       ToolStroke(core::DrawTool::Select, {1, 2}, {4, 5}, {6, 11}, core::CellRect{0, 1, 3, 6})},
+      {"Delete", AutoWriteOn, Command([](Editor&) {
+         return DeleteSelectionEdit({2, 3, 6, 8});
+       })},
+      // A piece of another glyph, placed so that part of it falls past the cell's edge.
+      {"Paste selection", AutoWriteOn, Command([](Editor&) {
+         return PasteSelectionEdit({{6, 10, 8, 12}, std::vector<std::uint8_t>(9, 1)});
+       })},
+      // Glyphs of a set, the current character among them, written into the image.
+      {"Embolden", nullptr, Command([](Editor&) {
+         return TransformSetEdit(SecondPageSet(), {0x41, 0x46}, {core::TransformKind::Embolden, 1});
+       })},
   };
+  for (const core::TransformKind kind : core::TransformKinds()) {
+    const core::TransformOp op{kind, 1};
+    rows.push_back({core::TransformLabel(kind), AutoWriteWithoutAutoWidth,
+                    Command([op](Editor&) { return TransformGlyphEdit(op); })});
+  }
+  return rows;
 }
 
 // The sixth character of the second page, so that commands that go to the page start move.

@@ -78,11 +78,13 @@ complete_words() {
     _ "$usr/share/bash-completion/completions/karvel-cli" "$@"
 }
 words=$(complete_words karvel-cli "") || fail "bash completion of the subcommands"
-for sub in info vkp export-fonts export-bdf import-glyphs render diff-fonts port apply-vkp vkp-glyphs; do
+for sub in info vkp export-fonts export-bdf import-glyphs render diff-fonts port apply-vkp vkp-glyphs transform; do
   grep -qw -- "$sub" <<<"$words" || fail "bash completion does not offer $sub: $words"
 done
 words=$(complete_words karvel-cli info --) || fail "bash completion of the options"
 grep -q -- "--app-dir" <<<"$words" || fail "bash completion does not offer info --app-dir: $words"
+words=$(complete_words karvel-cli transform --op fit) || fail "bash completion of the transforms"
+grep -qw -- "fit-width" <<<"$words" || fail "bash completion does not offer --op fit-width: $words"
 
 # karvel-cli from the installed tree, in an empty folder, with a home of its own.
 "$fixture_writer" "$work/fixture"

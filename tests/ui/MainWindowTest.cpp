@@ -179,8 +179,8 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
                         "|", "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
-           QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear", "|",
-                        "Read", "Write", "|", "Text Preview", "Show Reference..."}));
+           QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear",
+                        "Transform>", "|", "Read", "Write", "|", "Text Preview", "Show Reference..."}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Navigation")),
            QStringList({"- 1 Ins", "- char Home", "- page PgUp", "+ 1 Del", "+ char End", "+ page PgDown",
                         "|", "Go to Character... Ctrl+G", "Glyph Overview Ctrl+Shift+G"}));

@@ -1,0 +1,72 @@
+#include "ui/TransformCommands.h"
+
+#include "files/TransformEdits.h"
+#include "ui/EditorSession.h"
+
+#include <QMenu>
+
+namespace karvel::ui {
+namespace {
+
+QString MenuText(core::TransformKind kind) {
+  switch (kind) {
+  case core::TransformKind::FlipHorizontal:
+    return TransformCommands::tr("Flip Horizontally");
+  case core::TransformKind::FlipVertical:
+    return TransformCommands::tr("Flip Vertically");
+  case core::TransformKind::Rotate180:
+    return TransformCommands::tr("Rotate 180\u00B0");
+  case core::TransformKind::Invert:
+    return TransformCommands::tr("Invert");
+  case core::TransformKind::ShiftLeft:
+    return TransformCommands::tr("Shift Left");
+  case core::TransformKind::ShiftRight:
+    return TransformCommands::tr("Shift Right");
+  case core::TransformKind::ShiftUp:
+    return TransformCommands::tr("Shift Up");
+  case core::TransformKind::ShiftDown:
+    return TransformCommands::tr("Shift Down");
+  case core::TransformKind::Embolden:
+    return TransformCommands::tr("Embolden");
+  case core::TransformKind::FitWidth:
+    return TransformCommands::tr("Fit Width");
+  }
+  return {};
+}
+
+} // namespace
+
+TransformCommands::TransformCommands(EditorSession& session, QWidget* window)
+    : QObject(window), session_(session),
+      menu_(MakeMenu(window, [this](const core::TransformOp& op) { TransformCurrentGlyph(op); })) {
+  menu_->setObjectName("mnTransform");
+}
+
+QMenu* TransformCommands::MakeMenu(QWidget* parent,
+                                   const std::function<void(const core::TransformOp&)>& apply) {
+  auto* menu = new QMenu(tr("Transform"), parent);
+  for (const core::TransformKind kind : core::TransformKinds()) {
+    // Shifts and the width come after the flips and the inversion.
+    if (kind == core::TransformKind::ShiftLeft || kind == core::TransformKind::Embolden) {
+      menu->addSeparator();
+    }
+    const core::TransformOp op{kind, 1};
+    QAction* action = menu->addAction(MenuText(kind));
+    action->setObjectName(QString::fromStdString("tf-" + core::TransformOpName(op)));
+    connect(action, &QAction::triggered, menu, [apply, op] { apply(op); });
+  }
+  return menu;
+}
+
+void TransformCommands::TransformCurrentGlyph(const core::TransformOp& op) {
+  session_.Apply(files::TransformGlyphEdit(op));
+}
+
+int TransformCommands::TransformGlyphs(const fonts::GlyphSet& set, std::vector<std::int32_t> codes,
+                                       const core::TransformOp& op) {
+  int changed = 0;
+  session_.Apply(files::TransformSetEdit(set, std::move(codes), op, &changed));
+  return changed;
+}
+
+} // namespace karvel::ui
