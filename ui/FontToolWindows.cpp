@@ -9,6 +9,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 namespace karvel::ui {
 
 FontToolWindows::FontToolWindows(EditorSession& session, const MainWindowActions& actions,
@@ -42,12 +44,20 @@ FontCompareWindow& FontToolWindows::ShowCompare() {
 GlyphOverviewWindow& FontToolWindows::ShowOverview() {
   if (overview_ == nullptr) {
     overview_ = new GlyphOverviewWindow(session_, parent_);
+    overview_->SetMenuHook(overviewMenuHook_);
     const QRect main = parent_->frameGeometry();
     overview_->move(main.right() + 8, main.top());
   }
   overview_->show();
   overview_->raise();
   return *overview_;
+}
+
+void FontToolWindows::SetOverviewMenuHook(GlyphOverviewWindow::MenuHook hook) {
+  overviewMenuHook_ = std::move(hook);
+  if (overview_ != nullptr) {
+    overview_->SetMenuHook(overviewMenuHook_);
+  }
 }
 
 GoToCharacterDialog& FontToolWindows::AskCharacter() {

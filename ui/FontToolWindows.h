@@ -4,13 +4,14 @@
 // its first use and then shown again as it was left; they stay open beside the main window
 // (non-modal). Go to Character asks in a dialog of its own each time.
 
+#include "ui/GlyphOverviewWindow.h"
+
 #include <QObject>
 
 namespace karvel::ui {
 
 class EditorSession;
 class FontCompareWindow;
-class GlyphOverviewWindow;
 class GoToCharacterDialog;
 class MainWindowActions;
 class TextPreviewWindow;
@@ -31,6 +32,8 @@ public:
   GlyphOverviewWindow& ShowOverview();
   // Asks for a character of the selected font and goes to it.
   GoToCharacterDialog& AskCharacter();
+  // Commands the overview's context menu offers on the selected glyphs.
+  void SetOverviewMenuHook(GlyphOverviewWindow::MenuHook hook);
 
 private:
   EditorSession& session_;
@@ -39,6 +42,7 @@ private:
   TextPreviewWindow* preview_ = nullptr;
   FontCompareWindow* compare_ = nullptr;
   GlyphOverviewWindow* overview_ = nullptr;
+  GlyphOverviewWindow::MenuHook overviewMenuHook_;
 };
 
 } // namespace karvel::ui

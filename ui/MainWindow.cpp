@@ -95,9 +95,9 @@ void MainWindow::BuildRegions() {
 void MainWindow::BuildCommands() {
   auto* edit = new EditCommands(session_, this);
   ConnectDrawingTools(*edit);
-  const GlyphToolActions glyph{
-      edit->Clear, edit->Copy, edit->Paste, edit->Read,
-      edit->Write, edit->Undo, edit->Redo,  (new TransformCommands(session_, this))->Menu()};
+  auto* transforms = new TransformCommands(session_, this);
+  const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
+                               edit->Write, edit->Undo, edit->Redo,  transforms->Menu()};
   auto* navigation = new NavigationCommands(session_, this);
   addActions(navigation->ArrowActions());
   new NavigationKeys(
@@ -113,7 +113,10 @@ void MainWindow::BuildCommands() {
   recovery_ = new RecoveryController(*this, *dialogs_);
   new BlockBarController(session_, *blockBar_, *actions_, *dialogs_, this);
   new GlyphTransferController(session_, *actions_, *dialogs_, this);
-  new FontToolWindows(session_, *actions_, *dialogs_, this);
+  auto* tools = new FontToolWindows(session_, *actions_, *dialogs_, this);
+  tools->SetOverviewMenuHook([transforms](QMenu& menu, const std::vector<OverviewPick>& picked) {
+    transforms->AddPickedMenu(menu, picked);
+  });
   new ReferenceCommands(session_, *canvas_, *actions_->ShowReference, *dialogs_, this);
   new VkpPatchController(session_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,

@@ -2,8 +2,12 @@
 
 #include "files/TransformEdits.h"
 #include "ui/EditorSession.h"
+#include "ui/GlyphOverviewWindow.h"
 
 #include <QMenu>
+
+#include <map>
+#include <utility>
 
 namespace karvel::ui {
 namespace {
@@ -67,6 +71,31 @@ int TransformCommands::TransformGlyphs(const fonts::GlyphSet& set, std::vector<s
   int changed = 0;
   session_.Apply(files::TransformSetEdit(set, std::move(codes), op, &changed));
   return changed;
+}
+
+void TransformCommands::AddPickedMenu(QMenu& menu, const std::vector<OverviewPick>& picked) {
+  if (picked.empty()) {
+    return;
+  }
+  menu.addSeparator();
+  menu.addMenu(MakeMenu(&menu, [this, picked](const core::TransformOp& op) { TransformPicked(picked, op); }));
+}
+
+void TransformCommands::TransformPicked(const std::vector<OverviewPick>& picked,
+                                        const core::TransformOp& op) {
+  std::map<std::pair<int, int>, std::vector<std::int32_t>> codesBySet;
+  for (const OverviewPick& pick : picked) {
+    codesBySet[{pick.FontRow, pick.SetRow}].push_back(pick.Code);
+  }
+  for (auto& [rows, codes] : codesBySet) {
+    for (const fonts::GlyphSet& set :
+         fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, rows.first)) {
+      if (set.Row == rows.second) {
+        TransformGlyphs(set, std::move(codes), op);
+        break;
+      }
+    }
+  }
 }
 
 } // namespace karvel::ui

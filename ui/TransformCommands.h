@@ -18,6 +18,7 @@ class QWidget;
 namespace karvel::ui {
 
 class EditorSession;
+struct OverviewPick;
 
 class TransformCommands : public QObject {
   Q_OBJECT
@@ -34,8 +35,13 @@ public:
   // The listed glyphs of the set, in the image, as one step; gives how many changed.
   int TransformGlyphs(const fonts::GlyphSet& set, std::vector<std::int32_t> codes,
                       const core::TransformOp& op);
+  // Adds a Transform submenu for the glyphs picked in a view of many glyphs; the picked glyphs
+  // of each set are transformed as one step.
+  void AddPickedMenu(QMenu& menu, const std::vector<OverviewPick>& picked);
 
 private:
+  void TransformPicked(const std::vector<OverviewPick>& picked, const core::TransformOp& op);
+
   EditorSession& session_;
   QMenu* menu_;
 };

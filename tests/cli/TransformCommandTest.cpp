@@ -105,7 +105,8 @@ TEST_F(TransformCommandTest, RefusalsLeaveNoOutputAndSayWhy) {
   noCode.insert(noCode.end(), {"--codes", "41,0500"});
   for (const Case& c : {
            Case{"no font table", transform(blank, "1", "1"), 1, "No font table was found"},
-           Case{"no such font", transform(image, "9", "1"), 1, "no font with character sets in row 9"},
+           // A row past the image's font rows is a usage error, as for every command.
+           Case{"no such font row", transform(image, "9", "1"), 2, "--font: 9 is not a font row"},
            Case{"no such set", transform(image, "4", "2"), 1, "Font 4 has no character set in row 2"},
            Case{"no listed code in the set", noCode, 1, "holds none of the codes 41,0500"},
            Case{"missing image", transform(Path("none.bin"), "1", "2"), 2, "none.bin"},

@@ -2,6 +2,7 @@
 // edited is marked and followed, changed glyphs are marked and reverted as one step, the
 // selection, the find field, the arrow keys, and Navigation > Go to Character.
 
+#include "core/TransformOp.h"
 #include "files/Edits.h"
 #include "tests/ui/OpenedPairWindow.h"
 #include "ui/GlyphOverviewGrid.h"
@@ -12,10 +13,13 @@
 #include "ui/NavigationCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using karvel::ui::GlyphOverviewGrid;
 using karvel::ui::GlyphOverviewWindow;
@@ -60,6 +64,7 @@ private slots:
   void FindSelectsAndGoesAcrossSets();
   void EverySetOfTheFontUnderHeadings();
   void GoToCharacterTakesTheEditorThere();
+  void ContextMenuTransformsTheSelectedGlyphsAsOneStep();
 };
 
 void GlyphOverviewTest::ClickGoesAndTheCurrentGlyphIsMarkedAndFollowed() {
@@ -216,3 +221,37 @@ void GlyphOverviewTest::GoToCharacterTakesTheEditorThere() {
 
 QTEST_MAIN(GlyphOverviewTest)
 #include "GlyphOverviewTest.moc"
+
+void GlyphOverviewTest::ContextMenuTransformsTheSelectedGlyphsAsOneStep() {
+  Window w;
+  auto& session = w.window.Session();
+  const Bytes before(session.Image().Bytes().begin(), session.Image().Bytes().end());
+  const int first = w.CellOf(0x412);
+  w.Click(first);
+  w.Click(first + 1, Qt::ShiftModifier);
+  bool triggered = false;
+  QTimer::singleShot(0, [&triggered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    if (auto* invert = menu->findChild<QAction*>("tf-invert")) {
+      invert->trigger();
+      triggered = true;
+    }
+    menu->close();
+  });
+  emit w.Grid().contextMenuAt(w.Grid().viewport()->mapToGlobal(w.Grid().CellRect(first).center()));
+  QVERIFY(triggered);
+  QCOMPARE(session.Document().UndoLabel(), karvel::core::TransformLabel(karvel::core::TransformKind::Invert));
+  // Exactly the two selected records changed.
+  const Bytes after(session.Image().Bytes().begin(), session.Image().Bytes().end());
+  for (const std::int32_t code : {0x411, 0x412, 0x413, 0x414}) {
+    const auto offset = static_cast<std::size_t>(w.OffsetOf(code));
+    const bool changed =
+        !std::equal(before.begin() + offset, before.begin() + offset + 25, after.begin() + offset);
+    QCOMPARE(changed, code == 0x412 || code == 0x413);
+  }
+  session.Undo();
+  QVERIFY(std::equal(before.begin(), before.end(), session.Image().Bytes().begin()));
+}
