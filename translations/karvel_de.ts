@@ -830,6 +830,45 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
+    <name>karvel::ui::GlyphOverviewWindow</name>
+    <message>
+        <source>Glyph Overview</source>
+        <translation>Glyphenübersicht</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Every set of the font</source>
+        <translation>Alle Sätze der Schrift</translation>
+    </message>
+    <message>
+        <source>Find: character, U+0416 or 0416</source>
+        <translation>Suchen: Zeichen, U+0416 oder 0416</translation>
+    </message>
+    <message>
+        <source>Revert to Opened</source>
+        <translation>Wie beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Put the selected glyphs back as the file held them when it was opened</source>
+        <translation>Die gewählten Glyphen so zurücksetzen, wie die Datei sie beim Öffnen enthielt</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>No font table was found in this image.</source>
+        <translation>In diesem Abbild wurde keine Schrifttabelle gefunden.</translation>
+    </message>
+    <message>
+        <source>The selected set holds no glyphs.</source>
+        <translation>Der gewählte Satz enthält keine Glyphen.</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::GlyphTransferController</name>
     <message>
         <source>No font table was found in this image, so there is no font set to export or import.</source>
@@ -874,6 +913,33 @@ Größe:  %3 k</translation>
     <message>
         <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
         <translation>„%1“ hat für keinen Code des gewählten Satzes eine Glyphe.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GoToCharacterDialog</name>
+    <message>
+        <source>Type a character, U+0416 or 0416.</source>
+        <translation>Geben Sie ein Zeichen, U+0416 oder 0416 ein.</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Die Schrift hat keine Glyphe für U+%1.</translation>
+    </message>
+    <message>
+        <source>Go to Character</source>
+        <translation>Gehe zu Zeichen</translation>
+    </message>
+    <message>
+        <source>Ж, U+0416 or 0416</source>
+        <translation>Ж, U+0416 oder 0416</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1101,30 @@ Größe:  %3 k</translation>
         <source>Recover Unsaved Work...</source>
         <translation>Ungespeicherte Arbeit wiederherstellen...</translation>
     </message>
+    <message>
+        <source>Apply vkp Patch...</source>
+        <translation>vkp-Patch anwenden...</translation>
+    </message>
+    <message>
+        <source>Revert vkp Patch...</source>
+        <translation>vkp-Patch zurücknehmen...</translation>
+    </message>
+    <message>
+        <source>Show Reference...</source>
+        <translation>Vorlage zeigen...</translation>
+    </message>
+    <message>
+        <source>Show a glyph faintly under the canvas; click again to hide it</source>
+        <translation>Eine Glyphe blass unter der Zeichenfläche zeigen; erneuter Klick blendet sie aus</translation>
+    </message>
+    <message>
+        <source>Go to Character...</source>
+        <translation>Gehe zu Zeichen...</translation>
+    </message>
+    <message>
+        <source>Glyph Overview</source>
+        <translation>Glyphenübersicht</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1170,6 +1260,49 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
+    <name>karvel::ui::ReferenceDialog</name>
+    <message>
+        <source>Show Reference</source>
+        <translation>Vorlage zeigen</translation>
+    </message>
+    <message>
+        <source>A, U+0041 or 0041</source>
+        <translation>A, U+0041 oder 0041</translation>
+    </message>
+    <message>
+        <source>From Font File...</source>
+        <translation>Aus Schriftdatei...</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Type a character, U+0041 or 0041.</source>
+        <translation>Geben Sie ein Zeichen, U+0041 oder 0041 ein.</translation>
+    </message>
+    <message>
+        <source>The chosen set has no glyph for U+%1.</source>
+        <translation>Der gewählte Satz hat keine Glyphe für U+%1.</translation>
+    </message>
+    <message>
+        <source>Reference glyph from a font file</source>
+        <translation>Vorlage-Glyphe aus einer Schriftdatei</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::RollGroup</name>
     <message>
         <source>Left</source>
@@ -1231,6 +1364,80 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
+    <name>karvel::ui::ToolGroup</name>
+    <message>
+        <source>Pencil: left sets, right clears, middle inverts</source>
+        <translation>Stift: links setzt, rechts löscht, Mitte kehrt um</translation>
+    </message>
+    <message>
+        <source>Line (Shift: horizontal, vertical or diagonal)</source>
+        <translation>Linie (Umschalt: waagerecht, senkrecht oder diagonal)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Flood fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Select: drag inside to move, Delete clears, Ctrl+C and Ctrl+V copy and paste, Escape drops</source>
+        <translation>Auswahl: innen ziehen verschiebt, Entf löscht, Strg+C und Strg+V kopieren und einfügen, Esc hebt auf</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TransformCommands</name>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Um 180° drehen</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Shift Left</source>
+        <translation>Nach links schieben</translation>
+    </message>
+    <message>
+        <source>Shift Right</source>
+        <translation>Nach rechts schieben</translation>
+    </message>
+    <message>
+        <source>Shift Up</source>
+        <translation>Nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift Down</source>
+        <translation>Nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Embolden</source>
+        <translation>Fetter machen</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Umformen</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::VkpExportRole</name>
     <message>
         <source>Smart</source>
@@ -1251,6 +1458,184 @@ Größe:  %3 k</translation>
     <message>
         <source>Align</source>
         <translation>Ausrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpPatchController</name>
+    <message>
+        <source>Revert vkp patch</source>
+        <translation>vkp-Patch zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Apply vkp patch</source>
+        <translation>vkp-Patch anwenden</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>v_klay-Patch</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>alle Dateien</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>"%1" kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Every record of %1 is already reverted; nothing changed.</source>
+        <translation>Alle Einträge von %1 sind schon zurückgenommen; nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Every record of %1 is already applied; nothing changed.</source>
+        <translation>Alle Einträge von %1 sind schon angewandt; nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpPatchDialog</name>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Revert patch %1</source>
+        <translation>Patch %1 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation>Patch %1 anwenden</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Revert anyway</source>
+        <translation>Trotzdem zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Apply anyway</source>
+        <translation>Trotzdem anwenden</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Fehler und Warnungen</translation>
+    </message>
+    <message>
+        <source>Glyphs changed</source>
+        <translation>Geänderte Glyphen</translation>
+    </message>
+    <message>
+        <source>Other bytes changed</source>
+        <translation>Andere geänderte Bytes</translation>
+    </message>
+    <message>
+        <source>The patch cannot be reverted: see the errors below.</source>
+        <translation>Der Patch kann nicht zurückgenommen werden: siehe die Fehler unten.</translation>
+    </message>
+    <message>
+        <source>The patch has errors and cannot be applied: see below.</source>
+        <translation>Der Patch hat Fehler und kann nicht angewandt werden: siehe unten.</translation>
+    </message>
+    <message>
+        <source>Lines %1 hold neither the patch&apos;s new nor its old bytes. Revert anyway only if you know why.</source>
+        <translation>Die Zeilen %1 enthalten weder die neuen noch die alten Bytes des Patches. Nehmen Sie ihn nur zurück, wenn Sie wissen, warum.</translation>
+    </message>
+    <message>
+        <source>Lines %1: the image holds other bytes than the patch&apos;s old data; the patch may not fit this firmware. Apply anyway only if you know why.</source>
+        <translation>In den Zeilen %1 enthält das Abbild andere Bytes als die alten Daten des Patches; der Patch passt vielleicht nicht zu dieser Firmware. Wenden Sie ihn nur an, wenn Sie wissen, warum.</translation>
+    </message>
+    <message>
+        <source>Every record is already reverted.</source>
+        <translation>Alle Einträge sind schon zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Every record is already applied.</source>
+        <translation>Alle Einträge sind schon angewandt.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to write.</source>
+        <translation>%1, %2 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 already reverted.</source>
+        <translation>%1 schon zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 already applied.</source>
+        <translation>%1 schon angewandt.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte</source>
+        <translation>%1: 1 Byte</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 Bytes</translation>
     </message>
 </context>
 <context>

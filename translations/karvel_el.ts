@@ -830,6 +830,45 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::GlyphOverviewWindow</name>
+    <message>
+        <source>Glyph Overview</source>
+        <translation>Επισκόπηση γλυφών</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Every set of the font</source>
+        <translation>Όλα τα σύνολα της γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>Find: character, U+0416 or 0416</source>
+        <translation>Εύρεση: χαρακτήρας, U+0416 ή 0416</translation>
+    </message>
+    <message>
+        <source>Revert to Opened</source>
+        <translation>Επαναφορά ως στο άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Put the selected glyphs back as the file held them when it was opened</source>
+        <translation>Επαναφορά των επιλεγμένων γλυφών όπως ήταν στο αρχείο όταν άνοιξε</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>No font table was found in this image.</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτή την εικόνα.</translation>
+    </message>
+    <message>
+        <source>The selected set holds no glyphs.</source>
+        <translation>Το επιλεγμένο σύνολο δεν έχει γλυφούς.</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::GlyphTransferController</name>
     <message>
         <source>No font table was found in this image, so there is no font set to export or import.</source>
@@ -874,6 +913,33 @@ Fonts size:  %3 k</source>
     <message>
         <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
         <translation>Το «%1» δεν έχει γλύφο για κανέναν κωδικό του επιλεγμένου συνόλου.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GoToCharacterDialog</name>
+    <message>
+        <source>Type a character, U+0416 or 0416.</source>
+        <translation>Πληκτρολογήστε χαρακτήρα, U+0416 ή 0416.</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Η γραμματοσειρά δεν έχει γλυφό για U+%1.</translation>
+    </message>
+    <message>
+        <source>Go to Character</source>
+        <translation>Μετάβαση σε χαρακτήρα</translation>
+    </message>
+    <message>
+        <source>Ж, U+0416 or 0416</source>
+        <translation>Ж, U+0416 ή 0416</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Μετάβαση</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Χαρακτήρας</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1101,30 @@ Fonts size:  %3 k</source>
         <source>Recover Unsaved Work...</source>
         <translation>Ανάκτηση μη αποθηκευμένης εργασίας...</translation>
     </message>
+    <message>
+        <source>Apply vkp Patch...</source>
+        <translation>Εφαρμογή επιδιόρθωσης vkp...</translation>
+    </message>
+    <message>
+        <source>Revert vkp Patch...</source>
+        <translation>Αναίρεση επιδιόρθωσης vkp...</translation>
+    </message>
+    <message>
+        <source>Show Reference...</source>
+        <translation>Εμφάνιση αναφοράς...</translation>
+    </message>
+    <message>
+        <source>Show a glyph faintly under the canvas; click again to hide it</source>
+        <translation>Εμφάνιση γλυφού αχνά κάτω από τον καμβά· νέο κλικ τον κρύβει</translation>
+    </message>
+    <message>
+        <source>Go to Character...</source>
+        <translation>Μετάβαση σε χαρακτήρα...</translation>
+    </message>
+    <message>
+        <source>Glyph Overview</source>
+        <translation>Επισκόπηση γλυφών</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1170,6 +1260,49 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::ReferenceDialog</name>
+    <message>
+        <source>Show Reference</source>
+        <translation>Εμφάνιση αναφοράς</translation>
+    </message>
+    <message>
+        <source>A, U+0041 or 0041</source>
+        <translation>A, U+0041 ή 0041</translation>
+    </message>
+    <message>
+        <source>From Font File...</source>
+        <translation>Από αρχείο γραμματοσειράς...</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Εμφάνιση</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Type a character, U+0041 or 0041.</source>
+        <translation>Πληκτρολογήστε χαρακτήρα, U+0041 ή 0041.</translation>
+    </message>
+    <message>
+        <source>The chosen set has no glyph for U+%1.</source>
+        <translation>Το επιλεγμένο σύνολο δεν έχει γλυφό για U+%1.</translation>
+    </message>
+    <message>
+        <source>Reference glyph from a font file</source>
+        <translation>Γλυφός αναφοράς από αρχείο γραμματοσειράς</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::RollGroup</name>
     <message>
         <source>Left</source>
@@ -1231,6 +1364,80 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::ToolGroup</name>
+    <message>
+        <source>Pencil: left sets, right clears, middle inverts</source>
+        <translation>Μολύβι: αριστερό ορίζει, δεξί σβήνει, μεσαίο αντιστρέφει</translation>
+    </message>
+    <message>
+        <source>Line (Shift: horizontal, vertical or diagonal)</source>
+        <translation>Γραμμή (Shift: οριζόντια, κάθετη ή διαγώνια)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Γεμάτο ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Flood fill</source>
+        <translation>Γέμισμα</translation>
+    </message>
+    <message>
+        <source>Select: drag inside to move, Delete clears, Ctrl+C and Ctrl+V copy and paste, Escape drops</source>
+        <translation>Επιλογή: σύρσιμο μέσα μετακινεί, Delete σβήνει, Ctrl+C και Ctrl+V αντιγράφουν και επικολλούν, Escape ακυρώνει</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TransformCommands</name>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Οριζόντιος κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Κάθετος κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Περιστροφή 180°</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Αντιστροφή</translation>
+    </message>
+    <message>
+        <source>Shift Left</source>
+        <translation>Μετατόπιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Shift Right</source>
+        <translation>Μετατόπιση δεξιά</translation>
+    </message>
+    <message>
+        <source>Shift Up</source>
+        <translation>Μετατόπιση πάνω</translation>
+    </message>
+    <message>
+        <source>Shift Down</source>
+        <translation>Μετατόπιση κάτω</translation>
+    </message>
+    <message>
+        <source>Embolden</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Προσαρμογή πλάτους</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Μετασχηματισμός</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::VkpExportRole</name>
     <message>
         <source>Smart</source>
@@ -1251,6 +1458,184 @@ Fonts size:  %3 k</source>
     <message>
         <source>Align</source>
         <translation>Στοίχιση</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpPatchController</name>
+    <message>
+        <source>Revert vkp patch</source>
+        <translation>Αναίρεση επιδιόρθωσης vkp</translation>
+    </message>
+    <message>
+        <source>Apply vkp patch</source>
+        <translation>Εφαρμογή επιδιόρθωσης vkp</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>επιδιόρθωση v_klay</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η ανάγνωση του "%1": %2</translation>
+    </message>
+    <message>
+        <source>Every record of %1 is already reverted; nothing changed.</source>
+        <translation>Όλες οι εγγραφές του %1 έχουν ήδη αναιρεθεί· τίποτα δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>Every record of %1 is already applied; nothing changed.</source>
+        <translation>Όλες οι εγγραφές του %1 έχουν ήδη εφαρμοστεί· τίποτα δεν άλλαξε.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpPatchDialog</name>
+    <message>
+        <source>Line</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Είδος</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Πριν</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Μετά</translation>
+    </message>
+    <message>
+        <source>Revert patch %1</source>
+        <translation>Αναίρεση επιδιόρθωσης %1</translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation>Εφαρμογή επιδιόρθωσης %1</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <source>Revert anyway</source>
+        <translation>Αναίρεση παρ’ όλα αυτά</translation>
+    </message>
+    <message>
+        <source>Apply anyway</source>
+        <translation>Εφαρμογή παρ’ όλα αυτά</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Σφάλματα και προειδοποιήσεις</translation>
+    </message>
+    <message>
+        <source>Glyphs changed</source>
+        <translation>Γλυφοί που αλλάζουν</translation>
+    </message>
+    <message>
+        <source>Other bytes changed</source>
+        <translation>Άλλα byte που αλλάζουν</translation>
+    </message>
+    <message>
+        <source>The patch cannot be reverted: see the errors below.</source>
+        <translation>Η επιδιόρθωση δεν μπορεί να αναιρεθεί: δείτε τα σφάλματα παρακάτω.</translation>
+    </message>
+    <message>
+        <source>The patch has errors and cannot be applied: see below.</source>
+        <translation>Η επιδιόρθωση έχει σφάλματα και δεν μπορεί να εφαρμοστεί: δείτε παρακάτω.</translation>
+    </message>
+    <message>
+        <source>Lines %1 hold neither the patch&apos;s new nor its old bytes. Revert anyway only if you know why.</source>
+        <translation>Οι γραμμές %1 δεν έχουν ούτε τα νέα ούτε τα παλιά byte της επιδιόρθωσης. Αναιρέστε την μόνο αν ξέρετε γιατί.</translation>
+    </message>
+    <message>
+        <source>Lines %1: the image holds other bytes than the patch&apos;s old data; the patch may not fit this firmware. Apply anyway only if you know why.</source>
+        <translation>Στις γραμμές %1 η εικόνα έχει άλλα byte από τα παλιά δεδομένα της επιδιόρθωσης· ίσως δεν ταιριάζει σε αυτό το υλικολογισμικό. Εφαρμόστε την μόνο αν ξέρετε γιατί.</translation>
+    </message>
+    <message>
+        <source>Every record is already reverted.</source>
+        <translation>Όλες οι εγγραφές έχουν ήδη αναιρεθεί.</translation>
+    </message>
+    <message>
+        <source>Every record is already applied.</source>
+        <translation>Όλες οι εγγραφές έχουν ήδη εφαρμοστεί.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to write.</source>
+        <translation>%1, %2 προς εγγραφή.</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 εγγραφή</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 εγγραφές</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 already reverted.</source>
+        <translation>Ήδη αναιρεμένα: %1.</translation>
+    </message>
+    <message>
+        <source>%1 already applied.</source>
+        <translation>Ήδη εφαρμοσμένα: %1.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>σφάλμα</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>διαφέρει</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte</source>
+        <translation>%1: 1 byte</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 byte</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,45 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::GlyphOverviewWindow</name>
+    <message>
+        <source>Glyph Overview</source>
+        <translation>Обзор глифов</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Every set of the font</source>
+        <translation>Все наборы шрифта</translation>
+    </message>
+    <message>
+        <source>Find: character, U+0416 or 0416</source>
+        <translation>Найти: символ, U+0416 или 0416</translation>
+    </message>
+    <message>
+        <source>Revert to Opened</source>
+        <translation>Вернуть как при открытии</translation>
+    </message>
+    <message>
+        <source>Put the selected glyphs back as the file held them when it was opened</source>
+        <translation>Вернуть выбранные глифы такими, какими они были в файле при открытии</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>No font table was found in this image.</source>
+        <translation>В этом образе не найдена таблица шрифтов.</translation>
+    </message>
+    <message>
+        <source>The selected set holds no glyphs.</source>
+        <translation>В выбранном наборе нет глифов.</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::GlyphTransferController</name>
     <message>
         <source>No font table was found in this image, so there is no font set to export or import.</source>
@@ -884,6 +923,33 @@ Fonts size:  %3 k</source>
     <message>
         <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
         <translation>В «%1» нет глифа ни для одного кода выбранного набора.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::GoToCharacterDialog</name>
+    <message>
+        <source>Type a character, U+0416 or 0416.</source>
+        <translation>Введите символ, U+0416 или 0416.</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>В шрифте нет глифа для U+%1.</translation>
+    </message>
+    <message>
+        <source>Go to Character</source>
+        <translation>Перейти к символу</translation>
+    </message>
+    <message>
+        <source>Ж, U+0416 or 0416</source>
+        <translation>Ж, U+0416 или 0416</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Символ</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1111,30 @@ Fonts size:  %3 k</source>
         <source>Recover Unsaved Work...</source>
         <translation>Восстановить несохранённую работу...</translation>
     </message>
+    <message>
+        <source>Apply vkp Patch...</source>
+        <translation>Применить патч vkp...</translation>
+    </message>
+    <message>
+        <source>Revert vkp Patch...</source>
+        <translation>Откатить патч vkp...</translation>
+    </message>
+    <message>
+        <source>Show Reference...</source>
+        <translation>Показать образец...</translation>
+    </message>
+    <message>
+        <source>Show a glyph faintly under the canvas; click again to hide it</source>
+        <translation>Показать глиф бледно под холстом; повторный щелчок скрывает его</translation>
+    </message>
+    <message>
+        <source>Go to Character...</source>
+        <translation>Перейти к символу...</translation>
+    </message>
+    <message>
+        <source>Glyph Overview</source>
+        <translation>Обзор глифов</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1180,6 +1270,49 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::ReferenceDialog</name>
+    <message>
+        <source>Show Reference</source>
+        <translation>Показать образец</translation>
+    </message>
+    <message>
+        <source>A, U+0041 or 0041</source>
+        <translation>A, U+0041 или 0041</translation>
+    </message>
+    <message>
+        <source>From Font File...</source>
+        <translation>Из файла шрифта...</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Type a character, U+0041 or 0041.</source>
+        <translation>Введите символ, U+0041 или 0041.</translation>
+    </message>
+    <message>
+        <source>The chosen set has no glyph for U+%1.</source>
+        <translation>В выбранном наборе нет глифа для U+%1.</translation>
+    </message>
+    <message>
+        <source>Reference glyph from a font file</source>
+        <translation>Глиф-образец из файла шрифта</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::RollGroup</name>
     <message>
         <source>Left</source>
@@ -1241,6 +1374,80 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::ToolGroup</name>
+    <message>
+        <source>Pencil: left sets, right clears, middle inverts</source>
+        <translation>Карандаш: левая ставит, правая стирает, средняя инвертирует</translation>
+    </message>
+    <message>
+        <source>Line (Shift: horizontal, vertical or diagonal)</source>
+        <translation>Линия (Shift: горизонтально, вертикально или по диагонали)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Закрашенный прямоугольник</translation>
+    </message>
+    <message>
+        <source>Flood fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Select: drag inside to move, Delete clears, Ctrl+C and Ctrl+V copy and paste, Escape drops</source>
+        <translation>Выделение: перетаскивание внутри двигает, Delete стирает, Ctrl+C и Ctrl+V копируют и вставляют, Escape снимает</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::TransformCommands</name>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Повернуть на 180°</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>Shift Left</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>Shift Right</source>
+        <translation>Сдвинуть вправо</translation>
+    </message>
+    <message>
+        <source>Shift Up</source>
+        <translation>Сдвинуть вверх</translation>
+    </message>
+    <message>
+        <source>Shift Down</source>
+        <translation>Сдвинуть вниз</translation>
+    </message>
+    <message>
+        <source>Embolden</source>
+        <translation>Сделать жирным</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Подогнать ширину</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Преобразовать</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::VkpExportRole</name>
     <message>
         <source>Smart</source>
@@ -1261,6 +1468,184 @@ Fonts size:  %3 k</source>
     <message>
         <source>Align</source>
         <translation>Выравнивание</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpPatchController</name>
+    <message>
+        <source>Revert vkp patch</source>
+        <translation>Откатить патч vkp</translation>
+    </message>
+    <message>
+        <source>Apply vkp patch</source>
+        <translation>Применить патч vkp</translation>
+    </message>
+    <message>
+        <source>v_klay patch</source>
+        <translation>патч v_klay</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>все файлы</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать "%1": %2</translation>
+    </message>
+    <message>
+        <source>Every record of %1 is already reverted; nothing changed.</source>
+        <translation>Все записи %1 уже откачены; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Every record of %1 is already applied; nothing changed.</source>
+        <translation>Все записи %1 уже применены; ничего не изменено.</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::VkpPatchDialog</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Revert patch %1</source>
+        <translation>Откатить патч %1</translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation>Применить патч %1</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Откатить</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Revert anyway</source>
+        <translation>Всё равно откатить</translation>
+    </message>
+    <message>
+        <source>Apply anyway</source>
+        <translation>Всё равно применить</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Ошибки и предупреждения</translation>
+    </message>
+    <message>
+        <source>Glyphs changed</source>
+        <translation>Изменённые глифы</translation>
+    </message>
+    <message>
+        <source>Other bytes changed</source>
+        <translation>Другие изменённые байты</translation>
+    </message>
+    <message>
+        <source>The patch cannot be reverted: see the errors below.</source>
+        <translation>Патч нельзя откатить: см. ошибки ниже.</translation>
+    </message>
+    <message>
+        <source>The patch has errors and cannot be applied: see below.</source>
+        <translation>В патче есть ошибки, его нельзя применить: см. ниже.</translation>
+    </message>
+    <message>
+        <source>Lines %1 hold neither the patch&apos;s new nor its old bytes. Revert anyway only if you know why.</source>
+        <translation>В строках %1 нет ни новых, ни старых байтов патча. Откатывайте всё равно, только если знаете почему.</translation>
+    </message>
+    <message>
+        <source>Lines %1: the image holds other bytes than the patch&apos;s old data; the patch may not fit this firmware. Apply anyway only if you know why.</source>
+        <translation>В строках %1 образ содержит другие байты, чем старые данные патча; патч может не подходить к этой прошивке. Применяйте всё равно, только если знаете почему.</translation>
+    </message>
+    <message>
+        <source>Every record is already reverted.</source>
+        <translation>Все записи уже откачены.</translation>
+    </message>
+    <message>
+        <source>Every record is already applied.</source>
+        <translation>Все записи уже применены.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to write.</source>
+        <translation>%1, %2 для записи.</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 запись</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>Записей: %1</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>Байтов: %1</translation>
+    </message>
+    <message>
+        <source>%1 already reverted.</source>
+        <translation>Уже откачено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 already applied.</source>
+        <translation>Уже применено: %1.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>отличается</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>предупреждение</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte</source>
+        <translation>%1: 1 байт</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: байтов: %2</translation>
     </message>
 </context>
 <context>
