@@ -22,7 +22,7 @@ inline constexpr core::Color kTextPaper = 0xFFFFFF;
 inline constexpr std::int64_t kMaxRenderPixels = std::int64_t{1} << 26;
 
 struct RenderedText {
-  core::Raster Picture; // ink on paper, each font pixel a Scale x Scale block
+  core::Raster Picture;   // ink on paper, each font pixel a Scale x Scale block
   std::int64_t Width = 0; // the picture's size, also when it is too large to be drawn
   std::int64_t Height = 0;
   bool TooLarge = false; // more than kMaxRenderPixels: the picture stays empty

@@ -4,8 +4,8 @@
 
 #include "core/GlyphSelection.h"
 #include "core/Raster.h"
-#include "fonts/ReferenceGlyph.h"
 #include "core/ToolDrag.h"
+#include "fonts/ReferenceGlyph.h"
 
 #include <QWidget>
 

@@ -170,13 +170,27 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
     titles << action->text();
   }
   QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Block", "Options", "Help"}));
-  QCOMPARE(MenuItems(MenuTitled(bar, "File")),
-           QStringList({"New Ctrl+N", "Open Ctrl+O", "Merge Ctrl+M", "Save Ctrl+S", "Save vkp",
-                        "Apply vkp Patch...", "Revert vkp Patch...", "Save block",
-                        "Compare with Another Image...", "|", "Export set as BDF...", "Export font as BDF...",
-                        "Export set as PNG sheet...", "Import glyphs from PNG sheet...",
-                        "Import glyphs from font file...", "|", "Plugins>", "|", "Recover Unsaved Work...",
-                        "|", "Exit Alt+F4"}));
+  QCOMPARE(MenuItems(MenuTitled(bar, "File")), QStringList({"New Ctrl+N",
+                                                            "Open Ctrl+O",
+                                                            "Merge Ctrl+M",
+                                                            "Save Ctrl+S",
+                                                            "Save vkp",
+                                                            "Apply vkp Patch...",
+                                                            "Revert vkp Patch...",
+                                                            "Save block",
+                                                            "Compare with Another Image...",
+                                                            "|",
+                                                            "Export set as BDF...",
+                                                            "Export font as BDF...",
+                                                            "Export set as PNG sheet...",
+                                                            "Import glyphs from PNG sheet...",
+                                                            "Import glyphs from font file...",
+                                                            "|",
+                                                            "Plugins>",
+                                                            "|",
+                                                            "Recover Unsaved Work...",
+                                                            "|",
+                                                            "Exit Alt+F4"}));
   QCOMPARE(MenuItems(MenuTitled(MenuTitled(bar, "File"), "Plugins")), QStringList({"Load"}));
   QCOMPARE(MenuItems(MenuTitled(bar, "Edit")),
            QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "|", "Copy Ctrl+C", "Paste Ctrl+V", "Clear",
