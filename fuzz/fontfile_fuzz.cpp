@@ -1,6 +1,6 @@
 // Fuzzing of the font-file import: any bytes read as a font file through FreeType and placed
-// into a set of any format. The set's glyphs must keep their size, the codes found and
-// missing must add up, and nothing may be read outside a glyph's bitmap.
+// into a set of any format. The set's glyphs must keep their size, the codes found, missing
+// and damaged must add up, and nothing may be read outside a glyph's bitmap.
 //
 //   U8  width: 8 * (1 + n % 7)
 //   U8  height: 2 + n % 34
@@ -39,7 +39,7 @@ void Run(FuzzInput& in) {
     return;
   }
   const files::FontGlyphs& font = std::get<files::FontGlyphs>(read);
-  Check(font.Glyphs.size() + font.Missing.size() == set.Glyphs.size());
+  Check(font.Glyphs.size() + font.Missing.size() + font.Damaged.size() == set.Glyphs.size());
   for (const files::FontBitmap& glyph : font.Glyphs) {
     Check(glyph.Ink.size() == static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Rows));
   }
