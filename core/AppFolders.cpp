@@ -44,12 +44,18 @@ WriteResult SaveLanguageIn(const AppFolders& folders, const std::string& languag
   return WriteInConfig(folders, [&](const std::string& path) { return SaveLanguage(path, language); });
 }
 
-std::vector<std::string> DescribeAppFolders(const AppFolders& folders) {
+std::vector<std::string> DescribeAppFolders(const AppFolders& folders, const std::string& recoveryFolder) {
+  std::vector<std::string> lines;
   if (folders.Portable) {
-    return {"Portable: files, settings and exported fonts in " + folders.Data};
+    lines = {"Portable: files, settings and exported fonts in " + folders.Data};
+  } else {
+    lines = {"Program files: " + folders.Data, "Your language databases and plug-ins: " + folders.UserData,
+             "Settings: " + folders.SettingsFile(), "Exported fonts: " + folders.Fonts};
   }
-  return {"Program files: " + folders.Data, "Your language databases and plug-ins: " + folders.UserData,
-          "Settings: " + folders.SettingsFile(), "Exported fonts: " + folders.Fonts};
+  if (!recoveryFolder.empty()) {
+    lines.push_back("Unsaved work kept for recovery: " + recoveryFolder);
+  }
+  return lines;
 }
 
 } // namespace karvel::core

@@ -46,7 +46,8 @@ private:
 WriteResult SaveSettingsIn(const AppFolders& folders, const Settings& settings);
 WriteResult SaveLanguageIn(const AppFolders& folders, const std::string& language);
 
-// One line per role and folder, as the About window shows them.
-std::vector<std::string> DescribeAppFolders(const AppFolders& folders);
+// One line per role and folder, as the About window shows them; the recovery folder's line only
+// when there is one.
+std::vector<std::string> DescribeAppFolders(const AppFolders& folders, const std::string& recoveryFolder);
 
 } // namespace karvel::core

@@ -512,6 +512,10 @@ Größe:  %3 k</translation>
             <numerusform>%n Pixel</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unsaved work kept for recovery: %1</source>
+        <translation>Ungesicherte Arbeit zur Wiederherstellung: %1</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::AboutBox</name>
@@ -1480,7 +1484,7 @@ Größe:  %3 k</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>"%1" kann nicht gelesen werden: %2</translation>
+        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>

@@ -512,6 +512,10 @@ Fonts size:  %3 k</source>
             <numerusform>%n εικονοστοιχεία</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unsaved work kept for recovery: %1</source>
+        <translation>Μη αποθηκευμένη εργασία για ανάκτηση: %1</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::AboutBox</name>
@@ -1480,7 +1484,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Αδύνατη η ανάγνωση του "%1": %2</translation>
+        <translation>Αδύνατη η ανάγνωση του &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>

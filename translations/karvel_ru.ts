@@ -520,6 +520,10 @@ Fonts size:  %3 k</source>
             <numerusform>%n пикселей</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unsaved work kept for recovery: %1</source>
+        <translation>Несохранённая работа для восстановления: %1</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::AboutBox</name>
@@ -1490,7 +1494,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Не удаётся прочитать "%1": %2</translation>
+        <translation>Не удаётся прочитать &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>

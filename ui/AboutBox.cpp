@@ -31,7 +31,7 @@ constexpr int kMargin = 8;
 constexpr int kMemoHeight = 372;
 constexpr int kFooterTop = kMargin + kMemoHeight + 8;
 // The history role gives the lower part of the text area to the folder lines.
-constexpr int kFoldersHeight = 68;
+constexpr int kFoldersHeight = 84;
 constexpr int kHistoryMemoHeight = kMemoHeight - kFoldersHeight - 4;
 constexpr int kLogoSize = 64;
 

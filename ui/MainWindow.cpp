@@ -198,7 +198,7 @@ void MainWindow::FormCreate(const StartupOptions& options) {
   firmware::DatabaseState& db = session_.Analysis().Db;
   db.LFlabel.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
   about_->SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
-  about_->SetFolders(core::DescribeAppFolders(state.AppDir));
+  about_->SetFolders(core::DescribeAppFolders(state.AppDir, recoveryFolder_));
   session_.RedrawAll();
   // The image named on the command line, when it exists; any other name leaves the blank one.
   if (!options.Arguments.isEmpty() && firmware::RegularFileExists(state.FileName)) {

@@ -26,6 +26,7 @@ constexpr std::array kForms{
     QT_TRANSLATE_NOOP("ModelText", "Your language databases and plug-ins: %1"),
     QT_TRANSLATE_NOOP("ModelText", "Settings: %1"),
     QT_TRANSLATE_NOOP("ModelText", "Exported fonts: %1"),
+    QT_TRANSLATE_NOOP("ModelText", "Unsaved work kept for recovery: %1"),
     QT_TRANSLATE_NOOP("ModelText",
                       "The file name \"%1\" names no character format: '%2' is not a valid integer value"),
     // Database and plug-in files

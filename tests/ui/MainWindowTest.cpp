@@ -306,6 +306,7 @@ void MainWindowTest::InstalledProgramReadsShippedFilesAndKeepsItsOwnInTheUsersFo
   StartupOptions options = OptionsIn(dir);
   options.AppDir.clear();
   options.Folders = folders;
+  options.RecoveryFolder = (dir / "home/.local/state/karvel/recovery").string();
   MainWindow window(options);
 
   window.Actions().History->trigger();
@@ -316,6 +317,7 @@ void MainWindowTest::InstalledProgramReadsShippedFilesAndKeepsItsOwnInTheUsersFo
   QVERIFY2(shown.contains(QString::fromStdString(folders.Data)), qPrintable(shown));
   QVERIFY2(shown.contains(QString::fromStdString(folders.Config + "/krv.ini")), qPrintable(shown));
   QVERIFY2(shown.contains(QString::fromStdString(folders.Fonts)), qPrintable(shown));
+  QVERIFY2(shown.contains(QString::fromStdString(options.RecoveryFolder)), qPrintable(shown));
   about->close();
 
   window.show();

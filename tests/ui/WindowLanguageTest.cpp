@@ -202,7 +202,8 @@ void WindowLanguageTest::EachLanguageTranslatesTheMenusAndQtsButtons() {
 void WindowLanguageTest::TextsOfTheModelAreShownTranslated() {
   karvel::core::AppFolders folders("/opt/karvel");
   folders.Portable = false;
-  const std::vector<std::string> lines = karvel::core::DescribeAppFolders(folders);
+  const std::vector<std::string> lines =
+      karvel::core::DescribeAppFolders(folders, "/home/u/.local/state/karvel/recovery");
   const QString nested = "plug.krp, line 3: 'x' is not a number (the image size is due)";
   // Without a translation every text is shown as composed.
   for (const std::string& line : lines) {
