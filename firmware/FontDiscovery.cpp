@@ -65,16 +65,19 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
     }
     area.PointerPattern = probe.Encode(r + area.FlashBase);
   }
-  std::int64_t m = Pointers(image, area.FlashBase).FindPointer(r + area.FlashBase);
-  if (m == size && size < kSecondFlashBase) {
+  // The font table holds the pointer to the ranges 4 bytes into its first record, and the
+  // descriptor points to the table: both are found in one scan.
+  TwoFinds found = Pointers(image, area.FlashBase).FindPointerThenPointerTo(r + area.FlashBase, 4);
+  if (found.First == size && size < kSecondFlashBase) {
     area.FlashBase = kSecondFlashBase;
     const Pointers second(image, area.FlashBase);
     area.PointerPattern = second.Encode(r + area.FlashBase);
-    m = second.FindPointer(r + area.FlashBase);
-    if (m == size) {
+    found = second.FindPointerThenPointerTo(r + area.FlashBase, 4);
+    if (found.First == size) {
       return false;
     }
   }
+  const std::int64_t m = found.First;
 
   const Pointers ptr(image, area.FlashBase);
   area.FontTableOffset = m - 4;
@@ -83,7 +86,7 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
   area.CharMapOffset = 0;
 
   area.PointerPattern = ptr.Encode(area.FontTableOffset + area.FlashBase);
-  area.FontDescOffset = ptr.FindPointer(area.FontTableOffset + area.FlashBase);
+  area.FontDescOffset = found.Second;
   int k = 13;
   if (area.FontDescOffset < size) {
     // Read as image bytes, not pointer bytes: past the end lies the zero byte after the image.

@@ -1,11 +1,5 @@
 #include "firmware/Pointers.h"
 
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace karvel::firmware {
 
 std::int64_t PointerPageSize(std::int64_t fileSize) {
@@ -64,48 +58,9 @@ std::int64_t Pointers::FindPointer(std::int64_t addr) const {
   return FindBytes(image_, pattern);
 }
 
-namespace {
-
-// The first position of needle in hay, or hay.size(). Compares the needle's first and last
-// bytes at 16 positions at once and checks the rest only where both match, which in
-// firmware code is rare; the remainder of the haystack goes to memmem.
-std::size_t Search(std::span<const std::uint8_t> hay, std::span<const std::uint8_t> needle) {
-  const std::size_t n = needle.size();
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  if (n >= 2) {
-    const std::size_t k = n - 1;
-    const __m128i first = _mm_set1_epi8(static_cast<char>(needle[0]));
-    const __m128i last = _mm_set1_epi8(static_cast<char>(needle[k]));
-    for (; i + k + 16 <= hay.size(); i += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay.data() + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay.data() + i + k));
-      auto mask = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-      while (mask != 0) {
-        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-        if (std::memcmp(hay.data() + at + 1, needle.data() + 1, n - 2) == 0) {
-          return at;
-        }
-        mask &= mask - 1;
-      }
-    }
-  }
-#endif
-  const void* hit = memmem(hay.data() + i, hay.size() - i, needle.data(), n);
-  return hit == nullptr ? hay.size()
-                        : static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - hay.data());
-}
-
-} // namespace
-
-std::int64_t FindBytes(const core::Image& image, std::span<const std::uint8_t> needle) {
-  const auto hay = image.Bytes();
-  if (needle.empty() || needle.size() > hay.size()) {
-    return image.Size();
-  }
-  const std::size_t at = Search(hay, needle);
-  return at == hay.size() ? image.Size() : static_cast<std::int64_t>(at);
+TwoFinds Pointers::FindPointerThenPointerTo(std::int64_t addr, std::int64_t back) const {
+  return FindBytesThenFollower(image_, Encode(addr),
+                               [&](std::int64_t found) { return Encode(found - back + flashBase_); });
 }
 
 } // namespace karvel::firmware

@@ -4,6 +4,7 @@
 // address into an image offset. Reads that fall outside the image see 0xFF ("absent").
 
 #include "core/Image.h"
+#include "firmware/ByteScan.h"
 
 #include <array>
 #include <cstdint>
@@ -45,14 +46,14 @@ public:
   std::int64_t ValidOffsetAt(std::int64_t pos) const { return OffsetIfValid(pos).value_or(0); }
   // The first offset of the raw pointer bytes to addr (low 32 bits), or the image size.
   std::int64_t FindPointer(std::int64_t addr) const;
+  // The first offset m of the pointer to addr, then the first offset of the pointer to m - back
+  // (to the table that holds the first), each the image size when not found.
+  TwoFinds FindPointerThenPointerTo(std::int64_t addr, std::int64_t back) const;
   PointerBytes Encode(std::int64_t addr) const;
 
 private:
   const core::Image& image_;
   std::int64_t flashBase_;
 };
-
-// The first offset of needle wholly inside the image, or the image size.
-std::int64_t FindBytes(const core::Image& image, std::span<const std::uint8_t> needle);
 
 } // namespace karvel::firmware

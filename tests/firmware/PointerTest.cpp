@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
-
 namespace karvel::firmware {
 namespace {
 
@@ -92,28 +89,6 @@ TEST(FindPointerTest, FindsTheFirstRawMatchWhollyInside) {
   EXPECT_EQ(Pointers(builder.Build(), 0x800000).FindPointer(0x800000 + 0x7FF80), 0x800000);
   builder.Bytes(0x5001, {0x80, 0x3F, 0x1F, 0x02}).Bytes(0x9000, {0x80, 0x3F, 0x1F, 0x02});
   EXPECT_EQ(Pointers(builder.Build(), 0x800000).FindPointer(0x800000 + 0x7FF80), 0x5001);
-}
-
-TEST(FindBytesTest, AgreesWithAPlainSearch) {
-  // Few distinct byte values give many partial matches; sizes around the 16-byte stride
-  // put matches at the very end and cut them by it.
-  std::mt19937 random(7);
-  for (int round = 0; round < 2000; ++round) {
-    const std::size_t size = random() % 80;
-    const std::size_t length = 2 + random() % 4;
-    std::vector<std::uint8_t> hay(size);
-    std::vector<std::uint8_t> needle(length);
-    for (auto& b : hay) {
-      b = static_cast<std::uint8_t>(random() % 3);
-    }
-    for (auto& b : needle) {
-      b = static_cast<std::uint8_t>(random() % 3);
-    }
-    const core::Image image(hay);
-    const auto plain = std::search(hay.begin(), hay.end(), needle.begin(), needle.end());
-    const auto expected = static_cast<std::int64_t>(plain - hay.begin());
-    ASSERT_EQ(FindBytes(image, needle), expected) << "round " << round;
-  }
 }
 
 } // namespace
