@@ -1105,7 +1105,7 @@ Größe:  %3 k</translation>
     </message>
     <message>
         <source>Revert to Opened</source>
-        <translation>Wie beim Öffnen</translation>
+        <translation>Zurücksetzen wie beim Öffnen</translation>
     </message>
     <message>
         <source>Put the selected glyphs back as the file held them when it was opened</source>
@@ -1736,7 +1736,7 @@ Größe:  %3 k</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>

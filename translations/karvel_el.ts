@@ -1089,7 +1089,7 @@ Fonts size:  %3 k</source>
     <name>karvel::ui::GlyphOverviewWindow</name>
     <message>
         <source>Glyph Overview</source>
-        <translation>Επισκόπηση γλυφών</translation>
+        <translation>Επισκόπηση γλύφων</translation>
     </message>
     <message>
         <source>%1x</source>
@@ -1105,11 +1105,11 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Revert to Opened</source>
-        <translation>Επαναφορά ως στο άνοιγμα</translation>
+        <translation>Επαναφορά όπως στο άνοιγμα</translation>
     </message>
     <message>
         <source>Put the selected glyphs back as the file held them when it was opened</source>
-        <translation>Επαναφορά των επιλεγμένων γλυφών όπως ήταν στο αρχείο όταν άνοιξε</translation>
+        <translation>Επαναφορά των επιλεγμένων γλύφων όπως ήταν στο αρχείο όταν άνοιξε</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1117,11 +1117,11 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>No font table was found in this image.</source>
-        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτή την εικόνα.</translation>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτό το είδωλο.</translation>
     </message>
     <message>
         <source>The selected set holds no glyphs.</source>
-        <translation>Το επιλεγμένο σύνολο δεν έχει γλυφούς.</translation>
+        <translation>Το επιλεγμένο σύνολο δεν έχει γλύφους.</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1179,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>The font has no glyph for U+%1.</source>
-        <translation>Η γραμματοσειρά δεν έχει γλυφό για U+%1.</translation>
+        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
     </message>
     <message>
         <source>Go to Character</source>
@@ -1371,7 +1371,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Show a glyph faintly under the canvas; click again to hide it</source>
-        <translation>Εμφάνιση γλυφού αχνά κάτω από τον καμβά· νέο κλικ τον κρύβει</translation>
+        <translation>Εμφάνιση γλύφου αχνά κάτω από τον καμβά· νέο κλικ τον κρύβει</translation>
     </message>
     <message>
         <source>Go to Character...</source>
@@ -1379,7 +1379,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Glyph Overview</source>
-        <translation>Επισκόπηση γλυφών</translation>
+        <translation>Επισκόπηση γλύφων</translation>
     </message>
 </context>
 <context>
@@ -1551,11 +1551,11 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>The chosen set has no glyph for U+%1.</source>
-        <translation>Το επιλεγμένο σύνολο δεν έχει γλυφό για U+%1.</translation>
+        <translation>Το επιλεγμένο σύνολο δεν έχει γλύφο για U+%1.</translation>
     </message>
     <message>
         <source>Reference glyph from a font file</source>
-        <translation>Γλυφός αναφοράς από αρχείο γραμματοσειράς</translation>
+        <translation>Γλύφος αναφοράς από αρχείο γραμματοσειράς</translation>
     </message>
 </context>
 <context>
@@ -1682,7 +1682,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Embolden</source>
-        <translation>Έντονα</translation>
+        <translation>Πάχυνση</translation>
     </message>
     <message>
         <source>Fit Width</source>
@@ -1815,7 +1815,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Glyphs changed</source>
-        <translation>Γλυφοί που αλλάζουν</translation>
+        <translation>Γλύφοι που αλλάζουν</translation>
     </message>
     <message>
         <source>Other bytes changed</source>
@@ -1835,7 +1835,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Lines %1: the image holds other bytes than the patch&apos;s old data; the patch may not fit this firmware. Apply anyway only if you know why.</source>
-        <translation>Στις γραμμές %1 η εικόνα έχει άλλα byte από τα παλιά δεδομένα της επιδιόρθωσης· ίσως δεν ταιριάζει σε αυτό το υλικολογισμικό. Εφαρμόστε την μόνο αν ξέρετε γιατί.</translation>
+        <translation>Στις γραμμές %1 το είδωλο έχει άλλα byte από τα παλιά δεδομένα της επιδιόρθωσης· ίσως δεν ταιριάζει σε αυτό το υλικολογισμικό. Εφαρμόστε την μόνο αν ξέρετε γιατί.</translation>
     </message>
     <message>
         <source>Every record is already reverted.</source>

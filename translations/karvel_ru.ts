@@ -1746,7 +1746,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Не удаётся прочитать &quot;%1&quot;: %2</translation>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>
@@ -1901,7 +1901,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1: %2 bytes</source>
-        <translation>%1: байтов: %2</translation>
+        <translation>%1 (байтов: %2)</translation>
     </message>
 </context>
 <context>
