@@ -1857,7 +1857,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1, %2 to write.</source>
-        <translation>%1, %2 для записи.</translation>
+        <translation>Будет записано - %1, %2.</translation>
     </message>
     <message>
         <source>1 record</source>
@@ -1865,7 +1865,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1 records</source>
-        <translation>Записей: %1</translation>
+        <translation>записей: %1</translation>
     </message>
     <message>
         <source>1 byte</source>
@@ -1873,7 +1873,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation>Байтов: %1</translation>
+        <translation>байтов: %1</translation>
     </message>
     <message>
         <source>%1 already reverted.</source>
