@@ -516,6 +516,258 @@ Größe:  %3 k</translation>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Ungesicherte Arbeit zur Wiederherstellung: %1</translation>
     </message>
+    <message>
+        <source>syntax error</source>
+        <translation>Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>pragma %1 is still %2 at the end of the file</source>
+        <translation>Pragma %1 ist am Dateiende noch %2</translation>
+    </message>
+    <message>
+        <source>pragma %1 is already %2</source>
+        <translation>Pragma %1 ist schon %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>eingeschaltet</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>unknown pragma &quot;%1&quot;</source>
+        <translation>unbekanntes Pragma „%1“</translation>
+    </message>
+    <message>
+        <source>the offset is still in force at the end of the file</source>
+        <translation>der Offset gilt am Dateiende noch</translation>
+    </message>
+    <message>
+        <source>unclosed /* comments out the rest of the file</source>
+        <translation>nicht geschlossenes /* macht den Rest der Datei zum Kommentar</translation>
+    </message>
+    <message>
+        <source>*/ without /*</source>
+        <translation>*/ ohne /*</translation>
+    </message>
+    <message>
+        <source>%1 above FFFFFFFF</source>
+        <translation>%1 größer als FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>more than two data fields</source>
+        <translation>mehr als zwei Datenfelder</translation>
+    </message>
+    <message>
+        <source>no data after the address</source>
+        <translation>keine Daten nach der Adresse</translation>
+    </message>
+    <message>
+        <source>no new data</source>
+        <translation>keine neuen Daten</translation>
+    </message>
+    <message>
+        <source>old data shorter than new data</source>
+        <translation>alte Daten kürzer als neue Daten</translation>
+    </message>
+    <message>
+        <source>the offset puts the address below 0</source>
+        <translation>der Offset macht die Adresse kleiner als 0</translation>
+    </message>
+    <message>
+        <source>placeholder instead of patch data</source>
+        <translation>Platzhalter statt Patch-Daten</translation>
+    </message>
+    <message>
+        <source>0x takes 1 to 8 hexadecimal digits</source>
+        <translation>0x verlangt 1 bis 8 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>0n takes 1 to 32 binary digits</source>
+        <translation>0n verlangt 1 bis 32 Binärziffern</translation>
+    </message>
+    <message>
+        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
+        <translation>0i verlangt 1 bis 3, 5, 8, 10, 13, 15, 17 oder 20 Ziffern</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 byte</source>
+        <translation>0i-Zahl passt nicht in ihr %1 Byte</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 bytes</source>
+        <translation>0i-Zahl passt nicht in ihre %1 Bytes</translation>
+    </message>
+    <message>
+        <source>\u only in &apos;...&apos; strings</source>
+        <translation>\u nur in &apos;...&apos;-Zeichenketten</translation>
+    </message>
+    <message>
+        <source>\x takes 2 hexadecimal digits</source>
+        <translation>\x verlangt 2 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>\u takes 4 hexadecimal digits</source>
+        <translation>\u verlangt 4 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>\x above 7E in a &quot;...&quot; string</source>
+        <translation>\x über 7E in einer &quot;...&quot;-Zeichenkette</translation>
+    </message>
+    <message>
+        <source>octal escape above 377</source>
+        <translation>Oktal-Escape über 377</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>unbekanntes Escape in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>unclosed string</source>
+        <translation>nicht geschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>unescaped /*, */ or // in a string</source>
+        <translation>/*, */ oder // ohne Escape in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>odd number of hexadecimal digits</source>
+        <translation>ungerade Anzahl Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>no blank between a number and a comment</source>
+        <translation>kein Leerzeichen zwischen einer Zahl und einem Kommentar</translation>
+    </message>
+    <message>
+        <source>the bytes at %1 reach past the image end</source>
+        <translation>die Bytes bei %1 reichen über das Ende des Abbilds hinaus</translation>
+    </message>
+    <message>
+        <source>not reverted: the patch disables undo here</source>
+        <translation>nicht zurückgenommen: der Patch schaltet undo hier aus</translation>
+    </message>
+    <message>
+        <source>no old data to revert to</source>
+        <translation>keine alten Daten zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>already reverted; skipped</source>
+        <translation>schon zurückgenommen; übersprungen</translation>
+    </message>
+    <message>
+        <source>already applied; skipped</source>
+        <translation>schon angewandt; übersprungen</translation>
+    </message>
+    <message>
+        <source>holds neither the new nor the old bytes</source>
+        <translation>enthält weder die neuen noch die alten Bytes</translation>
+    </message>
+    <message>
+        <source>the old bytes differ from the image</source>
+        <translation>die alten Bytes weichen vom Abbild ab</translation>
+    </message>
+    <message>
+        <source>no old data; the bytes there are not checked</source>
+        <translation>keine alten Daten; die Bytes dort werden nicht geprüft</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Die Schrift hat keine Glyphe für U+%1.</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Flood fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Paste selection</source>
+        <translation>Auswahl einfügen</translation>
+    </message>
+    <message>
+        <source>Revert to Opened</source>
+        <translation>Zurücksetzen wie beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Um 180° drehen</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Nach links schieben</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Nach rechts schieben</translation>
+    </message>
+    <message>
+        <source>Shift up</source>
+        <translation>Nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift down</source>
+        <translation>Nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Embolden</source>
+        <translation>Fetter machen</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation>Patch %1 anwenden</translation>
+    </message>
+    <message>
+        <source>Revert patch %1</source>
+        <translation>Patch %1 zurücknehmen</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::AboutBox</name>
@@ -853,7 +1105,7 @@ Größe:  %3 k</translation>
     </message>
     <message>
         <source>Revert to Opened</source>
-        <translation>Wie beim Öffnen</translation>
+        <translation>Zurücksetzen wie beim Öffnen</translation>
     </message>
     <message>
         <source>Put the selected glyphs back as the file held them when it was opened</source>
@@ -1484,7 +1736,7 @@ Größe:  %3 k</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>

@@ -516,6 +516,258 @@ Fonts size:  %3 k</source>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Μη αποθηκευμένη εργασία για ανάκτηση: %1</translation>
     </message>
+    <message>
+        <source>syntax error</source>
+        <translation>συντακτικό σφάλμα</translation>
+    </message>
+    <message>
+        <source>pragma %1 is still %2 at the end of the file</source>
+        <translation>το pragma %1 είναι ακόμη %2 στο τέλος του αρχείου</translation>
+    </message>
+    <message>
+        <source>pragma %1 is already %2</source>
+        <translation>το pragma %1 είναι ήδη %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ανενεργό</translation>
+    </message>
+    <message>
+        <source>unknown pragma &quot;%1&quot;</source>
+        <translation>άγνωστο pragma «%1»</translation>
+    </message>
+    <message>
+        <source>the offset is still in force at the end of the file</source>
+        <translation>η μετατόπιση ισχύει ακόμη στο τέλος του αρχείου</translation>
+    </message>
+    <message>
+        <source>unclosed /* comments out the rest of the file</source>
+        <translation>το ανοιχτό /* κάνει σχόλιο όλο το υπόλοιπο αρχείο</translation>
+    </message>
+    <message>
+        <source>*/ without /*</source>
+        <translation>*/ χωρίς /*</translation>
+    </message>
+    <message>
+        <source>%1 above FFFFFFFF</source>
+        <translation>%1 πάνω από FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>μετατόπιση</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>διεύθυνση</translation>
+    </message>
+    <message>
+        <source>more than two data fields</source>
+        <translation>περισσότερα από δύο πεδία δεδομένων</translation>
+    </message>
+    <message>
+        <source>no data after the address</source>
+        <translation>κανένα δεδομένο μετά τη διεύθυνση</translation>
+    </message>
+    <message>
+        <source>no new data</source>
+        <translation>κανένα νέο δεδομένο</translation>
+    </message>
+    <message>
+        <source>old data shorter than new data</source>
+        <translation>τα παλιά δεδομένα είναι μικρότερα από τα νέα</translation>
+    </message>
+    <message>
+        <source>the offset puts the address below 0</source>
+        <translation>η μετατόπιση φέρνει τη διεύθυνση κάτω από 0</translation>
+    </message>
+    <message>
+        <source>placeholder instead of patch data</source>
+        <translation>σύμβολο κράτησης θέσης αντί για δεδομένα επιδιόρθωσης</translation>
+    </message>
+    <message>
+        <source>0x takes 1 to 8 hexadecimal digits</source>
+        <translation>το 0x θέλει 1 έως 8 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>0n takes 1 to 32 binary digits</source>
+        <translation>το 0n θέλει 1 έως 32 δυαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
+        <translation>το 0i θέλει 1 έως 3, 5, 8, 10, 13, 15, 17 ή 20 ψηφία</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 byte</source>
+        <translation>αριθμός 0i εκτός του εύρους του %1 byte του</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 bytes</source>
+        <translation>αριθμός 0i εκτός του εύρους των %1 byte του</translation>
+    </message>
+    <message>
+        <source>\u only in &apos;...&apos; strings</source>
+        <translation>\u μόνο σε συμβολοσειρές &apos;...&apos;</translation>
+    </message>
+    <message>
+        <source>\x takes 2 hexadecimal digits</source>
+        <translation>το \x θέλει 2 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>\u takes 4 hexadecimal digits</source>
+        <translation>το \u θέλει 4 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>\x above 7E in a &quot;...&quot; string</source>
+        <translation>\x πάνω από 7E σε συμβολοσειρά &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>octal escape above 377</source>
+        <translation>οκταδική ακολουθία διαφυγής πάνω από 377</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>άγνωστη ακολουθία διαφυγής σε συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>unclosed string</source>
+        <translation>ανοιχτή συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>unescaped /*, */ or // in a string</source>
+        <translation>/*, */ ή // χωρίς διαφυγή σε συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>odd number of hexadecimal digits</source>
+        <translation>περιττός αριθμός δεκαεξαδικών ψηφίων</translation>
+    </message>
+    <message>
+        <source>no blank between a number and a comment</source>
+        <translation>κανένα κενό ανάμεσα σε αριθμό και σχόλιο</translation>
+    </message>
+    <message>
+        <source>the bytes at %1 reach past the image end</source>
+        <translation>τα byte στο %1 φτάνουν πέρα από το τέλος του ειδώλου</translation>
+    </message>
+    <message>
+        <source>not reverted: the patch disables undo here</source>
+        <translation>δεν αναιρέθηκε: η επιδιόρθωση απενεργοποιεί εδώ το undo</translation>
+    </message>
+    <message>
+        <source>no old data to revert to</source>
+        <translation>κανένα παλιό δεδομένο για αναίρεση</translation>
+    </message>
+    <message>
+        <source>already reverted; skipped</source>
+        <translation>έχει ήδη αναιρεθεί· παραλείφθηκε</translation>
+    </message>
+    <message>
+        <source>already applied; skipped</source>
+        <translation>έχει ήδη εφαρμοστεί· παραλείφθηκε</translation>
+    </message>
+    <message>
+        <source>holds neither the new nor the old bytes</source>
+        <translation>δεν έχει ούτε τα νέα ούτε τα παλιά byte</translation>
+    </message>
+    <message>
+        <source>the old bytes differ from the image</source>
+        <translation>τα παλιά byte διαφέρουν από το είδωλο</translation>
+    </message>
+    <message>
+        <source>no old data; the bytes there are not checked</source>
+        <translation>κανένα παλιό δεδομένο· τα byte εκεί δεν ελέγχονται</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Σχεδίαση</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Γεμάτο ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Flood fill</source>
+        <translation>Γέμισμα</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Paste selection</source>
+        <translation>Επικόλληση επιλογής</translation>
+    </message>
+    <message>
+        <source>Revert to Opened</source>
+        <translation>Επαναφορά όπως στο άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Οριζόντιος κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Κάθετος κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Περιστροφή 180°</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Αντιστροφή</translation>
+    </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Μετατόπιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Μετατόπιση δεξιά</translation>
+    </message>
+    <message>
+        <source>Shift up</source>
+        <translation>Μετατόπιση πάνω</translation>
+    </message>
+    <message>
+        <source>Shift down</source>
+        <translation>Μετατόπιση κάτω</translation>
+    </message>
+    <message>
+        <source>Embolden</source>
+        <translation>Πάχυνση</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Προσαρμογή πλάτους</translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation>Εφαρμογή επιδιόρθωσης %1</translation>
+    </message>
+    <message>
+        <source>Revert patch %1</source>
+        <translation>Αναίρεση επιδιόρθωσης %1</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::AboutBox</name>
@@ -837,7 +1089,7 @@ Fonts size:  %3 k</source>
     <name>karvel::ui::GlyphOverviewWindow</name>
     <message>
         <source>Glyph Overview</source>
-        <translation>Επισκόπηση γλυφών</translation>
+        <translation>Επισκόπηση γλύφων</translation>
     </message>
     <message>
         <source>%1x</source>
@@ -853,11 +1105,11 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Revert to Opened</source>
-        <translation>Επαναφορά ως στο άνοιγμα</translation>
+        <translation>Επαναφορά όπως στο άνοιγμα</translation>
     </message>
     <message>
         <source>Put the selected glyphs back as the file held them when it was opened</source>
-        <translation>Επαναφορά των επιλεγμένων γλυφών όπως ήταν στο αρχείο όταν άνοιξε</translation>
+        <translation>Επαναφορά των επιλεγμένων γλύφων όπως ήταν στο αρχείο όταν άνοιξε</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -865,11 +1117,11 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>No font table was found in this image.</source>
-        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτή την εικόνα.</translation>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτό το είδωλο.</translation>
     </message>
     <message>
         <source>The selected set holds no glyphs.</source>
-        <translation>Το επιλεγμένο σύνολο δεν έχει γλυφούς.</translation>
+        <translation>Το επιλεγμένο σύνολο δεν έχει γλύφους.</translation>
     </message>
 </context>
 <context>
@@ -927,7 +1179,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>The font has no glyph for U+%1.</source>
-        <translation>Η γραμματοσειρά δεν έχει γλυφό για U+%1.</translation>
+        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
     </message>
     <message>
         <source>Go to Character</source>
@@ -1119,7 +1371,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Show a glyph faintly under the canvas; click again to hide it</source>
-        <translation>Εμφάνιση γλυφού αχνά κάτω από τον καμβά· νέο κλικ τον κρύβει</translation>
+        <translation>Εμφάνιση γλύφου αχνά κάτω από τον καμβά· νέο κλικ τον κρύβει</translation>
     </message>
     <message>
         <source>Go to Character...</source>
@@ -1127,7 +1379,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Glyph Overview</source>
-        <translation>Επισκόπηση γλυφών</translation>
+        <translation>Επισκόπηση γλύφων</translation>
     </message>
 </context>
 <context>
@@ -1299,11 +1551,11 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>The chosen set has no glyph for U+%1.</source>
-        <translation>Το επιλεγμένο σύνολο δεν έχει γλυφό για U+%1.</translation>
+        <translation>Το επιλεγμένο σύνολο δεν έχει γλύφο για U+%1.</translation>
     </message>
     <message>
         <source>Reference glyph from a font file</source>
-        <translation>Γλυφός αναφοράς από αρχείο γραμματοσειράς</translation>
+        <translation>Γλύφος αναφοράς από αρχείο γραμματοσειράς</translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1682,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Embolden</source>
-        <translation>Έντονα</translation>
+        <translation>Πάχυνση</translation>
     </message>
     <message>
         <source>Fit Width</source>
@@ -1563,7 +1815,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Glyphs changed</source>
-        <translation>Γλυφοί που αλλάζουν</translation>
+        <translation>Γλύφοι που αλλάζουν</translation>
     </message>
     <message>
         <source>Other bytes changed</source>
@@ -1583,7 +1835,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Lines %1: the image holds other bytes than the patch&apos;s old data; the patch may not fit this firmware. Apply anyway only if you know why.</source>
-        <translation>Στις γραμμές %1 η εικόνα έχει άλλα byte από τα παλιά δεδομένα της επιδιόρθωσης· ίσως δεν ταιριάζει σε αυτό το υλικολογισμικό. Εφαρμόστε την μόνο αν ξέρετε γιατί.</translation>
+        <translation>Στις γραμμές %1 το είδωλο έχει άλλα byte από τα παλιά δεδομένα της επιδιόρθωσης· ίσως δεν ταιριάζει σε αυτό το υλικολογισμικό. Εφαρμόστε την μόνο αν ξέρετε γιατί.</translation>
     </message>
     <message>
         <source>Every record is already reverted.</source>

@@ -524,6 +524,258 @@ Fonts size:  %3 k</source>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Несохранённая работа для восстановления: %1</translation>
     </message>
+    <message>
+        <source>syntax error</source>
+        <translation>синтаксическая ошибка</translation>
+    </message>
+    <message>
+        <source>pragma %1 is still %2 at the end of the file</source>
+        <translation>прагма %1 в конце файла всё ещё %2</translation>
+    </message>
+    <message>
+        <source>pragma %1 is already %2</source>
+        <translation>прагма %1 уже %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>включена</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>выключена</translation>
+    </message>
+    <message>
+        <source>unknown pragma &quot;%1&quot;</source>
+        <translation>неизвестная прагма «%1»</translation>
+    </message>
+    <message>
+        <source>the offset is still in force at the end of the file</source>
+        <translation>смещение всё ещё действует в конце файла</translation>
+    </message>
+    <message>
+        <source>unclosed /* comments out the rest of the file</source>
+        <translation>незакрытый /* превращает в комментарий весь остаток файла</translation>
+    </message>
+    <message>
+        <source>*/ without /*</source>
+        <translation>*/ без /*</translation>
+    </message>
+    <message>
+        <source>%1 above FFFFFFFF</source>
+        <translation>%1 больше FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>смещение</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>адрес</translation>
+    </message>
+    <message>
+        <source>more than two data fields</source>
+        <translation>больше двух полей данных</translation>
+    </message>
+    <message>
+        <source>no data after the address</source>
+        <translation>нет данных после адреса</translation>
+    </message>
+    <message>
+        <source>no new data</source>
+        <translation>нет новых данных</translation>
+    </message>
+    <message>
+        <source>old data shorter than new data</source>
+        <translation>старые данные короче новых</translation>
+    </message>
+    <message>
+        <source>the offset puts the address below 0</source>
+        <translation>со смещением адрес меньше 0</translation>
+    </message>
+    <message>
+        <source>placeholder instead of patch data</source>
+        <translation>заполнитель вместо данных патча</translation>
+    </message>
+    <message>
+        <source>0x takes 1 to 8 hexadecimal digits</source>
+        <translation>после 0x нужно от 1 до 8 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>0n takes 1 to 32 binary digits</source>
+        <translation>после 0n нужно от 1 до 32 двоичных цифр</translation>
+    </message>
+    <message>
+        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
+        <translation>после 0i нужно от 1 до 3, 5, 8, 10, 13, 15, 17 или 20 цифр</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 byte</source>
+        <translation>число 0i не помещается в свой %1 байт</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 bytes</source>
+        <translation>число 0i не помещается в свои байты (%1)</translation>
+    </message>
+    <message>
+        <source>\u only in &apos;...&apos; strings</source>
+        <translation>\u допустимо только в строках &apos;...&apos;</translation>
+    </message>
+    <message>
+        <source>\x takes 2 hexadecimal digits</source>
+        <translation>после \x нужны 2 шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>\u takes 4 hexadecimal digits</source>
+        <translation>после \u нужны 4 шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>\x above 7E in a &quot;...&quot; string</source>
+        <translation>\x больше 7E в строке &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>octal escape above 377</source>
+        <translation>восьмеричная escape-последовательность больше 377</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>неизвестная escape-последовательность в строке</translation>
+    </message>
+    <message>
+        <source>unclosed string</source>
+        <translation>незакрытая строка</translation>
+    </message>
+    <message>
+        <source>unescaped /*, */ or // in a string</source>
+        <translation>неэкранированные /*, */ или // в строке</translation>
+    </message>
+    <message>
+        <source>odd number of hexadecimal digits</source>
+        <translation>нечётное число шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>no blank between a number and a comment</source>
+        <translation>нет пробела между числом и комментарием</translation>
+    </message>
+    <message>
+        <source>the bytes at %1 reach past the image end</source>
+        <translation>байты по адресу %1 выходят за конец образа</translation>
+    </message>
+    <message>
+        <source>not reverted: the patch disables undo here</source>
+        <translation>не откачено: здесь патч отключает undo</translation>
+    </message>
+    <message>
+        <source>no old data to revert to</source>
+        <translation>нет старых данных для отката</translation>
+    </message>
+    <message>
+        <source>already reverted; skipped</source>
+        <translation>уже откачено; пропущено</translation>
+    </message>
+    <message>
+        <source>already applied; skipped</source>
+        <translation>уже применено; пропущено</translation>
+    </message>
+    <message>
+        <source>holds neither the new nor the old bytes</source>
+        <translation>нет ни новых, ни старых байтов</translation>
+    </message>
+    <message>
+        <source>the old bytes differ from the image</source>
+        <translation>старые байты отличаются от образа</translation>
+    </message>
+    <message>
+        <source>no old data; the bytes there are not checked</source>
+        <translation>нет старых данных; байты там не проверяются</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>В шрифте нет глифа для U+%1.</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Рисование</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Закрашенный прямоугольник</translation>
+    </message>
+    <message>
+        <source>Flood fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Paste selection</source>
+        <translation>Вставка выделения</translation>
+    </message>
+    <message>
+        <source>Revert to Opened</source>
+        <translation>Возврат как при открытии</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Отражение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Отражение по вертикали</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Поворот на 180°</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Смещение влево</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Смещение вправо</translation>
+    </message>
+    <message>
+        <source>Shift up</source>
+        <translation>Смещение вверх</translation>
+    </message>
+    <message>
+        <source>Shift down</source>
+        <translation>Смещение вниз</translation>
+    </message>
+    <message>
+        <source>Embolden</source>
+        <translation>Утолщение</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Подгонка ширины</translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation>Применение патча %1</translation>
+    </message>
+    <message>
+        <source>Revert patch %1</source>
+        <translation>Откат патча %1</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::AboutBox</name>
@@ -1494,7 +1746,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Не удаётся прочитать &quot;%1&quot;: %2</translation>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>Every record of %1 is already reverted; nothing changed.</source>
@@ -1605,7 +1857,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1, %2 to write.</source>
-        <translation>%1, %2 для записи.</translation>
+        <translation>Будет записано - %1, %2.</translation>
     </message>
     <message>
         <source>1 record</source>
@@ -1613,7 +1865,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1 records</source>
-        <translation>Записей: %1</translation>
+        <translation>записей: %1</translation>
     </message>
     <message>
         <source>1 byte</source>
@@ -1621,7 +1873,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation>Байтов: %1</translation>
+        <translation>байтов: %1</translation>
     </message>
     <message>
         <source>%1 already reverted.</source>
@@ -1649,7 +1901,7 @@ Fonts size:  %3 k</source>
     </message>
     <message>
         <source>%1: %2 bytes</source>
-        <translation>%1: байтов: %2</translation>
+        <translation>%1 (байтов: %2)</translation>
     </message>
 </context>
 <context>

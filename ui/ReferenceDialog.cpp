@@ -6,6 +6,7 @@
 #include "fonts/CharSetNames.h"
 #include "fonts/CharacterQuery.h"
 #include "ui/EditorSession.h"
+#include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
 
 #include <QComboBox>
@@ -118,7 +119,7 @@ void ReferenceDialog::TakeFromFontFile() {
   const core::EditorState& state = session_.State();
   auto placed = files::ReferenceFromFontFile(file.bytes, *code, state.CharWidth, state.CharHeight);
   if (const auto* why = std::get_if<std::string>(&placed)) {
-    problem_->setText(QString::fromStdString(*why));
+    problem_->setText(ModelText(*why));
     return;
   }
   reference_ = std::get<fonts::ReferenceGlyph>(std::move(placed));

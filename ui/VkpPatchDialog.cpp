@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCellView.h"
+#include "ui/ModelText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -141,7 +142,7 @@ void VkpPatchDialog::ShowMessages() {
   messages_->setRowCount(static_cast<int>(shown.size()));
   for (int r = 0; r < messages_->rowCount(); ++r) {
     const Shown& s = shown[static_cast<std::size_t>(r)];
-    SetRow(messages_, r, {QString::number(s.Message->Line), s.Kind, QString::fromStdString(s.Message->Text)});
+    SetRow(messages_, r, {QString::number(s.Message->Line), s.Kind, ModelText(s.Message->Text)});
   }
   messages_->resizeColumnsToContents();
 }

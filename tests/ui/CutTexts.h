@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 namespace karvel::testing {
@@ -79,10 +81,18 @@ inline void CheckGroupTitle(const QGroupBox* group, QStringList& cut) {
 }
 
 inline void CheckCombo(const QComboBox* combo, QStringList& cut) {
+  // The ink of the item's text, and its icon, take the room the style gives them beside the
+  // arrow and inside the frame, as the combo box reckons the width it asks for.
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
   for (int i = 0; i < combo->count(); ++i) {
     const QString item = combo->itemText(i);
-    // The arrow and frame take about 30 pixels.
-    const int needed = combo->fontMetrics().horizontalAdvance(item) + 30;
+    const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+    const QSize content(combo->fontMetrics().boundingRect(item).width() + icon,
+                        combo->fontMetrics().height());
+    const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
     if (needed > combo->width()) {
       cut << Describe(combo, item, QSize(needed, combo->height()));
       return;

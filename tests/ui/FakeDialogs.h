@@ -39,8 +39,10 @@ public:
     }
     return answer;
   }
-  std::optional<int> ChooseItem(const QString& title, const QString&, const QStringList& items) override {
+  std::optional<int> ChooseItem(const QString& title, const QString& label,
+                                const QStringList& items) override {
     lists << title;
+    listLabels << label;
     listItems.push_back(items);
     return itemChoice;
   }
@@ -65,8 +67,9 @@ public:
   std::vector<QStringList> askedButtons;
   std::deque<int> askAnswers;
   int askAnswer = 0;
-  // Lists to choose from, answered with itemChoice.
+  // Lists to choose from, with the labels above them, answered with itemChoice.
   QStringList lists;
+  QStringList listLabels;
   std::vector<QStringList> listItems;
   std::optional<int> itemChoice;
 

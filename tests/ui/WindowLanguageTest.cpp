@@ -3,6 +3,11 @@
 // documents follow the window's language.
 
 #include "ui/WindowLanguage.h"
+#include "core/ToolDrag.h"
+#include "core/TransformOp.h"
+#include "files/Edits.h"
+#include "files/VkpPatch.h"
+#include "files/VkpPatchPlan.h"
 #include "fonts/TextRender.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnly.h"
@@ -77,6 +82,8 @@ private slots:
   void EachLanguageTranslatesTheMenusAndQtsButtons_data();
   void EachLanguageTranslatesTheMenusAndQtsButtons();
   void TextsOfTheModelAreShownTranslated();
+  void StepNamesAndPatchMessagesAreShownTranslated_data();
+  void StepNamesAndPatchMessagesAreShownTranslated();
 };
 
 void WindowLanguageTest::OptionsOfferTheFourLanguagesByTheirOwnNames() {
@@ -227,6 +234,45 @@ void WindowLanguageTest::TextsOfTheModelAreShownTranslated() {
   QCOMPARE(ModelText(karvel::fonts::MissingText(21)), QString("21 символ отсутствует"));
   QCOMPARE(ModelText(karvel::fonts::MissingText(3)), QString("3 символа отсутствуют"));
   QCOMPARE(ModelText(karvel::fonts::MissingText(5)), QString("5 символов отсутствуют"));
+}
+
+void WindowLanguageTest::StepNamesAndPatchMessagesAreShownTranslated_data() {
+  namespace files = karvel::files;
+  QTest::addColumn<QString>("composed");
+  QTest::addColumn<QString>("russian");
+  const auto step = [](const files::Edit& edit) { return QString::fromStdString(edit.Label); };
+  const auto warning = [](std::string_view text) {
+    const files::VkpPatch patch = files::ReadVkpPatch(text);
+    return QString::fromStdString(patch.Warnings.empty() ? patch.Errors.at(0).Text
+                                                         : patch.Warnings.at(0).Text);
+  };
+  const std::vector<std::uint8_t> image(16, 0x55);
+  auto patch = std::make_shared<const files::VkpPatch>(files::ReadVkpPatch("4: 00 01\r\n"));
+  QTest::newRow("tool") << QString::fromStdString(karvel::core::ToolLabel(karvel::core::DrawTool::FloodFill))
+                        << "Заливка";
+  QTest::newRow("transform") << QString::fromStdString(
+                                    karvel::core::TransformLabel(karvel::core::TransformKind::Rotate180))
+                             << "Поворот на 180°";
+  QTest::newRow("patch step") << step(
+                                     files::PatchEdit("fix.vkp", patch, files::PatchDirection::Revert, false))
+                              << "Откат патча fix.vkp";
+  // A part that is such a text itself is translated too.
+  QTest::newRow("pragma") << warning("#pragma disable undo\r\n")
+                          << "прагма undo в конце файла всё ещё выключена";
+  QTest::newRow("address") << warning("100000000: 00\r\n") << "адрес больше FFFFFFFF";
+  QTest::newRow("number") << warning("4: 0i256\r\n") << "число 0i не помещается в свой 1 байт";
+  QTest::newRow("conflict")
+      << QString::fromStdString(
+             files::PlanPatch(image, *patch, files::PatchDirection::Apply).Conflicts.at(0).Text)
+      << "старые байты отличаются от образа";
+}
+
+void WindowLanguageTest::StepNamesAndPatchMessagesAreShownTranslated() {
+  QFETCH(QString, composed);
+  QFETCH(QString, russian);
+  QCOMPARE(ModelText(composed), composed);
+  const WindowTranslation translation(ChooseWindowLanguage("rus", ""), BuildTranslations(), nullptr);
+  QCOMPARE(ModelText(composed), russian);
 }
 
 QTEST_MAIN(WindowLanguageTest)
