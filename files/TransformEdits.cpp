@@ -73,17 +73,25 @@ Edit TransformGlyphEdit(const core::TransformOp& op) {
           }};
 }
 
-Edit TransformSetEdit(fonts::GlyphSet set, std::vector<std::int32_t> codes, const core::TransformOp& op,
-                      int* changed) {
+Edit TransformSetsEdit(std::vector<SetCodes> picks, const core::TransformOp& op, int* changed) {
   return {core::TransformLabel(op.Kind),
-          [set = std::move(set), codes = std::move(codes), op, changed](core::EditorState&,
-                                                                        core::Document& document) {
-            const int count = TransformSetGlyphs(document, set, codes, op);
+          [picks = std::move(picks), op, changed](core::EditorState&, core::Document& document) {
+            int count = 0;
+            for (const SetCodes& pick : picks) {
+              count += TransformSetGlyphs(document, pick.Set, pick.Codes, op);
+            }
             if (changed != nullptr) {
               *changed = count;
             }
           },
           core::CharSource::Image};
+}
+
+Edit TransformSetEdit(fonts::GlyphSet set, std::vector<std::int32_t> codes, const core::TransformOp& op,
+                      int* changed) {
+  std::vector<SetCodes> picks;
+  picks.push_back({std::move(set), std::move(codes)});
+  return TransformSetsEdit(std::move(picks), op, changed);
 }
 
 } // namespace karvel::files

@@ -21,8 +21,15 @@ int TransformSetGlyphs(core::Document& document, const fonts::GlyphSet& set,
 // The glyph being edited, with its unwritten strokes: transformed, then the automatic width
 // and, with AutoWrite, the write, as after a roll.
 Edit TransformGlyphEdit(const core::TransformOp& op);
-// The listed glyphs of the set, written into the image; changed (when given) receives how
-// many glyphs changed.
+// Glyphs of one set, by code.
+struct SetCodes {
+  fonts::GlyphSet Set;
+  std::vector<std::int32_t> Codes;
+};
+
+// The listed glyphs of the sets, written into the image as one step; changed (when given)
+// receives how many glyphs changed.
+Edit TransformSetsEdit(std::vector<SetCodes> picks, const core::TransformOp& op, int* changed = nullptr);
 Edit TransformSetEdit(fonts::GlyphSet set, std::vector<std::int32_t> codes, const core::TransformOp& op,
                       int* changed = nullptr);
 

@@ -87,14 +87,18 @@ void TransformCommands::TransformPicked(const std::vector<OverviewPick>& picked,
   for (const OverviewPick& pick : picked) {
     codesBySet[{pick.FontRow, pick.SetRow}].push_back(pick.Code);
   }
+  // The whole selection is one step, whichever sets its glyphs belong to.
+  std::vector<files::SetCodes> picks;
   for (auto& [rows, codes] : codesBySet) {
-    for (const fonts::GlyphSet& set :
-         fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, rows.first)) {
+    for (fonts::GlyphSet& set : fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, rows.first)) {
       if (set.Row == rows.second) {
-        TransformGlyphs(set, std::move(codes), op);
+        picks.push_back({std::move(set), std::move(codes)});
         break;
       }
     }
+  }
+  if (!picks.empty()) {
+    session_.Apply(files::TransformSetsEdit(std::move(picks), op));
   }
 }
 

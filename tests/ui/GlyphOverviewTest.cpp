@@ -226,9 +226,12 @@ void GlyphOverviewTest::ContextMenuTransformsTheSelectedGlyphsAsOneStep() {
   Window w;
   auto& session = w.window.Session();
   const Bytes before(session.Image().Bytes().begin(), session.Image().Bytes().end());
+  // A selection across both sets of the font is still one step.
+  w.overview->findChild<QCheckBox*>("cbAllSets")->setChecked(true);
   const int first = w.CellOf(0x412);
   w.Click(first);
   w.Click(first + 1, Qt::ShiftModifier);
+  w.Click(w.CellOf(0x42), Qt::ControlModifier);
   bool triggered = false;
   QTimer::singleShot(0, [&triggered] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -244,13 +247,13 @@ void GlyphOverviewTest::ContextMenuTransformsTheSelectedGlyphsAsOneStep() {
   emit w.Grid().contextMenuAt(w.Grid().viewport()->mapToGlobal(w.Grid().CellRect(first).center()));
   QVERIFY(triggered);
   QCOMPARE(session.Document().UndoLabel(), karvel::core::TransformLabel(karvel::core::TransformKind::Invert));
-  // Exactly the two selected records changed.
+  // Exactly the three selected records changed.
   const Bytes after(session.Image().Bytes().begin(), session.Image().Bytes().end());
-  for (const std::int32_t code : {0x411, 0x412, 0x413, 0x414}) {
+  for (const std::int32_t code : {0x41, 0x42, 0x43, 0x411, 0x412, 0x413, 0x414}) {
     const auto offset = static_cast<std::size_t>(w.OffsetOf(code));
     const bool changed =
         !std::equal(before.begin() + offset, before.begin() + offset + 25, after.begin() + offset);
-    QCOMPARE(changed, code == 0x412 || code == 0x413);
+    QCOMPARE(changed, code == 0x42 || code == 0x412 || code == 0x413);
   }
   session.Undo();
   QVERIFY(std::equal(before.begin(), before.end(), session.Image().Bytes().begin()));
