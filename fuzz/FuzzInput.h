@@ -67,4 +67,7 @@ private:
   std::vector<std::uint8_t> bytes_;
 };
 
+// Each target's check of one input; fuzz/FuzzMain.cpp hands it every input libFuzzer makes.
+void Run(FuzzInput& in);
+
 } // namespace karvel::fuzzing

@@ -380,6 +380,8 @@ void CompareWithDamaged(const Reference& intact, const core::Image& damaged, con
   }
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   const std::size_t index = kBasePick[in.U8() % kBasePick.size()];
   BaseImage& base = Base(index);
@@ -435,11 +437,4 @@ void Run(FuzzInput& in) {
   CompareWithDamaged(IntactReference(index), image, analysis.Area, codeSeed);
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

@@ -246,6 +246,8 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
   }
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   core::EditorState state;
   const std::uint8_t width = in.U8();
@@ -272,11 +274,4 @@ void Run(FuzzInput& in) {
   }
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

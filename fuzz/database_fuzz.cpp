@@ -33,6 +33,8 @@ void Show(core::EditorState& editor, const core::Image& image) {
   (void)core::RowAddressTexts(editor);
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   const std::uint8_t mode = in.U8();
   static const std::string path = Scratch().File("siemens.ini");
@@ -85,11 +87,4 @@ void Run(FuzzInput& in) {
   }
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

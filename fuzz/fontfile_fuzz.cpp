@@ -24,6 +24,8 @@ void Check(bool condition) {
   }
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   fonts::GlyphSet set;
   set.Width = 8 * (1 + in.U8() % 7);
@@ -54,11 +56,4 @@ void Run(FuzzInput& in) {
   }
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

@@ -25,6 +25,8 @@ void Check(bool condition) {
   }
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   files::RecoveryOrigin origin;
   origin.Size = in.U16();
@@ -77,11 +79,4 @@ void Run(FuzzInput& in) {
   Check(!cut || cut->Origin == origin);
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

@@ -12,7 +12,6 @@
 #include "core/SettingsFile.h"
 
 namespace karvel::fuzzing {
-namespace {
 
 void Run(FuzzInput& in) {
   const std::uint8_t flags = in.U8();
@@ -41,11 +40,4 @@ void Run(FuzzInput& in) {
   }
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

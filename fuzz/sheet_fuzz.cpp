@@ -44,6 +44,8 @@ core::Raster DrawnRaster(FuzzInput& in) {
   return raster;
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   const int width = 8 * (1 + in.U8() % 7);
   const int height = 2 + in.U8() % 34;
@@ -80,11 +82,4 @@ void Run(FuzzInput& in) {
   Check(std::get<std::vector<fonts::GlyphRecord>>(again) == glyphs);
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

@@ -92,6 +92,8 @@ void Verify(const files::VkpResult& result, const Bytes& disk, const Bytes& imag
   Check(std::equal(patched.begin(), patched.end(), image.begin()));
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   const std::uint8_t flags = in.U8();
   files::VkpOptions options;
@@ -147,11 +149,4 @@ void Run(FuzzInput& in) {
   }
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}

@@ -75,6 +75,8 @@ bool Separate(const files::VkpPatch& patch) {
   return true;
 }
 
+} // namespace
+
 void Run(FuzzInput& in) {
   Bytes image(in.U16());
   std::uint8_t fill = in.U8();
@@ -107,11 +109,4 @@ void Run(FuzzInput& in) {
   }
 }
 
-} // namespace
 } // namespace karvel::fuzzing
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  karvel::fuzzing::FuzzInput in(data, size);
-  karvel::fuzzing::Run(in);
-  return 0;
-}
