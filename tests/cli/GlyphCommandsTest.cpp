@@ -114,15 +114,13 @@ TEST_F(GlyphCommandsTest, RefusalsLeaveNoOutputAndSayWhy) {
                          "0\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 8 "
                          "0\nBBX 8 8 0 0\nBITMAP\nFF\nFF\nFF\nFF\nFF\nFF\nFF\nFF\nENDCHAR\nENDFONT\n"))
           .string();
-  Bytes pcf = fs::exists(kTerminus) ? ReadFile(kTerminus) : Bytes(100, 1);
-  pcf.resize(pcf.size() / 2);
-  const std::string truncated = dir.WriteFile("cut.pcf.gz", pcf).string();
-  // Cut in half: a TTF, an OpenType bitmap font and a BDF that export-bdf wrote.
+  // Cut in half: a PCF, a TTF, an OpenType bitmap font and a BDF that export-bdf wrote.
   auto cut = [&](const char* from, const char* name) {
     Bytes font = fs::exists(from) ? ReadFile(from) : Bytes(100, 1);
     font.resize(font.size() / 2);
     return dir.WriteFile(name, font).string();
   };
+  const std::string truncated = cut(kTerminus, "cut.pcf.gz");
   const std::string cutTtf = cut("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "cut.ttf");
   const std::string cutOtb = cut("/usr/share/fonts/opentype/terminus/terminus-normal.otb", "cut.otb");
   EXPECT_EQ(RunCommand({"export-bdf", image, "--font", "1", "-o", Path("font.bdf")}).status, 0);
