@@ -3,7 +3,7 @@
 // reading the same file into memory. The analysis should add less than the read itself.
 #include "bench/BenchImage.h"
 #include "firmware/FontDiscovery.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 #include "fonts/ImageLoad.h"
 
 #include <benchmark/benchmark.h>
@@ -41,14 +41,14 @@ void BM_OpenAndAnalyse(benchmark::State& state) {
     karvel::core::EditorState editor;
     karvel::core::Document document;
     karvel::firmware::Analysis analysis;
-    karvel::fonts::FontTables tables;
+    karvel::fonts::FontListing tables;
     karvel::firmware::ProgressBar bar;
     const auto outcome = karvel::fonts::LoadImage(path, editor, document, analysis, {}, bar, {}, &tables);
     if (!outcome.ok || !analysis.Area.FontsFound || analysis.Area.FontCount != 4) {
       state.SkipWithError("the fonts of the benchmark image were not found");
       break;
     }
-    benchmark::DoNotOptimize(tables.labFArea.data());
+    benchmark::DoNotOptimize(tables.Figures);
   }
 }
 BENCHMARK(BM_OpenAndAnalyse)->Unit(benchmark::kMillisecond);
@@ -63,8 +63,7 @@ void BM_DiscoverFontArea(benchmark::State& state) {
   const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
   for (auto _ : state) {
     karvel::firmware::FontArea area;
-    karvel::core::Color info = 0;
-    karvel::firmware::DiscoverFontArea(read.image, "x65", 0, area, info);
+    benchmark::DoNotOptimize(karvel::firmware::DiscoverFontArea(read.image, "x65", 0, area));
     benchmark::DoNotOptimize(area.FontCount);
   }
 }

@@ -75,7 +75,7 @@ PatchedImage PatchImage(const core::Image& before, const firmware::FontArea& are
   core::ByteBuffer bytes(before.Bytes().begin(), before.Bytes().end());
   ApplyWrites(bytes, plan);
   core::ReplaceImage(after.Editor, after.Document, core::Image(std::move(bytes)));
-  fonts::AnalyzeImage(after.Editor, after.Image(), after.Analysis, context, &after.Tables);
+  fonts::AnalyzeImage(after.Editor, after.Image(), after.Analysis, context, &after.Listing);
   patched.Glyphs = ListPatchGlyphs(before, areaBefore, after.Image(), after.Analysis.Area);
   return patched;
 }

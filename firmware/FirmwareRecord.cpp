@@ -198,7 +198,7 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
   if (mode == RecordMode::Plugin) {
     db.LFlabel.Visible = false;
     analysis.Id.LbNfo.Lines = {title};
-    analysis.Id.LbNfo.Background = kPluginColor;
+    analysis.Id.LbNfo.Finding = InfoFinding::Plugin;
   }
   return result;
 }
@@ -207,7 +207,7 @@ void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis) {
   const std::string& model = analysis.Id.PhoneModel;
   core::GlyphFlags& flags = editor.Flags;
   if (analysis.Db.DbMatched) {
-    analysis.Id.LbNfo.Background = kDatabaseMatchColor;
+    analysis.Id.LbNfo.Finding = InfoFinding::DatabaseMatch;
     // These two models keep plain glyphs without width bytes.
     const bool plain = model == "A3x" || model == "S10";
     flags.AcwCalculation = !plain;

@@ -45,8 +45,8 @@ int ReadFontRecords(const Pointers& ptr, FontArea& area, int k) {
 
 } // namespace
 
-bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
-                      FontArea& area, core::Color& infoBackground) {
+DiscoveryOutcome DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
+                                  std::int32_t baseShift, FontArea& area) {
   const std::int64_t size = image.Size();
   area.FontsFound = false;
   area.FontList = {};
@@ -56,7 +56,7 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
   const int d = area.RangeRecordSize;
   std::int64_t r = FindFontMarker(image, platformFamily);
   if (r == size) {
-    return false;
+    return DiscoveryOutcome::NoFontTable;
   }
   {
     const Pointers probe(image, area.FlashBase);
@@ -74,7 +74,7 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
     area.PointerPattern = second.Encode(r + area.FlashBase);
     found = second.FindPointerThenPointerTo(r + area.FlashBase, 4);
     if (found.First == size) {
-      return false;
+      return DiscoveryOutcome::NoFontTable;
     }
   }
   const std::int64_t m = found.First;
@@ -82,7 +82,6 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
   const Pointers ptr(image, area.FlashBase);
   area.FontTableOffset = m - 4;
   area.FontsFound = true;
-  infoBackground = kFontsFoundColor;
   area.CharMapOffset = 0;
 
   area.PointerPattern = ptr.Encode(area.FontTableOffset + area.FlashBase);
@@ -98,12 +97,11 @@ bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
   if (taken == 0) {
     area.FontsFound = false;
     area.FontCount = 0;
-    infoBackground = core::kButtonFace;
-    return true;
+    return DiscoveryOutcome::NoValidRecord;
   }
   // A descriptor that counts no fonts still leaves the one record read in the table.
   area.FontCount = std::max(1, std::min(taken, k));
-  return true;
+  return DiscoveryOutcome::FontsFound;
 }
 
 } // namespace karvel::firmware

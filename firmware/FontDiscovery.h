@@ -3,10 +3,8 @@
 // ASCII, the pointer to it inside the first font record, the pointer to the font table
 // inside the font descriptor, and the font records themselves.
 
-#include "core/EditorState.h"
 #include "core/Image.h"
 #include "firmware/FontArea.h"
-#include "firmware/InfoLabel.h"
 
 #include <cstdint>
 #include <string_view>
@@ -22,11 +20,15 @@ int RangeRecordSize(std::string_view platformFamily);
 // or the image size when there is none.
 std::int64_t FindFontMarker(const core::Image& image, std::string_view platformFamily);
 
-// Fills area from the image. infoBackground is the background colour of the info label,
-// changed as the search proceeds: the found colour once the font table is found, the
-// button face again when none of its records is valid. Returns true when the search got as
-// far as reading the font table (whether or not a record was valid).
-bool DiscoverFontArea(const core::Image& image, std::string_view platformFamily, std::int32_t baseShift,
-                      FontArea& area, core::Color& infoBackground);
+// How far the search got.
+enum class DiscoveryOutcome {
+  NoFontTable,   // no ASCII marker, or nothing points to it
+  NoValidRecord, // the font table was read, but none of its records is valid
+  FontsFound,
+};
+
+// Fills area from the image and tells how far the search got.
+DiscoveryOutcome DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
+                                  std::int32_t baseShift, FontArea& area);
 
 } // namespace karvel::firmware

@@ -15,14 +15,14 @@ std::string InfoLabel::Text() const {
 
 void ResetInfoLabel(InfoLabel& label) {
   label.Lines.clear();
-  label.Background = core::kButtonFace;
+  label.Finding = InfoFinding::None;
 }
 
 void ClearFontButtons(core::EditorState& editor, InfoLabel& label) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     editor.FontButtons[static_cast<std::size_t>(k)].Caption = "-";
   }
-  label.Background = core::kButtonFace;
+  label.Finding = InfoFinding::None;
 }
 
 } // namespace karvel::firmware

@@ -1,5 +1,6 @@
 #pragma once
-// The firmware information label: its lines and background colour, as data the window shows.
+// The firmware information: its lines, and which finding of the analysis the label's
+// colour stands for (views/InfoLabelColor picks the colour).
 
 #include "core/EditorState.h"
 
@@ -8,24 +9,27 @@
 
 namespace karvel::firmware {
 
-// Backgrounds of the label (0x00BBGGRR).
-constexpr core::Color kFontsFoundColor = 0xFFB0C0;
-constexpr core::Color kDatabaseMatchColor = 0xFFC0C0;
-constexpr core::Color kPluginColor = 0xB0A090;
+// The last finding the label reports beside its lines.
+enum class InfoFinding {
+  None,          // nothing found, or what was found came to nothing
+  FontsFound,    // the image's own font table was read
+  DatabaseMatch, // a database record matches the image
+  Plugin,        // a plug-in was loaded
+};
 
 struct InfoLabel {
   std::vector<std::string> Lines;
-  core::Color Background = core::kButtonFace;
+  InfoFinding Finding = InfoFinding::None;
 
   // The lines joined with CR LF, as the label holds them.
   std::string Text() const;
 };
 
-// Empties the label and gives it the button-face colour.
+// Empties the label and forgets its finding.
 void ResetInfoLabel(InfoLabel& label);
 
-// Sets the captions of the twelve font buttons to "-" and the label to the button-face
-// colour; offsets and formats of the buttons stay.
+// Sets the captions of the twelve font buttons to "-" and forgets the label's finding;
+// offsets and formats of the buttons stay.
 void ClearFontButtons(core::EditorState& editor, InfoLabel& label);
 
 } // namespace karvel::firmware

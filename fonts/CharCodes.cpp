@@ -1,17 +1,7 @@
 #include "fonts/CharCodes.h"
 
-#include <cstdio>
-#include <optional>
-#include <string>
-
 namespace karvel::fonts {
 namespace {
-
-std::string Hex2(std::int64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%.2X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
-  return text;
-}
 
 // Lead byte of the phone's two-byte encoding: the offset depends on the block of the set's
 // first code.
@@ -33,11 +23,7 @@ std::int64_t LeadByte(std::int64_t d, std::int64_t s) {
 
 } // namespace
 
-CodeLabels ClearCodes() {
-  return CodeLabels{};
-}
-
-CodeLabels ComputeCodes(const CodeInput& in, const RangeReader* reader) {
+CharCodes ComputeCodes(const CodeInput& in, const RangeReader* reader) {
   const std::int64_t s = in.SetFirstCode;
   const std::int64_t p = (in.CurOffset - in.BlockStart) / in.CharSize;
   const std::int64_t d = in.k + s;
@@ -60,28 +46,23 @@ CodeLabels ComputeCodes(const CodeInput& in, const RangeReader* reader) {
     }
     u = l + s - 256 * h;
   }
-  CodeLabels labels;
-  labels.lgchar1 = f > 0 && f < 256 ? Hex2(f) : "??";
-  labels.lgchar2 = Hex2(l);
-  labels.Ucodechar = Hex2(h) + " " + Hex2(u);
-  labels.CharNO = p < 0 ? "       " : std::to_string(p) + "  (" + Hex2(p) + ")";
-  return labels;
+  return CharCodes{.Position = p, .LeadByte = f, .TrailByte = l, .UnicodeHigh = h, .UnicodeLow = u};
 }
 
-CodeLabels ShowCodes(const FontContext& ctx) {
+std::optional<CharCodes> CurrentCharCodes(const FontContext& ctx) {
   if (!ctx.area.FontsFound) {
-    return ClearCodes();
+    return std::nullopt;
   }
   const core::EditorState& ed = ctx.editor;
   CodeInput in;
-  in.Set = ctx.tables.SelectedSet();
-  in.SetFirstCode = ctx.tables.SetFirstCode;
+  in.Set = ctx.listing.SelectedSet();
+  in.SetFirstCode = ctx.listing.SetFirstCode;
   in.CurOffset = ed.CurOffset;
   in.BlockStart = ed.BlockStart;
   in.CharSize = ed.CharSize();
   const std::int64_t k = (in.CurOffset - in.Set.GlyphOffset) / in.CharSize;
   if (k < 0 || k >= kBlockSize || ed.BlockEnd < ed.CurOffset) {
-    return ClearCodes();
+    return std::nullopt;
   }
   in.k = static_cast<int>(k);
   const RangeReader reader = ctx.Reader();

@@ -2,7 +2,6 @@
 
 #include "core/Navigation.h"
 #include "fonts/CharCodes.h"
-#include "fonts/CharSetNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,23 +15,14 @@ std::string Format(const char* format, long long value) {
   return text;
 }
 
-bool MoreRowsThanVisible(const FontTables& t) {
-  return t.sgFS.RowCount() > kVisibleSetRows;
-}
-
-// labTop after a fill: the top row's number for long lists.
-std::string FilledTopCaption(const FontTables& t) {
-  return MoreRowsThanVisible(t) ? Format("%3lld", t.sgFS.TopRow) : "   ";
-}
-
 } // namespace
 
-void FillCharSetTable(FontContext& ctx) {
+void ListFontSets(FontContext& ctx) {
   if (!ctx.area.FontsFound) {
     return;
   }
-  FontTables& t = ctx.tables;
-  const firmware::FontRecord& font = ctx.area.Font(t.sgFT.Selected);
+  FontListing& t = ctx.listing;
+  const firmware::FontRecord& font = ctx.area.Font(t.FontRow);
   const std::int64_t ranges = font.RangesOffset;
   const std::int64_t sets = font.SetsOffset;
   if (sets == 0 || ranges == 0) {
@@ -43,19 +33,14 @@ void FillCharSetTable(FontContext& ctx) {
   const int d = reader.RecordSize();
 
   int n = reader.CountSets(sets);
-  GridState& fs = t.sgFS;
-  fs.SetRowCount(n + 1);
-  fs.RowHeight = n <= 3 ? 20 : 16;
-  fs.Width = n <= 3 ? 183 : 199;
-  t.labFsR.Caption = n > 4 ? std::to_string(n) + "  char. sets" : "   ";
-
+  t.SetsCounted = n;
+  t.SetsRead = true;
   t.CharSetList.assign(static_cast<std::size_t>(n) + 1, CharSetRecord{});
   int row = 0;
   for (int i = 0; i < kSetMapSize && row < n; ++i) {
     if (ptr.ByteAt(sets + i) != 0xFF) {
       ++row;
       t.CharSetList[static_cast<std::size_t>(row)].Base = i * kBlockSize;
-      fs.Rows[static_cast<std::size_t>(row - 1)][2] = Format("%04llX", i * kBlockSize);
     }
   }
 
@@ -64,7 +49,6 @@ void FillCharSetTable(FontContext& ctx) {
     const int w = reader.WidthBytes(rec);
     if (w > 7) {
       n = r - 1;
-      fs.SetRowCount(n + 1);
       t.CharSetList.resize(static_cast<std::size_t>(n) + 1);
       break;
     }
@@ -73,24 +57,21 @@ void FillCharSetTable(FontContext& ctx) {
     set.GlyphOffset = reader.GlyphOffset(rec);
     set.First = reader.First(rec);
     set.Last = reader.Last(rec);
-    auto& cells = fs.Rows[static_cast<std::size_t>(r - 1)];
-    cells[0] = Format("%02lld", set.Width);
-    cells[1] = CharSetName(set.Base);
   }
-  fs.Selected = std::clamp(fs.Selected, 1, std::max(1, n));
-  fs.TopRow = std::clamp(fs.TopRow, 1, std::max(1, n));
+  t.SetRow = std::clamp(t.SetRow, 1, std::max(1, n));
+  t.SetTop.Row = std::clamp(t.SetTop.Row, 1, std::max(1, n));
+  t.SetTop.Last = SetListTop::Cause::Filled;
 
   ctx.editor.CharLabel = " Chars : ";
-  t.labTop.Caption = FilledTopCaption(t);
 }
 
 void GoToCharSet(FontContext& ctx) {
   if (!ctx.area.FontsFound) {
     return;
   }
-  FontTables& t = ctx.tables;
+  FontListing& t = ctx.listing;
   core::EditorState& ed = ctx.editor;
-  const int r = t.sgFS.Selected;
+  const int r = t.SetRow;
   if (r < 1 || r >= static_cast<int>(t.CharSetList.size())) {
     return;
   }
@@ -100,7 +81,7 @@ void GoToCharSet(FontContext& ctx) {
   }
   ed.PageStart = static_cast<std::int32_t>(set.GlyphOffset);
   const int width = std::clamp(set.Width, kMinCharWidth, kMaxCharWidth);
-  const int height = std::clamp(ctx.area.Font(t.sgFT.Selected).Height, kMinCharHeight, kMaxCharHeight);
+  const int height = std::clamp(ctx.area.Font(t.FontRow).Height, kMinCharHeight, kMaxCharHeight);
   ed.Flags.AcwCalculation = true;
   ed.Flags.HideWidthBytes = true;
   ed.Flags.TrueCharImage = true;
@@ -119,7 +100,7 @@ void GoToCharSet(FontContext& ctx) {
   }
   ed.BlockEnd = static_cast<std::int32_t>(blockEnd);
 
-  t.Codes = ShowCodes(ctx);
+  t.Codes = CurrentCharCodes(ctx);
   if (ed.BlockEnd > ed.BlockStart) {
     ed.CharLabel = " Chars : " + std::to_string(count) + "  (" + Format("%.2llX", count) + ")";
     ed.CharLabelVisible = true;
@@ -130,14 +111,14 @@ void GoToCharSet(FontContext& ctx) {
 
 void TopRowAfterRefill(FontContext& ctx, int topRow) {
   ScrollCharSetTable(ctx, topRow);
-  ctx.tables.labTop.Caption = FilledTopCaption(ctx.tables);
+  ctx.listing.SetTop.Last = SetListTop::Cause::Filled;
 }
 
 void ScrollCharSetTable(FontContext& ctx, int topRow) {
-  FontTables& t = ctx.tables;
-  t.sgFS.TopRow = topRow;
-  t.labTop.Caption = ctx.area.FontsFound && MoreRowsThanVisible(t) ? ">" : "  ";
-  t.labTop.Hint = std::to_string(topRow) + " row";
+  SetListTop& top = ctx.listing.SetTop;
+  top.Row = topRow;
+  top.Last = SetListTop::Cause::Scrolled;
+  top.ScrolledTo = topRow;
 }
 
 } // namespace karvel::fonts

@@ -5,7 +5,7 @@ namespace karvel::fonts {
 LoadOutcome LoadComparedImage(const std::string& path, const firmware::AnalysisContext& context,
                               ComparedImage& image) {
   firmware::ProgressBar bar;
-  return LoadImage(path, image.Editor, image.Document, image.Analysis, context, bar, {}, &image.Tables);
+  return LoadImage(path, image.Editor, image.Document, image.Analysis, context, bar, {}, &image.Listing);
 }
 
 } // namespace karvel::fonts

@@ -1,13 +1,13 @@
 #pragma once
 // A second image opened beside the one being edited, to compare fonts with and to port
 // glyphs from: read and analysed as Open analyses, into state of its own, so that the
-// session's editor, document and tables stay as they are.
+// session's editor, document and listing stay as they are.
 
 #include "core/Document.h"
 #include "core/EditorState.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 #include "fonts/ImageLoad.h"
 
 #include <string>
@@ -18,7 +18,7 @@ struct ComparedImage {
   core::EditorState Editor;
   core::Document Document;
   firmware::Analysis Analysis;
-  FontTables Tables;
+  FontListing Listing;
 
   const core::Image& Image() const { return Document.Content(); }
 };

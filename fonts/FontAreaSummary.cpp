@@ -2,19 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace karvel::fonts {
 namespace {
 
 constexpr std::int64_t kUncoveredLimit = 8192;
-
-// Offsets are 32-bit quantities; a negative one shows as its 32-bit two's complement.
-std::string Hex13(std::int64_t value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%13.6X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
-  return text;
-}
 
 // The index range [lo, hi] of the records first + i * d, i in [0, count), that start inside
 // the image; empty (lo > hi) when none does. Records outside read as absent bytes and
@@ -32,16 +24,9 @@ std::int64_t KilobytesHalfEven(std::int64_t bytes) {
   return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(bytes) / 1024.0));
 }
 
-std::string FontAreaText(std::int64_t start, std::int64_t lastByte, std::int64_t kilobytes) {
-  char size[32];
-  std::snprintf(size, sizeof size, "%7lld", static_cast<long long>(kilobytes));
-  return "Start  :  " + Hex13(start) + "\r\nEnd   :  " + Hex13(lastByte) + "\r\n\r\nFonts size:  " + size +
-         " k";
-}
-
-void ShowFontAreaSummary(FontContext& ctx) {
+void SummarizeFontArea(FontContext& ctx) {
   const firmware::FontArea& area = ctx.area;
-  FontTables& t = ctx.tables;
+  FontListing& t = ctx.listing;
   const RangeReader reader = ctx.Reader();
   const int n = std::min(area.FontCount, firmware::kMaxFonts);
   if (n < 1) {
@@ -91,22 +76,23 @@ void ShowFontAreaSummary(FontContext& ctx) {
   }
 
   const std::int64_t span = end - start;
-  t.lblIndic = " ";
+  bool uncovered = false;
   if (span < total) {
     total = span;
   } else if (span - total > kUncoveredLimit) {
-    t.lblIndic = "!";
+    uncovered = true;
   }
-  const std::int64_t kilobytes = KilobytesHalfEven(total);
-  t.Figures = {start, end, total, kilobytes};
-  t.labFArea = FontAreaText(start, end - 1, kilobytes);
   int characterFonts = 0;
   for (int k = 1; k <= n; ++k) {
     characterFonts += t.Kind(k) == 'C' ? 1 : 0;
   }
-  char row[64];
-  std::snprintf(row, sizeof row, "%d  Fonts   ( %d char. )", n, characterFonts);
-  t.fontrow = row;
+  t.Figures = FontAreaFigures{.Start = start,
+                              .End = end,
+                              .Total = total,
+                              .Kilobytes = KilobytesHalfEven(total),
+                              .FontCount = n,
+                              .CharacterFonts = characterFonts,
+                              .LargelyUncovered = uncovered};
 }
 
 } // namespace karvel::fonts

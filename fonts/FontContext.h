@@ -1,13 +1,13 @@
 #pragma once
-// What the font and character-set tables work on: the editor (format, markers, font
-// buttons), the image they read (never write), the discovered font area, the tables
-// themselves, the platform family and the window's format operation.
+// What the font listing works on: the editor (format, markers, font buttons), the image it
+// reads (never writes), the discovered font area, the listing itself, the platform family and the window's
+// format operation.
 
 #include "core/EditorState.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/DatabaseState.h"
 #include "firmware/FontArea.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 #include "fonts/RangeReader.h"
 
 #include <string>
@@ -18,11 +18,11 @@ struct FontContext {
   core::EditorState& editor;
   const core::Image& image;
   firmware::FontArea& area;
-  FontTables& tables;
+  FontListing& listing;
   std::string platformFamily{};
   // The program folder and F16 option, for the database reads of the script buttons.
   firmware::AnalysisContext analysis{};
-  // What the script buttons need beyond the tables: the phone model (an "SLI" model keeps
+  // What the script buttons need beyond the listing: the phone model (an "SLI" model keeps
   // its first font off the buttons) and the labels over the two button columns, which are
   // left alone when db is null.
   std::string phoneModel{};

@@ -58,7 +58,7 @@ std::vector<ExportItem> ExportItems(const FontContext& ctx, char kind, std::int3
   for (int k = 1; k <= ctx.area.FontCount && k <= firmware::kMaxFonts; ++k) {
     const firmware::FontRecord& font = ctx.area.Font(k);
     // A font without a valid set-map pointer has no known blocks.
-    if (ctx.tables.Kind(k) != kind || font.SetsOffset == 0) {
+    if (ctx.listing.Kind(k) != kind || font.SetsOffset == 0) {
       continue;
     }
     const int e = ptr.ByteAt(font.SetsOffset + block);
@@ -74,7 +74,7 @@ std::vector<ExportItem> ExportItems(const FontContext& ctx, char kind, std::int3
     const int w = reader.WidthBytes(r);
     const int h = font.Height;
     ExportItem item;
-    item.FileName = FontFileName(8 * w, h, ctx.tables.FontName(k), count);
+    item.FileName = FontFileName(8 * w, h, ctx.listing.FontName(k), count);
     item.Offset = reader.GlyphOffset(r);
     item.Size = (static_cast<std::int64_t>(w) * h + 1) * count;
     items.push_back(std::move(item));
@@ -92,11 +92,11 @@ SaveFontStep PlanFontExport(const FontContext& ctx) {
     step.Text = kUndefinedCount;
     return step;
   }
-  const FontTables& t = ctx.tables;
+  const FontListing& t = ctx.listing;
   ExportRequest& request = step.Request;
-  request.Kind = t.Kind(t.sgFT.Selected);
+  request.Kind = t.Kind(t.FontRow);
   request.Base = static_cast<std::uint16_t>(t.SelectedSet().Base);
-  request.SetName = t.sgFS.Cell(1, t.sgFS.Selected);
+  request.SetName = t.SetName(t.SetRow);
   request.Folder = ExportFolderPath(ctx.editor.AppDir.Fonts,
                                     ExportFolderName(request.Kind, request.Base, request.SetName));
   step.action = SaveFontStep::Action::Confirm;

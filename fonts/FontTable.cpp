@@ -1,7 +1,6 @@
 #include "fonts/FontTable.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace karvel::fonts {
 namespace {
@@ -56,12 +55,6 @@ std::string CharacterFontName(int h, int p1, int p2, bool& seen15) {
   return "Size " + std::to_string(h);
 }
 
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
 } // namespace
 
 std::vector<std::string> FontNames(const std::vector<FontHeightKind>& fonts) {
@@ -85,50 +78,32 @@ std::vector<std::string> FontNames(const std::vector<FontHeightKind>& fonts) {
   return names;
 }
 
-void ResetFontTables(FontTables& tables) {
-  GridState& ft = tables.sgFT;
-  ft.Headers = {" H.", " Font size/style", "T"};
-  ft.ColumnWidths = {26, 122, 18};
-  ft.Width = 189;
-  ft.RowHeight = 16;
-  ft.Rows.assign(15, {" ", " ", " "});
-  ft.Selected = 1;
-  ft.TopRow = 1;
-  tables.FontKind.fill(' ');
-
-  GridState& fs = tables.sgFS;
-  fs.Headers = {" W.", " Char. set", "base"};
-  fs.ColumnWidths = {26, 120, 30};
-  fs.Width = 199;
-  fs.RowHeight = 16;
-  fs.Rows.assign(20, {" ", " ", " "});
-  fs.Selected = 1;
-  fs.TopRow = 1;
-  tables.CharSetList.assign(21, CharSetRecord{});
-
-  tables.labFtR = {" ", " "};
-  tables.labFsR.Caption = "     ";
-  tables.labTop = {" ", " "};
+void ResetFontListing(FontListing& listing) {
+  listing.Fonts.assign(15, FontEntry{});
+  listing.FontRow = 1;
+  listing.FontTopRow = 1;
+  listing.CharSetList.assign(21, CharSetRecord{});
+  listing.SetsRead = false;
+  listing.SetsCounted = 0;
+  listing.SetRow = 1;
+  listing.SetTop = SetListTop{};
 }
 
-void SetFontTableRows(const firmware::FontArea& area, FontTables& tables) {
-  tables.sgFT.SetRowCount(area.FontsFound ? area.FontCount + 1 : 8);
+void SizeFontList(const firmware::FontArea& area, FontListing& listing) {
+  listing.Fonts.resize(area.FontsFound ? static_cast<std::size_t>(area.FontCount) : 7);
 }
 
-void FillFontTable(FontContext& ctx) {
-  FontTables& t = ctx.tables;
+void ListFonts(FontContext& ctx) {
+  FontListing& t = ctx.listing;
   firmware::FontArea& area = ctx.area;
   const RangeReader reader = ctx.Reader();
   const int n = std::min(area.FontCount, firmware::kMaxFonts);
   const int d = area.RangeRecordSize;
-  t.sgFT.SetRowCount(n + 1);
-  t.labFtR = {"  ", std::to_string(n) + " rows"};
+  t.Fonts.resize(static_cast<std::size_t>(std::max(n, 0)));
 
   std::vector<FontHeightKind> kinds;
   for (int k = 1; k <= n; ++k) {
     firmware::FontRecord& font = area.FontList[static_cast<std::size_t>(k)];
-    auto& row = t.sgFT.Rows[static_cast<std::size_t>(k - 1)];
-    row[0] = TwoDigits(font.Height);
     if (k < n) {
       const std::int64_t gap = static_cast<std::int64_t>(area.Font(k + 1).RangesOffset) - font.RangesOffset;
       font.RangeCount = static_cast<std::int32_t>(gap / d);
@@ -138,13 +113,12 @@ void FillFontTable(FontContext& ctx) {
     const int sets = reader.CountSets(font.SetsOffset);
     const char kind =
         sets > 3 || reader.Ptr().ByteAt(static_cast<std::int64_t>(font.RangesOffset) + 2) >= 81 ? 'C' : 'N';
-    t.FontKind[static_cast<std::size_t>(k)] = kind;
-    row[2] = std::string(1, kind);
     kinds.push_back({font.Height, kind});
   }
   const std::vector<std::string> names = FontNames(kinds);
   for (int k = 1; k <= n; ++k) {
-    t.sgFT.Rows[static_cast<std::size_t>(k - 1)][1] = names[static_cast<std::size_t>(k - 1)];
+    const auto i = static_cast<std::size_t>(k - 1);
+    t.Fonts[i] = FontEntry{kinds[i].Height, names[i], kinds[i].Kind};
   }
 }
 

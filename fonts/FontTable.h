@@ -1,9 +1,9 @@
 #pragma once
-// The font size/style table sgFT: one row per discovered font with its height, a name such
-// as "Bold Normal" or "Large Numbers" and its kind, and the reset of both tables.
+// The list of discovered fonts: one entry per font with its height, a name such as
+// "Bold Normal" or "Large Numbers" and its kind, and the reset of the whole listing.
 
 #include "fonts/FontContext.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 
 #include <string>
 #include <vector>
@@ -20,12 +20,12 @@ struct FontHeightKind {
 std::vector<std::string> FontNames(const std::vector<FontHeightKind>& fonts);
 
 // Changes
-// Empties both tables and their labels.
-void ResetFontTables(FontTables& tables);
-// The row count discovery gives sgFT once it read the font table: the fonts plus the
-// header, or seven blank rows when no record was valid.
-void SetFontTableRows(const firmware::FontArea& area, FontTables& tables);
-// Fills sgFT, RangeCount and FontKind from the discovered fonts.
-void FillFontTable(FontContext& ctx);
+// Fifteen unread fonts and twenty blank sets, the first of each selected.
+void ResetFontListing(FontListing& listing);
+// The entries discovery gives the list once it read the font table: one per font, or seven
+// unread ones when no record was valid. Entries already read stay.
+void SizeFontList(const firmware::FontArea& area, FontListing& listing);
+// Reads height, name and kind of every discovered font, and each font's RangeCount.
+void ListFonts(FontContext& ctx);
 
 } // namespace karvel::fonts

@@ -9,7 +9,7 @@ bool GoToGlyph(FontContext& ctx, int fontRow, int setRow, std::int64_t glyphOffs
   if (!ctx.area.FontsFound) {
     return false;
   }
-  if (ctx.tables.sgFT.Selected != fontRow && !SelectFontRow(ctx, fontRow)) {
+  if (ctx.listing.FontRow != fontRow && !SelectFontRow(ctx, fontRow)) {
     return false;
   }
   // A click, not a selection: the set is gone to even when its row is already selected.

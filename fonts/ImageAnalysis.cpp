@@ -3,9 +3,8 @@
 #include "firmware/CompanionFiles.h"
 #include "firmware/IdentifyFirmware.h"
 #include "firmware/InfoLabel.h"
-#include "fonts/CharCodes.h"
+#include "fonts/DiscoveredFonts.h"
 #include "fonts/FontTable.h"
-#include "fonts/FontViews.h"
 
 namespace karvel::fonts {
 namespace {
@@ -27,27 +26,37 @@ void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
 }
 
 FontContext FontsOf(core::EditorState& editor, const core::Image& image, Analysis& analysis,
-                    FontTables& tables, const AnalysisContext& context) {
+                    FontListing& tables, const AnalysisContext& context) {
   return FontContext{
       editor,      image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
       &analysis.Db};
 }
 
 // Font area discovery of the identified image; true when it found the font table.
-bool FindFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis, FontTables& tables,
+bool FindFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis, FontListing& tables,
                const AnalysisContext& context) {
   FontContext ctx = FontsOf(editor, image, analysis, tables, context);
-  return DiscoverFonts(ctx, analysis.Id.BaseShift, analysis.Id.LbNfo.Background);
+  switch (DiscoverFonts(ctx, analysis.Id.BaseShift)) {
+  case firmware::DiscoveryOutcome::FontsFound:
+    analysis.Id.LbNfo.Finding = firmware::InfoFinding::FontsFound;
+    return true;
+  case firmware::DiscoveryOutcome::NoValidRecord:
+    analysis.Id.LbNfo.Finding = firmware::InfoFinding::None;
+    return false;
+  case firmware::DiscoveryOutcome::NoFontTable:
+    break;
+  }
+  return false;
 }
 
 // The buttons make way for the discovered fonts, which the tables then list.
 void ShowDiscoveredFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis,
-                         FontTables& tables, const AnalysisContext& context) {
+                         FontListing& tables, const AnalysisContext& context) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     editor.FontButtons[static_cast<std::size_t>(k)].Caption = "-";
   }
   FontContext ctx = FontsOf(editor, image, analysis, tables, context);
-  RefreshFontViews(ctx, analysis.Db.LangCode);
+  ListDiscoveredFonts(ctx, analysis.Db.LangCode);
   firmware::UpdateScriptButtons(analysis);
 }
 
@@ -78,11 +87,11 @@ RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const
 } // namespace
 
 RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, Analysis& analysis,
-                          const AnalysisContext& context, FontTables* tablesOrNull) {
-  FontTables scratch;
-  FontTables& tables = tablesOrNull != nullptr ? *tablesOrNull : scratch;
-  ResetFontTables(tables);
-  tables.Codes = ClearCodes();
+                          const AnalysisContext& context, FontListing* tablesOrNull) {
+  FontListing scratch;
+  FontListing& tables = tablesOrNull != nullptr ? *tablesOrNull : scratch;
+  ResetFontListing(tables);
+  tables.Codes.reset();
   ResetForNewImage(editor, analysis);
   firmware::IdentifyFirmware(image, analysis.Id);
   if (editor.ImageSize < firmware::kSmallestIdentifiedSize) {

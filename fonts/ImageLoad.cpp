@@ -11,7 +11,7 @@ namespace karvel::fonts {
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
                       firmware::Analysis& analysis, const firmware::AnalysisContext& context,
                       firmware::ProgressBar& bar, const firmware::ProgressReport& report,
-                      FontTables* tables) {
+                      FontListing* tables) {
   LoadOutcome outcome;
   firmware::ImageReadResult read = firmware::ReadImageFile(path, bar, report);
   if (!read.ok) {

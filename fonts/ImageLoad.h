@@ -8,7 +8,7 @@
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
 #include "firmware/ImageFile.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 
 #include <string>
 
@@ -27,6 +27,6 @@ struct LoadOutcome {
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
                       firmware::Analysis& analysis, const firmware::AnalysisContext& context,
                       firmware::ProgressBar& bar, const firmware::ProgressReport& report = {},
-                      FontTables* tables = nullptr);
+                      FontListing* tables = nullptr);
 
 } // namespace karvel::fonts

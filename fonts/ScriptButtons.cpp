@@ -60,7 +60,7 @@ void AssignColumn(FontContext& ctx, std::int32_t base, int c0, char kind, bool s
   const std::int64_t block = static_cast<std::uint16_t>(base) / kBlockSize;
   int slot = 1;
   for (int k = 1; k <= ctx.area.FontCount && k <= firmware::kMaxFonts; ++k) {
-    if (ctx.tables.Kind(k) != kind) {
+    if (ctx.listing.Kind(k) != kind) {
       continue;
     }
     if (slot > 6) {
@@ -81,7 +81,7 @@ void AssignColumn(FontContext& ctx, std::int32_t base, int c0, char kind, bool s
     const std::int64_t r = font.RangesOffset + static_cast<std::int64_t>(e) * d;
     core::FontButton& button = buttons[static_cast<std::size_t>(c0 + slot)];
     button.FontOffset = static_cast<std::int32_t>(reader.GlyphOffset(r));
-    const std::string& name = ctx.tables.FontName(k);
+    const std::string& name = ctx.listing.FontName(k);
     button.Caption = CaptionOf(name);
     button.FormatWidth = static_cast<std::uint8_t>(8 * reader.WidthBytes(r));
     button.FormatHeight = static_cast<std::uint8_t>(font.Height);
@@ -126,8 +126,8 @@ void FollowSelectedSet(FontContext& ctx) {
   if (!ctx.area.FontsFound) {
     return;
   }
-  const std::int32_t b = ctx.tables.SelectedSet().Base;
-  if (ctx.tables.Kind(ctx.tables.sgFT.Selected) == 'N') {
+  const std::int32_t b = ctx.listing.SelectedSet().Base;
+  if (ctx.listing.Kind(ctx.listing.FontRow) == 'N') {
     if (b != 0x80) {
       AssignNumberFonts(ctx, b);
     }

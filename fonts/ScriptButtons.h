@@ -21,7 +21,7 @@ std::string ScriptCode(std::int32_t base);
 void AssignScriptFonts(FontContext& ctx, std::int32_t base);
 // Fills the left column with the numbers fonts holding the block at base.
 void AssignNumberFonts(FontContext& ctx, std::int32_t base);
-// The right mouse button on sgFS: the buttons follow the selected set, which stays selected.
+// The right mouse button on the set table: the buttons follow the selected set, which stays selected.
 void FollowSelectedSet(FontContext& ctx);
 
 } // namespace karvel::fonts

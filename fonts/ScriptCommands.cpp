@@ -3,7 +3,7 @@
 #include "core/Navigation.h"
 #include "firmware/CompanionFiles.h"
 #include "fonts/CharSetTable.h"
-#include "fonts/FontViews.h"
+#include "fonts/DiscoveredFonts.h"
 #include "fonts/ScriptButtons.h"
 #include "fonts/TableSelection.h"
 
@@ -26,8 +26,8 @@ FontContext WithAnalysis(const FontContext& ctx, Analysis& analysis) {
 }
 
 void SelectSetWithBase(FontContext& ctx, std::int32_t base) {
-  const auto& sets = ctx.tables.CharSetList;
-  for (int r = 1; r < static_cast<int>(sets.size()) && r <= ctx.tables.sgFS.DataRows(); ++r) {
+  const auto& sets = ctx.listing.CharSetList;
+  for (int r = 1; r < static_cast<int>(sets.size()) && r <= ctx.listing.SetRows(); ++r) {
     if (sets[static_cast<std::size_t>(r)].Base == base) {
       SelectSetRow(ctx, r);
       return;
@@ -103,8 +103,8 @@ RecordResult SwitchToNumbers(FontContext& ctx, Analysis& analysis) {
     return SwitchPack(ctx, analysis, "num", true);
   }
   FontContext c = WithAnalysis(ctx, analysis);
-  for (int k = 1; k <= c.tables.sgFT.DataRows(); ++k) {
-    if (c.tables.Kind(k) == 'N' && c.area.Font(k).Height == kNumbersFontHeight) {
+  for (int k = 1; k <= c.listing.FontRows(); ++k) {
+    if (c.listing.Kind(k) == 'N' && c.area.Font(k).Height == kNumbersFontHeight) {
       SelectFontRow(c, k);
       break;
     }

@@ -14,15 +14,15 @@ void PlainFontStep(core::EditorState& editor) {
   }
 }
 
-bool ValidRow(const GridState& grid, int row) {
-  return row >= 1 && row <= grid.DataRows();
+bool ValidRow(int rows, int row) {
+  return row >= 1 && row <= rows;
 }
 
 } // namespace
 
 void ShowFontSets(FontContext& ctx) {
   PlainFontStep(ctx.editor);
-  FillCharSetTable(ctx);
+  ListFontSets(ctx);
 }
 
 void ShowFontSetsAndGo(FontContext& ctx) {
@@ -36,46 +36,46 @@ void GoToSelectedSet(FontContext& ctx) {
 }
 
 bool ChooseFontRow(FontContext& ctx, int row) {
-  if (!ValidRow(ctx.tables.sgFT, row)) {
+  if (!ValidRow(ctx.listing.FontRows(), row)) {
     return false;
   }
-  ctx.tables.sgFT.Selected = row;
+  ctx.listing.FontRow = row;
   ShowFontSets(ctx);
   return true;
 }
 
 bool ChooseSetRow(FontContext& ctx, int row) {
-  if (!ValidRow(ctx.tables.sgFS, row)) {
+  if (!ValidRow(ctx.listing.SetRows(), row)) {
     return false;
   }
-  ctx.tables.sgFS.Selected = row;
+  ctx.listing.SetRow = row;
   GoToSelectedSet(ctx);
   return true;
 }
 
 bool ChooseFontRowAndGo(FontContext& ctx, int row) {
-  if (!ValidRow(ctx.tables.sgFT, row)) {
+  if (!ValidRow(ctx.listing.FontRows(), row)) {
     return false;
   }
-  ctx.tables.sgFT.Selected = row;
+  ctx.listing.FontRow = row;
   ShowFontSetsAndGo(ctx);
   return true;
 }
 
 bool SelectFontRow(FontContext& ctx, int row) {
-  if (!ValidRow(ctx.tables.sgFT, row) || row == ctx.tables.sgFT.Selected) {
+  if (!ValidRow(ctx.listing.FontRows(), row) || row == ctx.listing.FontRow) {
     return false;
   }
-  ctx.tables.sgFT.Selected = row;
+  ctx.listing.FontRow = row;
   ShowFontSets(ctx);
   return true;
 }
 
 bool SelectSetRow(FontContext& ctx, int row) {
-  if (!ValidRow(ctx.tables.sgFS, row) || row == ctx.tables.sgFS.Selected) {
+  if (!ValidRow(ctx.listing.SetRows(), row) || row == ctx.listing.SetRow) {
     return false;
   }
-  ctx.tables.sgFS.Selected = row;
+  ctx.listing.SetRow = row;
   GoToSelectedSet(ctx);
   return true;
 }
@@ -87,7 +87,7 @@ void SelectDefaultFont(FontContext& ctx) {
   } else if (const int h = ctx.area.Font(1).Height; h == 29 || h == 8) {
     row = 3;
   }
-  SelectFontRow(ctx, std::min(row, std::max(1, ctx.tables.sgFT.DataRows())));
+  SelectFontRow(ctx, std::min(row, std::max(1, ctx.listing.FontRows())));
 }
 
 } // namespace karvel::fonts

@@ -276,26 +276,28 @@ const std::string& AppDir() {
   return dir;
 }
 
-void Consume(const fonts::CodeLabels& labels) {
-  volatile std::size_t sink = labels.Ucodechar.size() + labels.lgchar1.size() + labels.CharNO.size();
-  (void)sink;
+void Consume(const std::optional<fonts::CharCodes>& codes) {
+  if (codes) {
+    volatile std::int64_t sink = codes->Position + codes->LeadByte + codes->TrailByte + codes->UnicodeLow;
+    (void)sink;
+  }
 }
 
-// The set selected in sgFS, as the editor shows it: its first glyph and the code labels of
-// a few characters of the set.
+// The selected set, as the editor shows it: its first glyph and the codes of a few
+// characters of the set.
 void VisitSet(fonts::FontContext& ctx, std::uint8_t codeSeed) {
   core::EditorState& ed = ctx.editor;
   core::ReadCharImage(ed, ctx.image);
   const std::int32_t start = ed.PageStart;
   for (int k : {0, 1, codeSeed % 128, 127, 128}) {
     ed.CurOffset = static_cast<std::int32_t>(start + static_cast<std::int64_t>(k) * ed.CharSize());
-    Consume(fonts::ShowCodes(ctx));
+    Consume(fonts::CurrentCharCodes(ctx));
     core::ReadCharImage(ed, ctx.image);
   }
   const fonts::RangeReader reader = ctx.Reader();
   fonts::CodeInput in;
-  in.Set = ctx.tables.SelectedSet();
-  in.SetFirstCode = ctx.tables.SetFirstCode;
+  in.Set = ctx.listing.SelectedSet();
+  in.SetFirstCode = ctx.listing.SetFirstCode;
   in.CurOffset = ed.CurOffset;
   in.BlockStart = ed.BlockStart;
   in.CharSize = ed.CharSize();
@@ -401,7 +403,7 @@ void Run(FuzzInput& in) {
   firmware::AnalysisContext context;
   context.AppDir = AppDir();
   context.Flash16Fix = (options & 8) != 0;
-  fonts::FontTables tables;
+  fonts::FontListing tables;
   (void)fonts::AnalyzeImage(editor, image, analysis, context, &tables);
 
   fonts::FontContext ctx{
@@ -409,9 +411,9 @@ void Run(FuzzInput& in) {
       &analysis.Db};
   const auto codeSeed = static_cast<std::uint8_t>(options >> 4 | (options & 0xF0) >> 1);
   constexpr int kSetRowsVisited = 40;
-  for (int row = 1; row <= tables.sgFT.DataRows(); ++row) {
+  for (int row = 1; row <= tables.FontRows(); ++row) {
     fonts::ChooseFontRow(ctx, row);
-    const int sets = tables.sgFS.DataRows();
+    const int sets = tables.SetRows();
     for (int s = 1; s <= sets; ++s) {
       if (s > kSetRowsVisited && s != sets) {
         continue;
@@ -432,7 +434,7 @@ void Run(FuzzInput& in) {
     fonts::AssignScriptFonts(ctx, script);
     fonts::AssignNumberFonts(ctx, script);
   }
-  fonts::ShowFontAreaSummary(ctx);
+  fonts::SummarizeFontArea(ctx);
   core::ReadCharImage(editor, image);
   CompareWithDamaged(IntactReference(index), image, analysis.Area, codeSeed);
 }

@@ -3,7 +3,6 @@
 #include "core/AddressEntry.h"
 #include "files/BlockMarkers.h"
 #include "ui/BlockBar.h"
-#include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 #include "ui/MainWindowActions.h"
 #include "ui/UserDialogs.h"
@@ -77,7 +76,7 @@ void BlockBarController::EnterMarker(QLineEdit* field) {
 }
 
 void BlockBarController::MarkersMoved() {
-  CodesGroup::ClearCodes(session_);
+  session_.ForgetCharCodes();
   session_.RedrawAll();
 }
 

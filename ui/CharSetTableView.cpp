@@ -5,6 +5,7 @@
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
 #include "ui/TableGrid.h"
+#include "views/FontTableRows.h"
 
 #include <QLabel>
 
@@ -31,16 +32,18 @@ CharSetTableView::CharSetTableView(EditorSession& session, QWidget* bottomRow)
 }
 
 void CharSetTableView::Show() {
-  sgFS_->Show(session_.Tables().sgFS);
+  sgFS_->Show(views::CharSetGrid(session_.Listing()));
   ShowLabels();
 }
 
 void CharSetTableView::ShowLabels() {
-  const fonts::FontTables& tables = session_.Tables();
-  labTop_->setText(ModelText(tables.labTop.Caption));
-  labTop_->setToolTip(ModelText(tables.labTop.Hint));
-  labFsR_->setText(ModelText(tables.labFsR.Caption));
-  labFsR_->setToolTip(QString::fromStdString(tables.labFsR.Hint));
+  const fonts::FontListing& listing = session_.Listing();
+  const views::LabelText top = views::SetTopLabel(listing, session_.Analysis().Area.FontsFound);
+  labTop_->setText(ModelText(top.Caption));
+  labTop_->setToolTip(ModelText(top.Hint));
+  const views::LabelText count = views::SetCountLabel(listing);
+  labFsR_->setText(ModelText(count.Caption));
+  labFsR_->setToolTip(QString::fromStdString(count.Hint));
 }
 
 void CharSetTableView::RowClicked(int row) {

@@ -1,8 +1,7 @@
 #include "ui/CodesGroup.h"
 
-#include "fonts/CharCodes.h"
-#include "fonts/FontContext.h"
 #include "ui/EditorSession.h"
+#include "views/CodeLabels.h"
 
 #include <QLabel>
 
@@ -54,20 +53,8 @@ QString CodesGroup::Ucodechar() const {
   return ucodechar_->text();
 }
 
-void CodesGroup::ClearCodes(EditorSession& session) {
-  session.Tables().Codes = fonts::ClearCodes();
-}
-
-void CodesGroup::ShowCodes(EditorSession& session) {
-  fonts::FontContext context{.editor = session.State(),
-                             .image = session.Image(),
-                             .area = session.Analysis().Area,
-                             .tables = session.Tables()};
-  session.Tables().Codes = fonts::ShowCodes(context);
-}
-
 void CodesGroup::Redraw() {
-  const fonts::CodeLabels& codes = session_.Tables().Codes;
+  const views::CodeLabels codes = views::CodeLabelsOf(session_.Listing().Codes);
   charNo_->setText(QString::fromStdString(codes.CharNO));
   lgchar1_->setText(QString::fromStdString(codes.lgchar1));
   lgchar2_->setText(QString::fromStdString(codes.lgchar2));

@@ -1,7 +1,7 @@
 #pragma once
 // The group "Codes": position, lead-byte code and Unicode value of the current character,
-// as the selected character set gives them. The labels show what the session's tables hold;
-// the step commands, map clicks and font buttons refresh them, other moves leave them.
+// as the selected character set gives them. The labels show the codes the session's listing
+// holds; the step commands, map clicks and font buttons read them anew, other moves leave them.
 
 #include <QGroupBox>
 
@@ -23,10 +23,6 @@ public:
   QString CharNO() const;
   QString Lgp() const;
   QString Ucodechar() const;
-
-  // Changes of the code labels; the group shows them at the next redraw.
-  static void ClearCodes(EditorSession& session);
-  static void ShowCodes(EditorSession& session);
 
 private:
   void Redraw();

@@ -3,6 +3,7 @@
 #include "core/GlyphCodec.h"
 #include "core/SessionReset.h"
 #include "files/FileCommands.h"
+#include "fonts/CharCodes.h"
 
 namespace karvel::ui {
 
@@ -122,11 +123,19 @@ firmware::AnalysisContext EditorSession::MakeAnalysisContext() const {
   return firmware::AnalysisContext{state_.AppDir, settings_.F16};
 }
 
+void EditorSession::ReadCurrentCharCodes() {
+  listing_.Codes = fonts::CurrentCharCodes(MakeFontContext());
+}
+
+void EditorSession::ForgetCharCodes() {
+  listing_.Codes.reset();
+}
+
 fonts::FontContext EditorSession::MakeFontContext() {
   return fonts::FontContext{state_,
                             document_.Content(),
                             analysis_.Area,
-                            tables_,
+                            listing_,
                             analysis_.Id.PlatformFamily,
                             MakeAnalysisContext(),
                             analysis_.Id.PhoneModel,

@@ -17,7 +17,7 @@
 #include "firmware/AnalysisContext.h"
 #include "firmware/ImageFile.h"
 #include "fonts/FontContext.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 
 #include <QObject>
 
@@ -36,8 +36,9 @@ public:
   core::EditorState& State() { return state_; }
   firmware::Analysis& Analysis() { return analysis_; }
   core::Settings& Settings() { return settings_; }
-  // The font and character-set tables with the code labels they drive.
-  fonts::FontTables& Tables() { return tables_; }
+  // The discovered fonts, the sets of the selected one, the selection and the codes of the
+  // current character, which the tables and the group "Codes" show.
+  fonts::FontListing& Listing() { return listing_; }
   const core::EditorState& State() const { return state_; }
   // The image and its history. Regions read it; they change it only through Apply, and New
   // and Open replace it through ReplaceImage.
@@ -62,7 +63,7 @@ public:
 
   // What the analysis needs from the session: program folder and F16 option.
   firmware::AnalysisContext MakeAnalysisContext() const;
-  // The font tables' view of the session; valid while the session lives.
+  // The font listing's view of the session; valid while the session lives.
   fonts::FontContext MakeFontContext();
 
   // Changes
@@ -77,6 +78,11 @@ public:
   void EndStroke();
   void Undo();
   void Redo();
+  // Reads the codes of the current character into the listing, or none where the selected
+  // set does not hold it; other moves leave the codes as they were.
+  void ReadCurrentCharCodes();
+  // Forgets the codes: the group "Codes" shows blank labels.
+  void ForgetCharCodes();
   // The image was written to the file at path: it is saved there and named after it.
   void Saved(const std::string& path);
   // New and Open: replace puts another image with an empty history in place of the old one.
@@ -119,7 +125,7 @@ private:
   core::Document document_;
   firmware::Analysis analysis_;
   core::Settings settings_;
-  fonts::FontTables tables_;
+  fonts::FontListing listing_;
   firmware::SaveDialogPreset saveDialog_;
   files::ImageBackup backup_;
   files::OpenedImage opened_;

@@ -3,7 +3,7 @@
 #include "core/EditSteps.h"
 #include "files/Edits.h"
 #include "files/FileCommands.h"
-#include "firmware/FileDialogs.h"
+#include "ui/FileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
 #include "ui/OpenCommands.h"
@@ -17,10 +17,9 @@ namespace karvel::ui {
 namespace {
 
 // "*", not "*.*": on Linux many files have no extension, and "*.*" would hide them.
-constexpr firmware::FileDialogSpec kMergeDialog{"Merge file",
-                                                "binary and flash files|*.bin;*.fls|all files|*", "bin"};
+constexpr FileDialogSpec kMergeDialog{"Merge file", "binary and flash files|*.bin;*.fls|all files|*", "bin"};
 
-FileDialogRequest RequestFor(const firmware::FileDialogSpec& spec) {
+FileDialogRequest RequestFor(const FileDialogSpec& spec) {
   FileDialogRequest request;
   request.Title = spec.Title;
   request.Filter = spec.Filter;
@@ -41,7 +40,7 @@ FileMenuController::FileMenuController(MainWindow& window, UserDialogs& dialogs)
 
 FileDialogRequest FileMenuController::SaveDialogRequest() const {
   const firmware::SaveDialogPreset& preset = window_.Session().SaveDialog();
-  FileDialogRequest request = RequestFor(firmware::kSaveImageDialog);
+  FileDialogRequest request = RequestFor(kSaveImageDialog);
   request.Directory = QString::fromStdString(preset.InitialDir);
   request.FileName = preset.FileName.empty() ? QString("blank.bin") : QString::fromStdString(preset.FileName);
   request.FilterIndex = preset.FilterIndex;

@@ -2,6 +2,7 @@
 
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
+#include "views/FontAreaLabels.h"
 
 #include <QLabel>
 
@@ -34,11 +35,11 @@ FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
 }
 
 void FontAreaGroup::Show() {
-  const fonts::FontTables& tables = session_.Tables();
+  const views::FontAreaLabels labels = views::FontAreaLabelsOf(session_.Listing().Figures);
   // The summary's lines end in CR LF; Qt breaks lines at LF alone.
-  labFArea_->setText(ModelText(tables.labFArea));
-  fontrow_->setText(ModelText(tables.fontrow));
-  lblIndic_->setText(QString::fromStdString(tables.lblIndic));
+  labFArea_->setText(ModelText(labels.labFArea));
+  fontrow_->setText(ModelText(labels.fontrow));
+  lblIndic_->setText(QString::fromStdString(labels.lblIndic));
 }
 
 } // namespace karvel::ui

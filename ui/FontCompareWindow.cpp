@@ -154,17 +154,17 @@ void FontCompareWindow::FillFontChoices() {
   const firmware::FontArea& area = session_.Analysis().Area;
   if (area.FontsFound) {
     for (int row = 1; row <= area.FontCount; ++row) {
-      fontA_->addItem(FontRowText(session_.Tables(), row), row);
+      fontA_->addItem(FontRowText(session_.Listing(), row), row);
     }
   }
   if (other_) {
     for (int row = 1; row <= other_->Analysis.Area.FontCount; ++row) {
-      fontB_->addItem(FontRowText(other_->Tables, row), row);
+      fontB_->addItem(FontRowText(other_->Listing, row), row);
     }
   }
   // At first the font selected in the editor, when there is one.
   const int kept = chosenA.isValid() ? fontA_->findData(chosenA) : -1;
-  const int selected = fontA_->findData(session_.Tables().sgFT.Selected);
+  const int selected = fontA_->findData(session_.Listing().FontRow);
   fontA_->setCurrentIndex(kept >= 0 ? kept : std::max(selected, 0));
   fontB_->setCurrentIndex(std::max(fontB_->findData(chosenB), 0));
   FillSetChoices();
@@ -230,8 +230,8 @@ void FontCompareWindow::Compare() {
     const int a = pair.RowA;
     const int b = pair.RowB;
     const fonts::GlyphDifference& d = Difference(r);
-    const QString font = a == b ? FontRowText(session_.Tables(), a)
-                                : FontRowText(session_.Tables(), a) + " / " + QString::number(b);
+    const QString font = a == b ? FontRowText(session_.Listing(), a)
+                                : FontRowText(session_.Listing(), a) + " / " + QString::number(b);
     list_->setItem(r, 0, new QTableWidgetItem(font));
     list_->setItem(r, 1, new QTableWidgetItem(GlyphCodeText(d.Code)));
     list_->setItem(r, 2, new QTableWidgetItem(GlyphCharacterText(d.Code)));

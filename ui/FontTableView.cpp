@@ -4,6 +4,7 @@
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
 #include "ui/TableGrid.h"
+#include "views/FontTableRows.h"
 
 #include <QLabel>
 
@@ -18,16 +19,17 @@ FontTableView::FontTableView(EditorSession& session, QWidget* bottomRow)
   connect(sgFT_, &TableGrid::rowClicked, this, &FontTableView::RowClicked);
   connect(sgFT_, &TableGrid::rowSelected, this, &FontTableView::RowSelected);
   connect(sgFT_, &TableGrid::rowDoubleClicked, this, &FontTableView::RowDoubleClicked);
-  connect(sgFT_, &TableGrid::topRowChanged, this, [this](int top) { session_.Tables().sgFT.TopRow = top; });
+  connect(sgFT_, &TableGrid::topRowChanged, this, [this](int top) { session_.Listing().FontTopRow = top; });
   connect(&session_, &EditorSession::redrawAll, this, &FontTableView::Show);
   Show();
 }
 
 void FontTableView::Show() {
-  const fonts::FontTables& tables = session_.Tables();
-  sgFT_->Show(tables.sgFT);
-  labFtR_->setText(ModelText(tables.labFtR.Caption));
-  labFtR_->setToolTip(QString::fromStdString(tables.labFtR.Hint));
+  const fonts::FontListing& listing = session_.Listing();
+  sgFT_->Show(views::FontGrid(listing));
+  const views::LabelText rows = views::FontCountLabel(listing);
+  labFtR_->setText(ModelText(rows.Caption));
+  labFtR_->setToolTip(QString::fromStdString(rows.Hint));
 }
 
 void FontTableView::RowClicked(int row) {

@@ -2,7 +2,6 @@
 
 #include "core/EditorHelpers.h"
 #include "core/Navigation.h"
-#include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 #include "ui/PlainText.h"
 
@@ -158,7 +157,7 @@ void FormatPanel::Bt1Click(int tag) {
   // SelectFontPage with the code labels brought up to the new character before the one redraw.
   state.PageStart = font.FontOffset;
   ApplyFormat(font.FormatWidth, font.FormatHeight);
-  CodesGroup::ShowCodes(session_);
+  session_.ReadCurrentCharCodes();
   session_.ShowCurrentChar();
 }
 

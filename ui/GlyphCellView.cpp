@@ -27,7 +27,7 @@ QString GlyphCharacterText(std::int32_t code) {
   return QString::fromUcs4(&c, 1);
 }
 
-QString FontRowText(const fonts::FontTables& tables, int row) {
+QString FontRowText(const fonts::FontListing& tables, int row) {
   return QString::number(row) + " " + ModelText(tables.FontName(row));
 }
 

@@ -4,7 +4,7 @@
 // difference beyond the width byte shows too.
 
 #include "fonts/FontCompare.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 
 #include <QPalette>
 #include <QPixmap>
@@ -19,7 +19,7 @@ QString GlyphCodeText(std::int32_t code);
 // The character itself; empty for control codes.
 QString GlyphCharacterText(std::int32_t code);
 // "1 Normal".
-QString FontRowText(const fonts::FontTables& tables, int row);
+QString FontRowText(const fonts::FontListing& tables, int row);
 
 // The glyph of code at offset in the set setRow of side, zoomed to about 150 pixels; a null
 // pixmap when the side lacks it (offset < 0 or no such set).

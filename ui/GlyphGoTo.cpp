@@ -2,7 +2,6 @@
 
 #include "fonts/GlyphLookup.h"
 #include "fonts/GoToGlyph.h"
-#include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 
 namespace karvel::ui {
@@ -12,13 +11,13 @@ bool GoToGlyphInEditor(EditorSession& session, int fontRow, int setRow, std::int
   if (!fonts::GoToGlyph(ctx, fontRow, setRow, offset)) {
     return false;
   }
-  CodesGroup::ShowCodes(session);
+  session.ReadCurrentCharCodes();
   session.ShowCurrentChar();
   return true;
 }
 
 bool GoToCharacter(EditorSession& session, std::int32_t code) {
-  const int fontRow = session.Tables().sgFT.Selected;
+  const int fontRow = session.Listing().FontRow;
   const std::vector<fonts::GlyphSet> sets =
       fonts::ReadFontSets(session.Image(), session.Analysis().Area, fontRow);
   const std::optional<fonts::FoundGlyph> found = fonts::FindGlyph(sets, code);

@@ -125,8 +125,8 @@ void GlyphOverviewWindow::showEvent(QShowEvent* event) {
 
 void GlyphOverviewWindow::Refresh() {
   const firmware::FontArea& area = session_.Analysis().Area;
-  const int fontRow = area.FontsFound ? session_.Tables().sgFT.Selected : 0;
-  const int setRow = allSets_->isChecked() ? 0 : session_.Tables().sgFS.Selected;
+  const int fontRow = area.FontsFound ? session_.Listing().FontRow : 0;
+  const int setRow = allSets_->isChecked() ? 0 : session_.Listing().SetRow;
   views::OverviewContent content = area.FontsFound
                                        ? views::ReadOverviewContent(session_.Image(), area, fontRow, setRow)
                                        : views::OverviewContent{};

@@ -40,10 +40,10 @@ std::optional<fonts::GlyphSet> GlyphTransferController::SelectedSet() {
         tr("No font table was found in this image, so there is no font set to export or import."));
     return std::nullopt;
   }
-  const fonts::FontTables& tables = session_.Tables();
+  const fonts::FontListing& tables = session_.Listing();
   for (const fonts::GlyphSet& set :
-       fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, tables.sgFT.Selected)) {
-    if (set.Row == tables.sgFS.Selected) {
+       fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, tables.FontRow)) {
+    if (set.Row == tables.SetRow) {
       if (set.Glyphs.empty()) {
         break;
       }
@@ -89,7 +89,7 @@ void GlyphTransferController::ExportBdf(bool wholeFont) {
   if (!choice) {
     return;
   }
-  const int font = session_.Tables().sgFT.Selected;
+  const int font = session_.Listing().FontRow;
   std::vector<fonts::GlyphSet> sets{choice->Set};
   if (wholeFont) {
     sets = fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, font);

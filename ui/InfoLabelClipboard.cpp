@@ -17,17 +17,17 @@ InfoLabelClipboard::InfoLabelClipboard(EditorSession& session, QLabel& label)
   label.setContextMenuPolicy(Qt::ActionsContextMenu);
   label.addAction(copytoclipboard1_);
   label.installEventFilter(this);
-  connect(copytoclipboard1_, &QAction::triggered, this, &InfoLabelClipboard::Copytoclipboard1Click);
+  connect(copytoclipboard1_, &QAction::triggered, this, &InfoLabelClipboard::CopyFirmwareSummary);
 }
 
-void InfoLabelClipboard::Copytoclipboard1Click() {
+void InfoLabelClipboard::CopyFirmwareSummary() {
   const std::string text = firmware::ClipboardText(session_.Analysis().Id);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 bool InfoLabelClipboard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
-    Copytoclipboard1Click();
+    CopyFirmwareSummary();
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -18,7 +18,8 @@ public:
   InfoLabelClipboard(EditorSession& session, QLabel& label);
 
   QAction* CopyAction() const { return copytoclipboard1_; }
-  void Copytoclipboard1Click();
+  // Puts the firmware summary and the signature offset on the clipboard.
+  void CopyFirmwareSummary();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "ui/RollGroup.h"
 #include "ui/ToolGroup.h"
 #include "ui/WidthPanel.h"
+#include "views/InfoLabelColor.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,7 +57,7 @@ void InfoPanel::ShowInfoLabel() {
   // The label's lines end in CR LF; Qt breaks lines at LF alone.
   lbNfo_->setText(QString::fromStdString(info.Text()).replace("\r\n", "\n"));
   QPalette colours = lbNfo_->palette();
-  colours.setColor(QPalette::Window, ToQColor(info.Background, palette()));
+  colours.setColor(QPalette::Window, ToQColor(views::InfoLabelBackground(info.Finding), palette()));
   lbNfo_->setPalette(colours);
 }
 

@@ -212,22 +212,19 @@ void MainWindow::ResetSession() {
   session_.Settings() = core::LoadSettings(SettingsPath());
   const core::Settings& settings = session_.Settings();
 
-  // Nothing found yet: no analysis, empty font tables, the language from the settings or
+  // Nothing found yet: no analysis, an empty font listing, the language from the settings or
   // the desktop. The labels and Save Fonts follow from the fresh analysis state.
   session_.Analysis() = {};
-  fonts::ResetFontTables(session_.Tables());
-  session_.Tables().SetFirstCode = 0;
+  fonts::ResetFontListing(session_.Listing());
+  session_.Listing().SetFirstCode = 0;
   session_.Analysis().Db.LangCode = firmware::InitialLangCode(settings.LFlang, SystemLanguage());
   blockBar_->Reset();
 
   session_.ReplaceImage([&](core::EditorState& edited, core::Document& document) {
     files::NewFile(edited, document, session_.Analysis(), settings);
   });
-  fonts::FontTables& tables = session_.Tables();
-  tables.labFArea = "   ";
-  tables.fontrow = "    ";
-  tables.lblIndic = " ";
-  CodesGroup::ClearCodes(session_);
+  session_.Listing().Figures.reset();
+  session_.ForgetCharCodes();
   state.BuildNumber = firmware::BuildNumberOf(programVersion_);
 
   format_->SetCharFormat(state.CharWidth, state.CharHeight);

@@ -2,7 +2,6 @@
 
 #include "core/MapDrawing.h"
 #include "core/Navigation.h"
-#include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
 
@@ -52,7 +51,7 @@ void MapImage::mousePressEvent(QMouseEvent* event) {
   if (!core::PickOnMap(session_.State(), at.x(), at.y(), button)) {
     return;
   }
-  CodesGroup::ShowCodes(session_);
+  session_.ReadCurrentCharCodes();
   session_.ShowCurrentChar();
 }
 

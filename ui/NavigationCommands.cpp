@@ -1,6 +1,5 @@
 #include "ui/NavigationCommands.h"
 
-#include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 
 #include <QAction>
@@ -40,9 +39,9 @@ void NavigationCommands::Step(EditorSession& session, core::NavCommand command) 
   core::Navigate(state, command);
   // Codes mean something only when the page is aligned with the characters of the block.
   if (core::PageAlignedWithBlock(state)) {
-    CodesGroup::ShowCodes(session);
+    session.ReadCurrentCharCodes();
   } else {
-    CodesGroup::ClearCodes(session);
+    session.ForgetCharCodes();
   }
   session.ShowCurrentChar();
 }
@@ -58,7 +57,7 @@ void NavigationCommands::Move(EditorSession& session, core::MapMove move) {
   state.CurOffset = static_cast<std::int32_t>(to->CurOffset);
   core::HighlightCurrentCell(state);
   // As a click on the map: the codes of the character now current.
-  CodesGroup::ShowCodes(session);
+  session.ReadCurrentCharCodes();
   session.ShowCurrentChar();
 }
 

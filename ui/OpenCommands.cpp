@@ -2,11 +2,11 @@
 
 #include "core/Navigation.h"
 #include "firmware/CompanionFiles.h"
-#include "firmware/FileDialogs.h"
 #include "firmware/FirmwareRecord.h"
 #include "firmware/ImageFile.h"
 #include "fonts/ImageLoad.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/UserDialogs.h"
 
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ OpenCommands::OpenCommands(EditorSession& session, UserDialogs& dialogs, const O
                            QObject* parent)
     : QObject(parent), session_(session), dialogs_(dialogs), targets_(targets) {}
 
-FileDialogRequest OpenCommands::RequestFor(const firmware::FileDialogSpec& dialog, const QString& folder) {
+FileDialogRequest OpenCommands::RequestFor(const FileDialogSpec& dialog, const QString& folder) {
   FileDialogRequest request;
   request.Title = QString::fromLatin1(dialog.Title);
   request.Filter = QString::fromLatin1(dialog.Filter).replace("*.*", "*");
@@ -55,7 +55,7 @@ void OpenCommands::SetDefaultFile(const QString& path) {
 }
 
 void OpenCommands::OpenClick() {
-  FileDialogRequest request = RequestFor(firmware::kOpenImageDialog, openFolder_);
+  FileDialogRequest request = RequestFor(kOpenImageDialog, openFolder_);
   request.FileName = openFileName_;
   const QString path = ChooseExisting(request);
   if (path.isEmpty()) {
@@ -78,7 +78,7 @@ bool OpenCommands::LoadImage(const QString& path) {
   session_.ReplaceImage([&](core::EditorState& edited, core::Document& document) {
     outcome = fonts::LoadImage(
         path.toStdString(), edited, document, session_.Analysis(), session_.MakeAnalysisContext(), bar,
-        [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Tables());
+        [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Listing());
   });
   if (!outcome.ok) {
     dialogs_.Error(QString::fromStdString(outcome.error));
@@ -113,7 +113,7 @@ void OpenCommands::ShowProgress(const firmware::ProgressBar& bar) {
 
 void OpenCommands::PLoadClick() {
   const std::string folder = firmware::PluginsFolder(session_.State().AppDir);
-  const QString path = ChooseExisting(RequestFor(firmware::kPluginDialog, QString::fromStdString(folder)));
+  const QString path = ChooseExisting(RequestFor(kPluginDialog, QString::fromStdString(folder)));
   if (path.isEmpty()) {
     return;
   }

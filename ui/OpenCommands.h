@@ -10,12 +10,12 @@ class QProgressBar;
 class QWidget;
 
 namespace karvel::firmware {
-struct FileDialogSpec;
 struct ProgressBar;
 } // namespace karvel::firmware
 
 namespace karvel::ui {
 
+struct FileDialogSpec;
 class EditorSession;
 class UserDialogs;
 struct FileDialogRequest;
@@ -45,7 +45,7 @@ public:
 
   // The open dialog described by dialog, in folder; "all files" stands for every name,
   // also one without an extension.
-  static FileDialogRequest RequestFor(const firmware::FileDialogSpec& dialog, const QString& folder);
+  static FileDialogRequest RequestFor(const FileDialogSpec& dialog, const QString& folder);
 
 private:
   // The chosen file; empty when the user cancelled or named a file that does not exist.

@@ -38,16 +38,16 @@ ReferenceDialog::ReferenceDialog(EditorSession& session, UserDialogs& dialogs, Q
   buttons_->button(QDialogButtonBox::Ok)->setText(tr("Show"));
   buttons_->addButton(fromFile_, QDialogButtonBox::ActionRole);
 
-  const fonts::FontTables& tables = session_.Tables();
+  const fonts::FontListing& tables = session_.Listing();
   if (session_.Analysis().Area.FontsFound) {
-    for (int row = 1; row <= tables.sgFT.DataRows(); ++row) {
+    for (int row = 1; row <= tables.FontRows(); ++row) {
       font_->addItem(QString::number(row) + "  " + QString::fromStdString(tables.FontName(row)).trimmed(),
                      row);
     }
-    font_->setCurrentIndex(font_->findData(tables.sgFT.Selected));
+    font_->setCurrentIndex(font_->findData(tables.FontRow));
   }
   FillSets();
-  set_->setCurrentIndex(std::max(0, set_->findData(tables.sgFS.Selected)));
+  set_->setCurrentIndex(std::max(0, set_->findData(tables.SetRow)));
 
   auto* form = new QFormLayout;
   form->addRow(tr("Character"), code_);

@@ -1,7 +1,7 @@
 #include "ui/TableGrid.h"
 
-#include "fonts/FontTables.h"
 #include "ui/ModelText.h"
+#include "views/FontTableRows.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ TableGrid::TableGrid(const char* name, QWidget* parent) : QTableWidget(parent) {
   });
 }
 
-void TableGrid::Show(const fonts::GridState& shown) {
+void TableGrid::Show(const views::GridView& shown) {
   showing_ = true;
   if (shown.Width > 0) {
     setFixedWidth(shown.Width);
@@ -70,7 +70,7 @@ void TableGrid::Show(const fonts::GridState& shown) {
   }
 }
 
-void TableGrid::ShowCells(const fonts::GridState& shown) {
+void TableGrid::ShowCells(const views::GridView& shown) {
   QStringList headers;
   for (const std::string& header : shown.Headers) {
     headers << ModelText(header);

@@ -1,12 +1,12 @@
 #pragma once
-// A string grid of the bottom row (font table, character-set table): shows a grid of the
-// font tables as it stands and reports what the user does by 1-based data row. The grid
+// A string grid of the bottom row (font table, character-set table): shows a grid as
+// views/FontTableRows computes it and reports what the user does by 1-based data row. The grid
 // keeps no selection of its own; the row it shows selected is the state's.
 
 #include <QTableWidget>
 
-namespace karvel::fonts {
-struct GridState;
+namespace karvel::views {
+struct GridView;
 }
 
 namespace karvel::ui {
@@ -18,7 +18,7 @@ public:
 
   // Headers, column widths, width, row height, cells and the selected row of shown; the
   // view scrolls to a newly selected row and to the state's top row otherwise.
-  void Show(const fonts::GridState& shown);
+  void Show(const views::GridView& shown);
   // The 1-based data row at a point of the viewport; 0 off the data rows.
   int DataRowAt(const QPoint& viewportPoint) const;
   int TopDataRow() const;
@@ -44,7 +44,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  void ShowCells(const fonts::GridState& shown);
+  void ShowCells(const views::GridView& shown);
 
   bool showing_ = false;  // changes made by Show are not the user's
   int shownSelected_ = 0; // the selected row Show last put up

@@ -63,7 +63,7 @@ TextPreviewWindow::TextPreviewWindow(EditorSession& session, QWidget* parent)
 
 void TextPreviewWindow::Redraw() {
   const std::vector<fonts::GlyphSet> sets =
-      fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, session_.Tables().sgFT.Selected);
+      fonts::ReadFontSets(session_.Image(), session_.Analysis().Area, session_.Listing().FontRow);
   const std::u32string text = text_->toPlainText().toStdU32String();
   // The character on the canvas is drawn as it stands, strokes not yet written included.
   const core::EditorState& state = session_.State();

@@ -12,7 +12,7 @@ class QWidget;
 namespace karvel::ui {
 
 // What a file dialog shows. Filter uses the "description|patterns|description|patterns"
-// form of firmware/FileDialogs.h; FilterIndex counts from 1.
+// form of ui/FileDialogs.h; FilterIndex counts from 1.
 struct FileDialogRequest {
   QString Title;
   QString Filter;

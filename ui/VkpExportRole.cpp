@@ -1,9 +1,9 @@
 #include "ui/VkpExportRole.h"
 
 #include "files/VkpWindowState.h"
-#include "firmware/FileDialogs.h"
 #include "ui/AboutBox.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
 
@@ -22,7 +22,7 @@ namespace karvel::ui {
 
 namespace {
 
-constexpr firmware::FileDialogSpec kVkpDialog{"Save vkp", "v_klay patch|*.vkp", "vkp"};
+constexpr FileDialogSpec kVkpDialog{"Save vkp", "v_klay patch|*.vkp", "vkp"};
 
 // The locale's long time format without its time zone ("t"): the long time of the header is
 // the time of day, as the command line's export writes it too.

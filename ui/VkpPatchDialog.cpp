@@ -156,7 +156,7 @@ void VkpPatchDialog::ShowGlyphs(EditorSession& session) {
       const int r = glyphs_->rowCount();
       glyphs_->insertRow(r);
       SetRow(glyphs_, r,
-             {FontRowText(session.Tables(), font.RowA), QString::number(d.SetA != 0 ? d.SetA : d.SetB),
+             {FontRowText(session.Listing(), font.RowA), QString::number(d.SetA != 0 ? d.SetA : d.SetB),
               GlyphCodeText(d.Code), GlyphCharacterText(d.Code)});
       const auto cell = [&](int column, const fonts::FontSide& side, int setRow, std::int64_t offset) {
         auto* item = new QTableWidgetItem;

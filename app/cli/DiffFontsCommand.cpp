@@ -43,7 +43,7 @@ int Run(const DiffArgs& args, Io io) {
     const fonts::FontComparison c = fonts::CompareFonts(fonts::ReadFontSide(a.Image(), a.Analysis.Area, row),
                                                         fonts::ReadFontSide(b.Image(), b.Analysis.Area, row));
     same = same && c.Same();
-    const std::string& name = a.Tables.FontName(row);
+    const std::string& name = a.Listing.FontName(row);
     if (args.json) {
       fontsJson.push_back({{"row", row},
                            {"name", name},

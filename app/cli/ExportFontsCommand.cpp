@@ -47,7 +47,7 @@ int Run(const ExportFontsArgs& args, Io io) {
   core::EditorState editor;
   core::Document document;
   firmware::Analysis analysis;
-  fonts::FontTables tables;
+  fonts::FontListing tables;
   const firmware::AnalysisContext context = CommandContext({}, analysis);
   const fonts::LoadOutcome loaded = OpenImage(args.image, context, editor, document, analysis, &tables);
   if (!loaded.ok) {

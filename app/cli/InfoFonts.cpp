@@ -5,6 +5,7 @@
 #include "fonts/FontAreaSummary.h"
 #include "fonts/FontTable.h"
 #include "fonts/TableSelection.h"
+#include "views/FontAreaLabels.h"
 
 #include <ostream>
 #include <vector>
@@ -33,41 +34,41 @@ struct FontRow {
 struct FontReport {
   int defaultRow = 0;
   std::vector<FontRow> fonts;
-  fonts::FontTables tables;
+  fonts::FontListing tables;
 };
 
 FontReport BuildReport(const core::Image& image, const firmware::Analysis& analysis) {
   FontReport report;
   core::EditorState scratch;
   firmware::FontArea area = analysis.Area;
-  fonts::FontTables& t = report.tables;
-  fonts::SetFontTableRows(area, t);
+  fonts::FontListing& t = report.tables;
+  fonts::SizeFontList(area, t);
   fonts::FontContext ctx{.editor = scratch,
                          .image = image,
                          .area = area,
-                         .tables = t,
+                         .listing = t,
                          .platformFamily = analysis.Id.PlatformFamily};
-  fonts::FillFontTable(ctx);
+  fonts::ListFonts(ctx);
   fonts::SelectDefaultFont(ctx);
-  report.defaultRow = t.sgFT.Selected;
-  fonts::ShowFontAreaSummary(ctx);
+  report.defaultRow = t.FontRow;
+  fonts::SummarizeFontArea(ctx);
 
   const fonts::RangeReader reader = ctx.Reader();
-  for (int k = 1; k <= t.sgFT.DataRows(); ++k) {
+  for (int k = 1; k <= t.FontRows(); ++k) {
     FontRow row{k, area.Font(k), t.FontName(k), t.Kind(k), {}};
     if (row.font.SetsOffset != 0 && row.font.RangesOffset != 0) {
-      t.sgFT.Selected = k;
-      fonts::FillCharSetTable(ctx);
-      for (int r = 1; r <= t.sgFS.DataRows(); ++r) {
+      t.FontRow = k;
+      fonts::ListFontSets(ctx);
+      for (int r = 1; r <= t.SetRows(); ++r) {
         const std::int64_t rec =
             row.font.RangesOffset + static_cast<std::int64_t>(r - 1) * reader.RecordSize();
         row.sets.push_back(
-            {t.CharSetList[static_cast<std::size_t>(r)], t.sgFS.Cell(1, r), reader.RangeCharCount(rec)});
+            {t.CharSetList[static_cast<std::size_t>(r)], t.SetName(r), reader.RangeCharCount(rec)});
       }
     }
     report.fonts.push_back(std::move(row));
   }
-  t.sgFT.Selected = report.defaultRow;
+  t.FontRow = report.defaultRow;
   return report;
 }
 
@@ -119,11 +120,12 @@ void AddFontInfo(json& info, const core::Image& image, const firmware::Analysis&
                              {"range_count", f.font.RangeCount},
                              {"sets", std::move(sets)}});
   }
-  const fonts::FontTables& t = report.tables;
-  info["font_area"] = {{"start", t.Figures.Start}, {"end", t.Figures.End - 1},
-                       {"total", t.Figures.Total}, {"kilobytes", t.Figures.Kilobytes},
-                       {"indicator", t.lblIndic},  {"label", t.labFArea},
-                       {"fontrow", t.fontrow}};
+  const fonts::FontAreaFigures figures = report.tables.Figures.value_or(fonts::FontAreaFigures{});
+  const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
+  info["font_area"] = {{"start", figures.Start},       {"end", figures.End - 1},
+                       {"total", figures.Total},       {"kilobytes", figures.Kilobytes},
+                       {"indicator", labels.lblIndic}, {"label", labels.labFArea},
+                       {"fontrow", labels.fontrow}};
 }
 
 void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::Analysis& analysis) {
@@ -152,15 +154,15 @@ void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::
           << Hex(s.set.Last).substr(s.set.Last > 0xFF ? 4 : 6) << "  " << s.count << " chars\n";
     }
   }
-  const fonts::FontTables& t = report.tables;
+  const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
   out << "Font area:\n";
-  std::string label = t.labFArea;
+  std::string label = labels.labFArea;
   for (std::size_t at = 0; (at = label.find("\r\n", at)) != std::string::npos;) {
     label.replace(at, 2, "\n  ");
   }
   out << "  " << label << "\n";
-  out << "  " << t.fontrow << (t.lblIndic == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "")
-      << "\n";
+  out << "  " << labels.fontrow
+      << (labels.lblIndic == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "") << "\n";
 }
 
 } // namespace karvel::cli

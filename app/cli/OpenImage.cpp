@@ -56,7 +56,7 @@ firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::An
 
 fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
                              core::EditorState& editor, core::Document& document,
-                             firmware::Analysis& analysis, fonts::FontTables* tables) {
+                             firmware::Analysis& analysis, fonts::FontListing* tables) {
   firmware::ProgressBar bar;
   return fonts::LoadImage(path, editor, document, analysis, context, bar, {}, tables);
 }

@@ -7,7 +7,7 @@
 #include "core/EditorState.h"
 #include "firmware/Analysis.h"
 #include "firmware/AnalysisContext.h"
-#include "fonts/FontTables.h"
+#include "fonts/FontListing.h"
 #include "fonts/ImageLoad.h"
 
 #include <string>
@@ -33,6 +33,6 @@ firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::An
 
 fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
                              core::EditorState& editor, core::Document& document,
-                             firmware::Analysis& analysis, fonts::FontTables* tables = nullptr);
+                             firmware::Analysis& analysis, fonts::FontListing* tables = nullptr);
 
 } // namespace karvel::cli

@@ -53,7 +53,7 @@ int Run(const GlyphsArgs& args, Io io) {
     PrintLineMessages(warnings, io.err);
     for (const fonts::FontComparison& font : patched.Glyphs.Fonts) {
       for (const fonts::GlyphDifference& d : font.Differences) {
-        io.out << "font " << font.RowA << " (" << image.Tables.FontName(font.RowA) << ") set "
+        io.out << "font " << font.RowA << " (" << image.Listing.FontName(font.RowA) << ") set "
                << (d.SetA != 0 ? d.SetA : d.SetB) << " " << core::CodeHex(static_cast<std::uint32_t>(d.Code))
                << " " << fonts::ChangeName(d.Change) << "\n";
       }

@@ -16,13 +16,13 @@ using testing::SampleFonts;
 
 struct Discovered {
   FontArea area;
-  core::Color info = 0x123456;
+  DiscoveryOutcome outcome = DiscoveryOutcome::NoFontTable;
 };
 
 Discovered Discover(const FontImageBuilder& builder, std::string_view family = "x55",
                     std::int32_t shift = 0) {
   Discovered d;
-  DiscoverFontArea(builder.Build(), family, shift, d.area, d.info);
+  d.outcome = DiscoverFontArea(builder.Build(), family, shift, d.area);
   return d;
 }
 
@@ -52,7 +52,7 @@ TEST(DiscoveryTest, FindsTheFontsOfEveryFamilyAndSize) {
     const FontLayout layout = builder.Layout(c.size - 0x8000, SampleFonts(), options);
     const Discovered d = Discover(builder, c.family);
     ASSERT_TRUE(d.area.FontsFound);
-    EXPECT_EQ(d.info, kFontsFoundColor);
+    EXPECT_EQ(d.outcome, DiscoveryOutcome::FontsFound);
     EXPECT_EQ(d.area.FlashBase, c.flashBase);
     EXPECT_EQ(d.area.FontTableOffset, layout.TableOffset);
     EXPECT_EQ(d.area.FontDescOffset, layout.DescOffset);
@@ -177,7 +177,7 @@ TEST(DiscoveryTest, InvalidFirstRecordFindsNoFonts) {
   builder.Raw().U16(static_cast<std::size_t>(layout.TableOffset), 30);
   const Discovered d = Discover(builder);
   EXPECT_FALSE(d.area.FontsFound);
-  EXPECT_EQ(d.info, core::kButtonFace);
+  EXPECT_EQ(d.outcome, DiscoveryOutcome::NoValidRecord);
   EXPECT_EQ(d.area.FontTableOffset, layout.TableOffset);
 }
 
@@ -186,10 +186,9 @@ TEST(DiscoveryTest, NoMarkerLeavesEverythingButTheFlag) {
   Discovered d;
   d.area.FontsFound = true;
   d.area.FontTableOffset = 77;
-  EXPECT_FALSE(DiscoverFontArea(builder.Build(), "x55", 0, d.area, d.info));
+  EXPECT_EQ(DiscoverFontArea(builder.Build(), "x55", 0, d.area), DiscoveryOutcome::NoFontTable);
   EXPECT_FALSE(d.area.FontsFound);
   EXPECT_EQ(d.area.FontTableOffset, 77);
-  EXPECT_EQ(d.info, 0x123456u);
 }
 
 TEST(DiscoveryTest, DamagedPointersStayInsideTheImage) {

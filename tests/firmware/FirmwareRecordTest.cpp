@@ -140,7 +140,7 @@ TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   EXPECT_EQ(editor.PageStart, 0x3000);
   EXPECT_EQ(Format(), std::pair(16, 15));
   EXPECT_EQ(analysis.Id.LbNfo.Lines, std::vector<std::string>{"My plug-in"});
-  EXPECT_EQ(analysis.Id.LbNfo.Background, kPluginColor);
+  EXPECT_EQ(analysis.Id.LbNfo.Finding, InfoFinding::Plugin);
   EXPECT_TRUE(analysis.Db.Label1.Visible);
   EXPECT_FALSE(analysis.Db.LFlabel.Visible);
   EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
@@ -284,11 +284,11 @@ TEST_F(FirmwareRecordTest, FinishDatabaseLookupSetsFlagsColourAndFormat) {
     EXPECT_EQ(editor.Flags.HideWidthBytes, c.after.HideWidthBytes);
     EXPECT_EQ(editor.Flags.AcwCalculation, c.after.AcwCalculation);
     if (c.matched) {
-      EXPECT_EQ(analysis.Id.LbNfo.Background, kDatabaseMatchColor);
+      EXPECT_EQ(analysis.Id.LbNfo.Finding, InfoFinding::DatabaseMatch);
       EXPECT_EQ(editor.FontSlot, 2);
       EXPECT_EQ(Format(), std::pair(16, 14));
     } else {
-      EXPECT_EQ(analysis.Id.LbNfo.Background, core::kButtonFace);
+      EXPECT_EQ(analysis.Id.LbNfo.Finding, InfoFinding::None);
       EXPECT_EQ(Button(2).Caption, "-");
       EXPECT_EQ(Button(2).FontOffset, 0x4400);
       EXPECT_EQ(Format(), std::pair(16, 16));

@@ -13,7 +13,6 @@
 namespace karvel::fonts {
 namespace {
 
-using firmware::kDatabaseMatchColor;
 using testing::ButtonSpecs;
 using testing::DatabaseRecordText;
 using testing::FirmwareImageBuilder;
@@ -58,7 +57,7 @@ TEST_F(ImageAnalysisTest, WithoutFontsTheDatabaseAssignsTheButtonsFallingBackToR
   EXPECT_TRUE(analysis.Db.LFlabel.Visible);
   EXPECT_TRUE(analysis.Db.DbMatched);
   EXPECT_EQ(analysis.Db.DatabasePath, (dir / "lang/rus/siemens.ini").string());
-  EXPECT_EQ(analysis.Id.LbNfo.Background, kDatabaseMatchColor);
+  EXPECT_EQ(analysis.Id.LbNfo.Finding, firmware::InfoFinding::DatabaseMatch);
   EXPECT_EQ(analysis.Id.LbNfo.Lines.size(), 3u);
   EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
   EXPECT_FALSE(analysis.Db.FontSaveEnabled);
@@ -82,7 +81,7 @@ TEST_F(ImageAnalysisTest, NoMatchingRecordGives16x16AndEmptyButtons) {
   EXPECT_EQ(editor.FontButtons[3].Caption, "-");
   EXPECT_EQ(editor.FontSlot, 255);
   EXPECT_EQ(editor.PageStart, 0);
-  EXPECT_EQ(analysis.Id.LbNfo.Background, core::kButtonFace);
+  EXPECT_EQ(analysis.Id.LbNfo.Finding, firmware::InfoFinding::None);
   EXPECT_EQ(Format(), std::pair(16, 16));
 }
 

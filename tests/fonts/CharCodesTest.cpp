@@ -18,23 +18,30 @@ CodeInput Input(int k, std::int32_t base, int first, int last, int position = 0)
   return in;
 }
 
+// Position, lead byte, trail byte, Unicode high and low byte.
+CharCodes Codes(std::int64_t position, std::int64_t lead, std::int64_t trail, std::int64_t high,
+                std::int64_t low) {
+  return CharCodes{
+      .Position = position, .LeadByte = lead, .TrailByte = trail, .UnicodeHigh = high, .UnicodeLow = low};
+}
+
 TEST(ComputeCodesTest, LeadByteDependsOnTheSetsFirstCode) {
   struct Case {
     CodeInput in;
-    CodeLabels labels;
+    CharCodes codes;
   };
   const Case cases[] = {
-      {Input(0x21, 0x0000, 0x20, 0x7E, 3), {"00 41", "95", "41", "3  (03)"}}, // up to 511: +149
-      {Input(0x05, 0x0100, 0x00, 0x7F), {"01 05", "97", "05", "0  (00)"}},
-      {Input(0x05, 0x0200, 0x00, 0x7F), {"02 05", "??", "05", "0  (00)"}},      // 512..767: none
-      {Input(0x10, 0x0400, 0x00, 0x5F, 16), {"04 10", "9B", "10", "16  (10)"}}, // 768..1791: +147
-      {Input(0x10, 0x0800, 0x00, 0x7F), {"08 10", "??", "10", "0  (00)"}},      // up to 19967: none
-      {Input(0x00, 0x4E00, 0x00, 0x7F), {"4E 00", "AA", "00", "0  (00)"}},      // from 19968: +14
-      {Input(0x7F, 0xFF80, 0x00, 0x7F), {"FF FF", "??", "7F", "0  (00)"}},      // lead byte past 255
-      {Input(0x00, 0x0000, 0x20, 0x7E, -1), {"00 20", "95", "20", "       "}},  // before the block
+      {Input(0x21, 0x0000, 0x20, 0x7E, 3), Codes(3, 0x95, 0x41, 0x00, 0x41)}, // up to 511: +149
+      {Input(0x05, 0x0100, 0x00, 0x7F), Codes(0, 0x97, 0x05, 0x01, 0x05)},
+      {Input(0x05, 0x0200, 0x00, 0x7F), Codes(0, 0, 0x05, 0x02, 0x05)},         // 512..767: none
+      {Input(0x10, 0x0400, 0x00, 0x5F, 16), Codes(16, 0x9B, 0x10, 0x04, 0x10)}, // 768..1791: +147
+      {Input(0x10, 0x0800, 0x00, 0x7F), Codes(0, 0, 0x10, 0x08, 0x10)},         // up to 19967: none
+      {Input(0x00, 0x4E00, 0x00, 0x7F), Codes(0, 0xAA, 0x00, 0x4E, 0x00)},      // from 19968: +14
+      {Input(0x7F, 0xFF80, 0x00, 0x7F), Codes(0, 525, 0x7F, 0xFF, 0xFF)},       // lead byte past 255
+      {Input(0x00, 0x0000, 0x20, 0x7E, -1), Codes(-1, 0x95, 0x20, 0x00, 0x20)}, // before the block
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComputeCodes(c.in, nullptr), c.labels) << c.in.SetFirstCode << " " << c.in.k;
+    EXPECT_EQ(ComputeCodes(c.in, nullptr), c.codes) << c.in.SetFirstCode << " " << c.in.k;
   }
 }
 
@@ -49,20 +56,12 @@ TEST(ComputeCodesTest, SparseSetLooksTheCharacterUpInItsPresenceMap) {
   area.CharMapOffset = 0x100;
   const RangeReader reader(image, area);
 
-  EXPECT_EQ(ComputeCodes(Input(5, 0xE400, 0xFF, 0), &reader), (CodeLabels{"E4 04", "??", "04", "0  (00)"}));
-  EXPECT_EQ(ComputeCodes(Input(1, 0x0400, 0xFF, 0), &reader), (CodeLabels{"04 03", "9B", "03", "0  (00)"}));
-  EXPECT_EQ(ComputeCodes(Input(9, 0x0400, 0xFF, 1), &reader).lgchar2, "00"); // absent: 0
-  EXPECT_EQ(ComputeCodes(Input(9, 0x0400, 0xFF, 7), &reader).lgchar2, "07"); // no such map: Last
+  EXPECT_EQ(ComputeCodes(Input(5, 0xE400, 0xFF, 0), &reader), Codes(0, 470, 0x04, 0xE4, 0x04));
+  EXPECT_EQ(ComputeCodes(Input(1, 0x0400, 0xFF, 0), &reader), Codes(0, 0x9B, 0x03, 0x04, 0x03));
+  EXPECT_EQ(ComputeCodes(Input(9, 0x0400, 0xFF, 1), &reader).TrailByte, 0); // absent: 0
+  EXPECT_EQ(ComputeCodes(Input(9, 0x0400, 0xFF, 7), &reader).TrailByte, 7); // no such map: Last
   area.CharMapOffset = 0;
-  EXPECT_EQ(ComputeCodes(Input(5, 0x0400, 0xFF, 0), &reader).lgchar2, "00"); // no code-map table: Last
-}
-
-TEST(ClearCodesTest, BlankTexts) {
-  const CodeLabels blank = ClearCodes();
-  EXPECT_EQ(blank.Ucodechar, "     ");
-  EXPECT_EQ(blank.lgchar1, "  ");
-  EXPECT_EQ(blank.lgchar2, "  ");
-  EXPECT_EQ(blank.CharNO, "  ");
+  EXPECT_EQ(ComputeCodes(Input(5, 0x0400, 0xFF, 0), &reader).TrailByte, 0); // no code-map table: Last
 }
 
 } // namespace

@@ -2,11 +2,7 @@
 
 #include "firmware/Pointers.h"
 #include "fonts/CharSetNames.h"
-#include "fonts/FontTable.h"
-#include "fonts/TableSelection.h"
 #include "tests/fonts/FontFixture.h"
-
-#include <gtest/gtest.h>
 
 #include <array>
 
@@ -18,38 +14,9 @@ using testing::FontImageBuilder;
 using testing::FontLayout;
 using testing::FontSpec;
 using testing::LayoutOptions;
+using testing::OneFont;
+using testing::SetsAt;
 using testing::SetSpec;
-
-// One font with the given sets (plus a second font, so that the first has a neighbour),
-// loaded, discovered and with its table filled and font 1 selected.
-struct OneFont {
-  FontFixture f;
-  FontLayout layout;
-
-  explicit OneFont(const FontSpec& font, const LayoutOptions& options = {}) {
-    FontImageBuilder builder(0x800000);
-    std::vector<FontSpec> fonts{font};
-    if (font.Sets.empty() || font.Sets[0].First != 0x20 || font.Sets[0].Last != 0x7E ||
-        font.Sets[0].WidthBytes != 2) {
-      fonts.insert(fonts.begin(), FontSpec{16, {{0, 0x20, 0x7E, 2}}}); // the font discovery starts at
-    }
-    layout = builder.Layout(0x100000, fonts, options);
-    EXPECT_TRUE(f.Load(builder));
-    auto ctx = f.Ctx();
-    FillFontTable(ctx);
-    ChooseFontRow(ctx, static_cast<int>(fonts.size()));
-  }
-  FontContext Ctx() { return f.Ctx(); }
-  std::int64_t Glyphs(std::size_t set) const { return layout.GlyphOffset.back()[set]; }
-};
-
-std::vector<SetSpec> SetsAt(const std::vector<int>& bases) {
-  std::vector<SetSpec> sets;
-  for (int b : bases) {
-    sets.push_back({b, 0, 0x7F, 1});
-  }
-  return sets;
-}
 
 TEST(CharSetNamesTest, NamesByBlock) {
   const std::pair<std::int32_t, const char*> cases[] = {
@@ -67,74 +34,30 @@ TEST(CharSetNamesTest, NamesByBlock) {
 
 TEST(CharSetTableTest, ListsTheSetsOfTheSelectedFont) {
   OneFont one({12, SetsAt({0, 0x80, 0x400, 0xE400})});
-  const FontTables& t = one.f.tables;
-  ASSERT_EQ(t.sgFS.RowCount(), 5);
-  using Row = std::array<std::string, 3>;
-  EXPECT_EQ(t.sgFS.Rows[0], (Row{"08", "English - Latin", "0000"}));
-  EXPECT_EQ(t.sgFS.Rows[1], (Row{"08", "Latin 1 supplem", "0080"}));
-  EXPECT_EQ(t.sgFS.Rows[2], (Row{"08", "Cyrillic", "0400"}));
-  EXPECT_EQ(t.sgFS.Rows[3], (Row{"08", "Icon fonts", "E400"}));
-  EXPECT_EQ(t.sgFS.Width, 199);
-  EXPECT_EQ(t.sgFS.RowHeight, 16);
-  EXPECT_EQ(t.labFsR.Caption, "   ");
+  const FontListing& t = one.f.listing;
+  ASSERT_EQ(t.SetRows(), 4);
+  EXPECT_TRUE(t.SetsRead);
+  EXPECT_EQ(t.SetsCounted, 4);
+  const std::pair<std::int32_t, const char*> rows[] = {
+      {0x0000, "English - Latin"}, {0x0080, "Latin 1 supplem"}, {0x0400, "Cyrillic"}, {0xE400, "Icon fonts"}};
+  for (int r = 1; r <= 4; ++r) {
+    const CharSetRecord& set = t.CharSetList[static_cast<std::size_t>(r)];
+    EXPECT_EQ(set.Width, 8);
+    EXPECT_EQ(set.Base, rows[r - 1].first);
+    EXPECT_EQ(t.SetName(r), rows[r - 1].second);
+  }
   EXPECT_EQ(t.CharSetList[3].GlyphOffset, one.Glyphs(2));
   EXPECT_EQ(t.CharSetList[3].First, 0);
   EXPECT_EQ(t.CharSetList[3].Last, 0x7F);
   EXPECT_EQ(one.f.editor.CharLabel, " Chars : ");
 }
 
-TEST(CharSetTableTest, LayoutAndLabelsFollowTheSetCount) {
-  struct Case {
-    int sets;
-    int width;
-    int rowHeight;
-    const char* labFsR;
-    const char* labTop;
-  };
-  const Case cases[] = {
-      {3, 183, 20, "   ", "   "},
-      {5, 199, 16, "5  char. sets", "   "},
-      {22, 199, 16, "22  char. sets", "   "},
-      {23, 199, 16, "23  char. sets", "  1"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.sets);
-    std::vector<int> bases;
-    for (int i = 0; i < c.sets; ++i) {
-      bases.push_back(0x100 + 0x80 * i);
-    }
-    OneFont one({12, SetsAt(bases)});
-    const FontTables& t = one.f.tables;
-    EXPECT_EQ(t.sgFS.RowCount(), c.sets + 1);
-    EXPECT_EQ(t.sgFS.Width, c.width);
-    EXPECT_EQ(t.sgFS.RowHeight, c.rowHeight);
-    EXPECT_EQ(t.labFsR.Caption, c.labFsR);
-    EXPECT_EQ(t.labTop.Caption, c.labTop);
-  }
-}
-
-TEST(CharSetTableTest, TopRowLabel) {
-  std::vector<int> bases;
-  for (int i = 0; i < 23; ++i) {
-    bases.push_back(0x80 * i);
-  }
-  OneFont many({12, SetsAt(bases)});
-  auto ctx = many.Ctx();
-  ScrollCharSetTable(ctx, 4);
-  EXPECT_EQ(many.f.tables.labTop.Caption, ">");
-  EXPECT_EQ(many.f.tables.labTop.Hint, "4 row");
-  bases.pop_back();
-  OneFont fewer({12, SetsAt(bases)});
-  auto ctx2 = fewer.Ctx();
-  ScrollCharSetTable(ctx2, 1);
-  EXPECT_EQ(fewer.f.tables.labTop.Caption, "  ");
-}
-
 TEST(CharSetTableTest, WidthByteAboveSevenEndsTheList) {
   OneFont one({12, {{0, 0, 0x7F, 1}, {0x80, 0, 0x7F, 2}, {0x100, 0, 0x7F, 8}, {0x180, 0, 0x7F, 1}}});
-  EXPECT_EQ(one.f.tables.sgFS.RowCount(), 3);
-  EXPECT_EQ(one.f.tables.sgFS.Cell(0, 2), "16");
-  EXPECT_EQ(one.f.tables.CharSetList.size(), 3u);
+  EXPECT_EQ(one.f.listing.SetRows(), 2);
+  EXPECT_EQ(one.f.listing.CharSetList[2].Width, 16);
+  EXPECT_EQ(one.f.listing.CharSetList.size(), 3u);
+  EXPECT_EQ(one.f.listing.SetsCounted, 4); // the map's count stays
 }
 
 TEST(GoToCharSetTest, GoesToTheSetWithItsFormatAndBlock) {
@@ -150,12 +73,14 @@ TEST(GoToCharSetTest, GoesToTheSetWithItsFormatAndBlock) {
   EXPECT_EQ(ed.CharWidth, 8);
   EXPECT_EQ(ed.CharHeight, 12);
   EXPECT_TRUE(ed.Flags.TrueCharImage && ed.Flags.HideWidthBytes && ed.Flags.AcwCalculation);
-  EXPECT_EQ(one.f.tables.SetFirstCode, 0x420);
+  EXPECT_EQ(one.f.listing.SetFirstCode, 0x420);
   EXPECT_EQ(ed.BlockStart, ed.PageStart);
   EXPECT_EQ(ed.BlockEnd, ed.PageStart + 1247);
   EXPECT_EQ(ed.CharLabel, " Chars : 96  (60)");
   EXPECT_TRUE(ed.CharLabelVisible);
-  EXPECT_EQ(one.f.tables.Codes.Ucodechar, "04 20"); // the first character of the set
+  ASSERT_TRUE(one.f.listing.Codes); // the first character of the set
+  EXPECT_EQ(one.f.listing.Codes->UnicodeHigh, 0x04);
+  EXPECT_EQ(one.f.listing.Codes->UnicodeLow, 0x20);
 }
 
 TEST(GoToCharSetTest, FormatIsClampedToTheControls) {
@@ -175,7 +100,7 @@ TEST(GoToCharSetTest, SparseSetCountsItsPresenceMap) {
   const core::EditorState& ed = one.f.editor;
   EXPECT_EQ(ed.PageStart, one.Glyphs(1));
   EXPECT_EQ(ed.CharWidth, 16);
-  EXPECT_EQ(one.f.tables.SetFirstCode, 0xE400);
+  EXPECT_EQ(one.f.listing.SetFirstCode, 0xE400);
   EXPECT_EQ(ed.BlockEnd, ed.PageStart + 3 * 25 - 1);
   EXPECT_EQ(ed.CharLabel, " Chars : 3  (03)");
 }
@@ -240,8 +165,8 @@ TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
 
   // Another font lists its own sets; a double click also goes to the selected set.
   EXPECT_TRUE(SelectFontRow(ctx, 1));
-  EXPECT_EQ(one.f.tables.sgFS.RowCount(), 2);
-  EXPECT_EQ(one.f.tables.sgFS.Cell(1, 1), "English - Latin");
+  EXPECT_EQ(one.f.listing.SetRows(), 1);
+  EXPECT_EQ(one.f.listing.SetName(1), "English - Latin");
   EXPECT_EQ(ed.PageStart, one.Glyphs(2));
   EXPECT_TRUE(ChooseFontRowAndGo(ctx, 2));
   EXPECT_EQ(ed.PageStart, one.Glyphs(0));
@@ -255,7 +180,8 @@ TEST(TableSelectionTest, NothingHappensWithoutFonts) {
   EXPECT_TRUE(ChooseSetRow(ctx, 1));
   EXPECT_TRUE(ChooseFontRow(ctx, 2));
   EXPECT_EQ(f.editor.PageStart, 7);
-  EXPECT_EQ(f.tables.sgFS.RowCount(), 21);
+  EXPECT_EQ(f.listing.SetRows(), 20);
+  EXPECT_FALSE(f.listing.SetsRead);
   EXPECT_TRUE(f.editor.FontSlotPlain); // only the plain-font step
 }
 

@@ -28,20 +28,22 @@ TEST(DiscoveredFontsAnalysisTest, FoundFontsFillTheTablesInsteadOfTheDatabase) {
   editor.FontButtons[3].Caption = "X";
   firmware::Analysis analysis;
   analysis.Db.LangCode = "rus";
-  FontTables tables;
+  FontListing tables;
   AnalyzeImage(editor, editorDoc.Content(), analysis, firmware::AnalysisContext{}, &tables);
 
   EXPECT_EQ(analysis.Id.PlatformFamily, "x55");
   ASSERT_TRUE(analysis.Area.FontsFound);
-  EXPECT_EQ(analysis.Id.LbNfo.Background, firmware::kFontsFoundColor);
+  EXPECT_EQ(analysis.Id.LbNfo.Finding, firmware::InfoFinding::FontsFound);
   EXPECT_TRUE(analysis.Db.FontSaveEnabled);
   EXPECT_TRUE(analysis.Db.DatabasePath.empty());
   EXPECT_NE(editor.FontButtons[3].Caption, "X");
-  EXPECT_EQ(tables.sgFT.RowCount(), 5);
-  EXPECT_EQ(tables.sgFT.Cell(1, 2), "Normal");
+  EXPECT_EQ(tables.FontRows(), 4);
+  EXPECT_EQ(tables.FontName(2), "Normal");
   EXPECT_EQ(tables.SelectedSet().Base, 0x400);
   EXPECT_EQ(editor.PageStart, layout.GlyphOffset[1][3]);
-  EXPECT_EQ(tables.fontrow, "4  Fonts   ( 3 char. )");
+  ASSERT_TRUE(tables.Figures);
+  EXPECT_EQ(tables.Figures->FontCount, 4);
+  EXPECT_EQ(tables.Figures->CharacterFonts, 3);
 }
 
 TEST(DiscoveredFontsAnalysisTest, NewImageResetsTheTables) {
@@ -51,16 +53,17 @@ TEST(DiscoveredFontsAnalysisTest, NewImageResetsTheTables) {
   core::EditorState editor;
   core::ReplaceImage(editor, editorDoc, builder.Build());
   firmware::Analysis analysis;
-  FontTables tables;
+  FontListing tables;
   AnalyzeImage(editor, editorDoc.Content(), analysis, firmware::AnalysisContext{}, &tables);
-  ASSERT_EQ(tables.sgFT.RowCount(), 5);
+  ASSERT_EQ(tables.FontRows(), 4);
 
   core::ReplaceImage(editor, editorDoc, SignedImage().Build()); // no fonts in this one
   AnalyzeImage(editor, editorDoc.Content(), analysis, firmware::AnalysisContext{}, &tables);
   EXPECT_FALSE(analysis.Area.FontsFound);
-  EXPECT_EQ(tables.sgFT.RowCount(), 16);
-  EXPECT_EQ(tables.sgFT.Cell(1, 1), " ");
-  EXPECT_EQ(tables.sgFS.RowCount(), 21);
+  EXPECT_EQ(tables.FontRows(), 15);
+  EXPECT_FALSE(tables.Fonts[0].Read());
+  EXPECT_EQ(tables.SetRows(), 20);
+  EXPECT_FALSE(tables.SetsRead);
 }
 
 } // namespace

@@ -21,11 +21,6 @@ TEST(FontAreaSummaryTest, KilobytesRoundHalfToEven) {
   EXPECT_EQ(KilobytesHalfEven(512), 0);
 }
 
-TEST(FontAreaSummaryTest, LabelText) {
-  EXPECT_EQ(FontAreaText(0x10ABCD, 0x1234567, 42),
-            "Start  :         10ABCD\r\nEnd   :        1234567\r\n\r\nFonts size:       42 k");
-}
-
 // SampleFonts at 0x100000 with the glyph pointer of the last font's only range (the highest
 // glyph data) moved up by gap bytes.
 struct SummaryCase {
@@ -41,28 +36,29 @@ struct SummaryCase {
     total = layout.GlyphEnd - layout.GlyphOffset[0][0];
     EXPECT_TRUE(f.Load(builder));
     auto ctx = f.Ctx();
-    FillFontTable(ctx);
-    ShowFontAreaSummary(ctx);
+    ListFonts(ctx);
+    SummarizeFontArea(ctx);
   }
 };
 
 TEST(FontAreaSummaryTest, SpansTheGlyphDataOfAllFonts) {
   SummaryCase c(0);
-  const FontTables& t = c.f.tables;
-  EXPECT_EQ(t.Figures.Start, c.layout.GlyphOffset[0][0]);
-  EXPECT_EQ(t.Figures.End, c.layout.GlyphEnd);
-  EXPECT_EQ(t.Figures.Total, c.total);
-  EXPECT_EQ(t.lblIndic, " ");
-  EXPECT_EQ(t.labFArea,
-            FontAreaText(c.layout.GlyphOffset[0][0], c.layout.GlyphEnd - 1, KilobytesHalfEven(c.total)));
-  EXPECT_EQ(t.fontrow, "4  Fonts   ( 3 char. )");
+  ASSERT_TRUE(c.f.listing.Figures);
+  const FontAreaFigures& figures = *c.f.listing.Figures;
+  EXPECT_EQ(figures.Start, c.layout.GlyphOffset[0][0]);
+  EXPECT_EQ(figures.End, c.layout.GlyphEnd);
+  EXPECT_EQ(figures.Total, c.total);
+  EXPECT_EQ(figures.Kilobytes, KilobytesHalfEven(c.total));
+  EXPECT_FALSE(figures.LargelyUncovered);
+  EXPECT_EQ(figures.FontCount, 4);
+  EXPECT_EQ(figures.CharacterFonts, 3);
 }
 
 TEST(FontAreaSummaryTest, IndicatorAfterMoreThan8192UncoveredBytes) {
-  EXPECT_EQ(SummaryCase(8192).f.tables.lblIndic, " ");
+  EXPECT_FALSE(SummaryCase(8192).f.listing.Figures->LargelyUncovered);
   const SummaryCase over(8193);
-  EXPECT_EQ(over.f.tables.lblIndic, "!");
-  EXPECT_EQ(over.f.tables.Figures.Total, over.total);
+  EXPECT_TRUE(over.f.listing.Figures->LargelyUncovered);
+  EXPECT_EQ(over.f.listing.Figures->Total, over.total);
 }
 
 TEST(FontAreaSummaryTest, TotalIsCutToTheSpan) {
@@ -73,10 +69,11 @@ TEST(FontAreaSummaryTest, TotalIsCutToTheSpan) {
   builder.Pointer(layout.RangesOffset.back() + builder.RecordSize() - 4, layout.GlyphOffset[0][1]);
   ASSERT_TRUE(f.Load(builder));
   auto ctx = f.Ctx();
-  FillFontTable(ctx);
-  ShowFontAreaSummary(ctx);
-  EXPECT_EQ(f.tables.Figures.Total, f.tables.Figures.End - f.tables.Figures.Start);
-  EXPECT_EQ(f.tables.lblIndic, " ");
+  ListFonts(ctx);
+  SummarizeFontArea(ctx);
+  ASSERT_TRUE(f.listing.Figures);
+  EXPECT_EQ(f.listing.Figures->Total, f.listing.Figures->End - f.listing.Figures->Start);
+  EXPECT_FALSE(f.listing.Figures->LargelyUncovered);
 }
 
 } // namespace

@@ -16,8 +16,7 @@ struct DiscoveredImage {
 
 inline DiscoveredImage Discover(const FontPairImage& pair) {
   DiscoveredImage d{pair.Build(), {}};
-  core::Color info = core::kButtonFace;
-  EXPECT_TRUE(firmware::DiscoverFontArea(d.image, "x55", 0, d.area, info));
+  EXPECT_EQ(firmware::DiscoverFontArea(d.image, "x55", 0, d.area), firmware::DiscoveryOutcome::FontsFound);
   return d;
 }
 

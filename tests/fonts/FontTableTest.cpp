@@ -42,7 +42,7 @@ TEST(FontNamesTest, NamesDependOnTheFontsBefore) {
             (Names{"Normal", "Bold Normal", "Small Numbers", "Small"}));
 }
 
-TEST(FontTableTest, FillsRowsKindsAndRangeCounts) {
+TEST(FontTableTest, ListsHeightsNamesKindsAndRangeCounts) {
   FontFixture f;
   FontImageBuilder builder(0x800000);
   const std::vector<FontSpec> fonts = {
@@ -52,18 +52,15 @@ TEST(FontTableTest, FillsRowsKindsAndRangeCounts) {
   };
   builder.Layout(0x100000, fonts);
   ASSERT_TRUE(f.Load(builder));
-  EXPECT_EQ(f.tables.sgFT.RowCount(), 4);
+  EXPECT_EQ(f.listing.FontRows(), 3);
+  EXPECT_FALSE(f.listing.Fonts[0].Read()); // counted, not read yet
   auto ctx = f.Ctx();
-  FillFontTable(ctx);
-  using Row = std::array<std::string, 3>;
-  EXPECT_EQ(f.tables.sgFT.Rows[0], (Row{"16", "Large", "C"}));
-  EXPECT_EQ(f.tables.sgFT.Rows[1], (Row{"12", "Large Numbers", "N"}));
-  EXPECT_EQ(f.tables.sgFT.Rows[2], (Row{"12", "Bold Normal", "C"}));
+  ListFonts(ctx);
+  EXPECT_EQ(f.listing.Fonts, (std::vector<FontEntry>{
+                                 {16, "Large", 'C'}, {12, "Large Numbers", 'N'}, {12, "Bold Normal", 'C'}}));
   EXPECT_EQ(f.area.Font(1).RangeCount, 4);
   EXPECT_EQ(f.area.Font(2).RangeCount, 3);
   EXPECT_EQ(f.area.Font(3).RangeCount, 3); // the last one from its set map
-  EXPECT_EQ(f.tables.labFtR.Caption, "  ");
-  EXPECT_EQ(f.tables.labFtR.Hint, "3 rows");
 }
 
 TEST(FontTableTest, CountSetsStopsAtALaterZero) {
@@ -80,22 +77,24 @@ TEST(FontTableTest, CountSetsStopsAtALaterZero) {
   EXPECT_EQ(reader.CountSets(0x2000), 0);     // wholly outside: no sets
 }
 
-TEST(FontTableTest, ResetEmptiesBothTables) {
-  FontTables t;
-  t.sgFT.Rows.resize(3, {"16", "Large", "C"});
-  t.sgFT.Selected = 3;
-  t.labTop = {"  1", "4 row"};
-  ResetFontTables(t);
-  EXPECT_EQ(t.sgFT.RowCount(), 16);
-  EXPECT_EQ(t.sgFT.Cell(1, 15), " ");
-  EXPECT_EQ(t.sgFT.Selected, 1);
-  EXPECT_EQ(t.sgFS.RowCount(), 21);
-  EXPECT_EQ(t.sgFS.Width, 199);
-  EXPECT_EQ(t.sgFS.Headers, (std::array<std::string, 3>{" W.", " Char. set", "base"}));
-  EXPECT_EQ(t.CharSetList.size(), 21u);
-  EXPECT_EQ(t.labFsR.Caption, "     ");
-  EXPECT_EQ(t.labTop.Caption, " ");
+TEST(FontTableTest, ResetEmptiesFontsAndSets) {
+  FontListing t;
+  t.Fonts.assign(3, FontEntry{16, "Large", 'C'});
+  t.FontRow = 3;
+  t.SetsRead = true;
+  t.SetRow = 4;
+  t.SetTop = {4, SetListTop::Cause::Scrolled, 4};
+  ResetFontListing(t);
+  EXPECT_EQ(t.FontRows(), 15);
+  EXPECT_FALSE(t.Fonts[14].Read());
+  EXPECT_EQ(t.FontRow, 1);
+  EXPECT_EQ(t.SetRows(), 20);
+  EXPECT_FALSE(t.SetsRead);
+  EXPECT_EQ(t.SetRow, 1);
+  EXPECT_EQ(t.SetTop.Last, SetListTop::Cause::Reset);
+  EXPECT_FALSE(t.SetTop.ScrolledTo);
   EXPECT_EQ(t.Kind(1), ' ');
+  EXPECT_EQ(t.SetName(1), " ");
 }
 
 TEST(FontTableTest, DefaultFontRow) {
@@ -120,22 +119,22 @@ TEST(FontTableTest, DefaultFontRow) {
     builder.Layout(0x100000, fonts);
     ASSERT_TRUE(f.Load(builder));
     auto ctx = f.Ctx();
-    FillFontTable(ctx);
+    ListFonts(ctx);
     SelectDefaultFont(ctx);
-    EXPECT_EQ(f.tables.sgFT.Selected, c.row);
+    EXPECT_EQ(f.listing.FontRow, c.row);
   }
 }
 
-TEST(FontTableTest, NoFontsLeaveSevenBlankRows) {
+TEST(FontTableTest, NoFontsLeaveSevenUnreadFonts) {
   FontFixture f;
   FontImageBuilder builder(0x80000);
   EXPECT_FALSE(f.Load(builder));
-  EXPECT_EQ(f.tables.sgFT.RowCount(), 16); // no marker: discovery stops before the table
+  EXPECT_EQ(f.listing.FontRows(), 15); // no marker: discovery stops before the table
   const auto layout = builder.Layout(0x1000, testing::SampleFonts());
   builder.Raw().U16(static_cast<std::size_t>(layout.TableOffset), 30);
   EXPECT_FALSE(f.Load(builder));
-  EXPECT_EQ(f.tables.sgFT.RowCount(), 8);
-  EXPECT_EQ(f.tables.sgFT.Cell(1, 7), " ");
+  EXPECT_EQ(f.listing.FontRows(), 7);
+  EXPECT_FALSE(f.listing.Fonts[6].Read());
 }
 
 } // namespace

@@ -31,7 +31,7 @@ std::vector<FontSpec> ScriptFonts() {
   };
 }
 
-int SetRow(const FontTables& tables, std::int32_t base) {
+int SetRow(const FontListing& tables, std::int32_t base) {
   for (int r = 1; r < static_cast<int>(tables.CharSetList.size()); ++r) {
     if (tables.CharSetList[static_cast<std::size_t>(r)].Base == base) {
       return r;
@@ -64,7 +64,7 @@ TEST(ScriptButtonsTest, RefreshFillsLatinColumnsAfterAnalysis) {
 TEST(ScriptButtonsTest, RefreshWithRussianPackShowsCyrillic) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
-  EXPECT_EQ(f.tables.SelectedSet().Base, 0x400);
+  EXPECT_EQ(f.listing.SelectedSet().Base, 0x400);
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "BN", "S", "-", "-"}));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "cyr");
 }
@@ -85,8 +85,8 @@ TEST(ScriptButtonsTest, CyrillicFillsLeftColumnFromTheFonts) {
   EXPECT_EQ(f.Button(3).FormatWidth, 16);
   EXPECT_EQ(f.Button(3).FormatHeight, 13);
   // The default font's Cyrillic set is applied.
-  EXPECT_EQ(f.tables.sgFT.Selected, 2);
-  EXPECT_EQ(f.tables.SelectedSet().Base, 0x400);
+  EXPECT_EQ(f.listing.FontRow, 2);
+  EXPECT_EQ(f.listing.SelectedSet().Base, 0x400);
   EXPECT_EQ(f.editor.PageStart, f.layout.GlyphOffset[1][2]);
   EXPECT_LT(f.editor.BlockStart, f.editor.BlockEnd);
   // The basic-Latin column stays.
@@ -98,7 +98,7 @@ TEST(ScriptButtonsTest, EnglishShowsBasicLatinAndLatin1) {
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
   auto ctx = f.Ctx();
   ASSERT_TRUE(SwitchToEnglish(ctx, f.analysis).ok);
-  EXPECT_EQ(f.tables.sgFS.Selected, 1);
+  EXPECT_EQ(f.listing.SetRow, 1);
   EXPECT_EQ(f.Captions(7), (Captions{"L", "N", "BN", "S", "-", "-"}));
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
@@ -110,9 +110,9 @@ TEST(ScriptButtonsTest, ScriptNoFontHoldsLeavesTheColumnEmpty) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
   auto ctx = f.Ctx();
-  const int row = f.tables.sgFS.Selected;
+  const int row = f.listing.SetRow;
   ASSERT_TRUE(SwitchToIcons(ctx, f.analysis).ok);
-  EXPECT_EQ(f.tables.sgFS.Selected, row); // no icon set: the selection stays
+  EXPECT_EQ(f.listing.SetRow, row); // no icon set: the selection stays
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "ico");
   ASSERT_TRUE(SwitchToGreek(ctx, f.analysis).ok);
@@ -125,8 +125,8 @@ TEST(ScriptButtonsTest, NumbersPicksTheEightHighNumbersFont) {
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
   auto ctx = f.Ctx();
   ASSERT_TRUE(SwitchToNumbers(ctx, f.analysis).ok);
-  EXPECT_EQ(f.tables.sgFT.Selected, 5);
-  EXPECT_EQ(f.tables.sgFS.Selected, 1);
+  EXPECT_EQ(f.listing.FontRow, 5);
+  EXPECT_EQ(f.listing.SetRow, 1);
   EXPECT_EQ(f.editor.PageStart, f.layout.GlyphOffset[4][0]);
   EXPECT_EQ(f.Captions(1), (Captions{"S", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(f.Button(1).Hint, "Small Numbers\r\n8x8");
@@ -161,26 +161,26 @@ TEST(LangUpdatTest, RightClickFollowsTheSelectedSetWithoutMovingIt) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
   auto ctx = f.Ctx();
-  const int row = SetRow(f.tables, 0x2000);
+  const int row = SetRow(f.listing, 0x2000);
   ASSERT_GT(row, 0);
-  f.tables.sgFS.Selected = row;
+  f.listing.SetRow = row;
   const std::int32_t pageStart = f.editor.PageStart;
   FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "2000");
   EXPECT_EQ(f.Captions(1), (Captions{"N", "S", "-", "-", "-", "-"}));
   EXPECT_EQ(f.Button(2).Hint, "Small\r\n8x10");
   EXPECT_EQ(f.Captions(7), (Captions{"L", "N", "BN", "S", "-", "-"}));
-  EXPECT_EQ(f.tables.sgFS.Selected, row);
+  EXPECT_EQ(f.listing.SetRow, row);
   EXPECT_EQ(f.editor.PageStart, pageStart);
 
   // Sets of extra symbols leave the buttons alone.
-  f.tables.sgFS.Selected = SetRow(f.tables, 0xE480);
+  f.listing.SetRow = SetRow(f.listing, 0xE480);
   FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "2000");
   EXPECT_EQ(f.Captions(1), (Captions{"N", "S", "-", "-", "-", "-"}));
 
   // Basic Latin fills both columns.
-  f.tables.sgFS.Selected = SetRow(f.tables, 0);
+  f.listing.SetRow = SetRow(f.listing, 0);
   FollowSelectedSet(ctx);
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
@@ -190,13 +190,13 @@ TEST(LangUpdatTest, NumbersFontFillsNumbersExceptForLatin1) {
   ScriptFixture f;
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
   auto ctx = f.Ctx();
-  f.tables.sgFT.Selected = 5;
-  FillCharSetTable(ctx);
-  f.tables.sgFS.Selected = 2; // base 0x80: nothing
+  f.listing.FontRow = 5;
+  ListFontSets(ctx);
+  f.listing.SetRow = 2; // base 0x80: nothing
   FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
-  f.tables.sgFS.Selected = 1;
+  f.listing.SetRow = 1;
   FollowSelectedSet(ctx);
   EXPECT_EQ(f.analysis.Db.LFlabel.Text, "num");
   EXPECT_EQ(f.Captions(1), (Captions{"S", "-", "-", "-", "-", "-"}));

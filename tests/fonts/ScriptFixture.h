@@ -1,13 +1,13 @@
 #pragma once
-// The editor, analysis and font tables the script buttons and the font export work on,
+// The editor, analysis and font listing the script buttons and the font export work on,
 // around a synthetic font image that discovery has analysed.
 
 #include "core/EditorState.h"
 #include "core/SessionReset.h"
 #include "firmware/Analysis.h"
+#include "fonts/DiscoveredFonts.h"
 #include "fonts/FontContext.h"
-#include "fonts/FontTables.h"
-#include "fonts/FontViews.h"
+#include "fonts/FontListing.h"
 #include "tests/support/FontImageBuilder.h"
 
 #include <string>
@@ -19,10 +19,10 @@ struct ScriptFixture {
   core::Document editorDoc;
   core::EditorState editor;
   firmware::Analysis analysis;
-  fonts::FontTables tables;
+  fonts::FontListing listing;
 
   fonts::FontContext Ctx() {
-    fonts::FontContext ctx{editor, editorDoc.Content(), analysis.Area, tables, analysis.Id.PlatformFamily};
+    fonts::FontContext ctx{editor, editorDoc.Content(), analysis.Area, listing, analysis.Id.PlatformFamily};
     ctx.phoneModel = analysis.Id.PhoneModel;
     ctx.db = &analysis.Db;
     return ctx;
@@ -37,12 +37,11 @@ struct ScriptFixture {
   bool Analyse(const FontImageBuilder& builder, const std::string& langCode = "eng") {
     core::ReplaceImage(editor, editorDoc, builder.Build());
     analysis.Id.PlatformFamily = "x55";
-    core::Color info = core::kButtonFace;
     auto ctx = Ctx();
-    if (!fonts::DiscoverFonts(ctx, 0, info)) {
+    if (fonts::DiscoverFonts(ctx, 0) != firmware::DiscoveryOutcome::FontsFound) {
       return false;
     }
-    fonts::RefreshFontViews(ctx, langCode);
+    fonts::ListDiscoveredFonts(ctx, langCode);
     return true;
   }
 

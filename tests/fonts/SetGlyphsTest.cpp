@@ -26,8 +26,7 @@ Discovered Build(const std::vector<FontSpec>& fonts, const LayoutOptions& option
   Discovered d;
   d.layout = builder.Layout(0x3F8000, fonts, options);
   d.image = builder.Build();
-  core::Color info = core::kButtonFace;
-  EXPECT_TRUE(firmware::DiscoverFontArea(d.image, "x55", 0, d.area, info));
+  EXPECT_EQ(firmware::DiscoverFontArea(d.image, "x55", 0, d.area), firmware::DiscoveryOutcome::FontsFound);
   return d;
 }
 

@@ -3,7 +3,7 @@
 // 0x400..0x45F, font 2 ASCII and font 3 digits, analysed as Open would, with font 1 and its
 // Cyrillic set selected.
 
-#include "fonts/FontViews.h"
+#include "fonts/DiscoveredFonts.h"
 #include "tests/support/FontImageBuilder.h"
 #include "ui/EditorSession.h"
 
@@ -18,13 +18,12 @@ inline bool ShowAnalysedFonts(ui::EditorSession& session) {
   session.ReplaceImage(builder.Build());
   session.Analysis().Id.PlatformFamily = "x55";
   auto ctx = session.MakeFontContext();
-  core::Color info = core::kButtonFace;
-  if (!fonts::DiscoverFonts(ctx, 0, info)) {
+  if (fonts::DiscoverFonts(ctx, 0) != firmware::DiscoveryOutcome::FontsFound) {
     return false;
   }
-  fonts::RefreshFontViews(ctx, "eng");
-  session.Tables().sgFT.Selected = 1;
-  session.Tables().sgFS.Selected = 3;
+  fonts::ListDiscoveredFonts(ctx, "eng");
+  session.Listing().FontRow = 1;
+  session.Listing().SetRow = 3;
   session.ShowCurrentChar();
   return true;
 }

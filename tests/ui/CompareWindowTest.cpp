@@ -149,8 +149,8 @@ void CompareWindowTest::ADoubleClickGoesToTheGlyphInThisImage() {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
   const karvel::core::EditorState& state = w.window.Session().State();
   QCOMPARE(state.CurOffset, w.a.GlyphOffset(1, 0x416));
-  QCOMPARE(w.window.Session().Tables().sgFT.Selected, 1);
-  QCOMPARE(w.window.Session().Tables().sgFS.Selected, 2);
+  QCOMPARE(w.window.Session().Listing().FontRow, 1);
+  QCOMPARE(w.window.Session().Listing().SetRow, 2);
   QCOMPARE(int{state.CharWidth}, 16);
   QCOMPARE(int{state.CharHeight}, 12);
   QVERIFY(state.CurOffset >= state.PageStart && state.CurOffset < state.PageStart + state.PageSize());

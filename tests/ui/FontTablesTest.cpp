@@ -63,7 +63,7 @@ struct Window {
   TableGrid* Grid(const char* name) const { return window.findChild<TableGrid*>(name); }
   QLabel* Label(const char* name) const { return window.findChild<QLabel*>(name); }
   karvel::core::EditorState& State() { return window.Session().State(); }
-  const karvel::fonts::FontTables& Tables() { return window.Session().Tables(); }
+  const karvel::fonts::FontListing& Listing() { return window.Session().Listing(); }
   // Moves the editor away, so that a handler that runs shows by moving it back.
   void MoveAway() {
     State().PageStart = 0;
@@ -133,7 +133,7 @@ void FontTablesTest::KeysSelectOnlyWhenTheRowChanges() {
   w.Open(4);
   TableGrid* sgFS = w.Grid("sgFS");
   QTest::mouseClick(sgFS->viewport(), Qt::LeftButton, {}, RowCentre(sgFS, 1));
-  QCOMPARE(w.Tables().sgFS.Selected, 1);
+  QCOMPARE(w.Listing().SetRow, 1);
 
   // Up on the first row leaves the selection where it is: nothing runs.
   w.MoveAway();
@@ -141,8 +141,8 @@ void FontTablesTest::KeysSelectOnlyWhenTheRowChanges() {
   QCOMPARE(w.State().PageStart, 0);
 
   QTest::keyClick(sgFS, Qt::Key_Down);
-  QCOMPARE(w.Tables().sgFS.Selected, 2);
-  QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Tables().CharSetList[2].GlyphOffset));
+  QCOMPARE(w.Listing().SetRow, 2);
+  QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Listing().CharSetList[2].GlyphOffset));
   QCOMPARE(sgFS->currentRow(), 1);
 }
 
@@ -153,10 +153,10 @@ void FontTablesTest::DoubleClickOnAFontGoesToItsSet() {
   w.MoveAway();
   TableGrid* sgFT = w.Grid("sgFT");
   QTest::mouseDClick(sgFT->viewport(), Qt::LeftButton, {}, RowCentre(sgFT, 3));
-  QCOMPARE(w.Tables().sgFT.Selected, 3);
+  QCOMPARE(w.Listing().FontRow, 3);
   QCOMPARE(w.Grid("sgFS")->rowCount(), 1);
   QCOMPARE(w.Grid("sgFS")->item(0, 0)->text(), QString("08"));
-  QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Tables().CharSetList[1].GlyphOffset));
+  QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Listing().CharSetList[1].GlyphOffset));
   QCOMPARE(int{w.State().CharHeight}, 8);
 }
 
@@ -171,7 +171,7 @@ void FontTablesTest::RightClickReportsTheRowWithoutSelecting() {
   QTest::mouseClick(sgFS->viewport(), Qt::RightButton, {}, RowCentre(sgFS, 3));
   QCOMPARE(rightClicks.size(), 1);
   QCOMPARE(rightClicks[0][0].toInt(), 3);
-  QCOMPARE(w.Tables().sgFS.Selected, 1);
+  QCOMPARE(w.Listing().SetRow, 1);
   QCOMPARE(sgFS->currentRow(), 0);
 }
 
@@ -187,7 +187,7 @@ void FontTablesTest::RightClickBelowTheRowsReportsToo() {
   QCOMPARE(sgFS->DataRowAt(below), 0);
   QTest::mouseClick(sgFS->viewport(), Qt::RightButton, {}, below);
   QCOMPARE(rightClicks.size(), 1);
-  QCOMPARE(w.Tables().sgFS.Selected, 1);
+  QCOMPARE(w.Listing().SetRow, 1);
 }
 
 void FontTablesTest::LongSetListReportsItsTopRow() {
@@ -220,13 +220,13 @@ void FontTablesTest::ShorterListAfterScrollingShowsTheTopRowInView() {
   TableGrid* sgFS = w.Grid("sgFS");
   QCOMPARE(sgFS->rowCount(), 40);
   sgFS->verticalScrollBar()->setValue(sgFS->verticalScrollBar()->maximum());
-  QCOMPARE(w.Tables().sgFS.TopRow, sgFS->verticalScrollBar()->value() + 1);
+  QCOMPARE(w.Listing().SetTop.Row, sgFS->verticalScrollBar()->value() + 1);
 
   TableGrid* sgFT = w.Grid("sgFT");
   QTest::mouseClick(sgFT->viewport(), Qt::LeftButton, {}, RowCentre(sgFT, 3));
   QCOMPARE(sgFS->rowCount(), 26);
   const int top = sgFS->verticalScrollBar()->value() + 1;
-  QCOMPARE(w.Tables().sgFS.TopRow, top);
+  QCOMPARE(w.Listing().SetTop.Row, top);
   QCOMPARE(w.Label("labTop")->text(), QString("%1").arg(top, 3));
   QCOMPARE(w.Label("labTop")->toolTip(), QString("%1 row").arg(top));
 }

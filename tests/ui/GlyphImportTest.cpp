@@ -2,7 +2,7 @@
 // and Cancel, the PNG sheet round trip, each import one undoable step.
 
 #include "core/SessionReset.h"
-#include "fonts/FontViews.h"
+#include "fonts/DiscoveredFonts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FontImageBuilder.h"
 #include "tests/support/TempDir.h"

@@ -196,7 +196,7 @@ void GlyphOverviewTest::EverySetOfTheFontUnderHeadings() {
   // A click in another set goes there; the overview keeps every set.
   w.Click(w.CellOf(0x42));
   QCOMPARE(w.CurOffset(), w.OffsetOf(0x42));
-  QCOMPARE(w.window.Session().Tables().sgFS.Selected, 1);
+  QCOMPARE(w.window.Session().Listing().SetRow, 1);
   QCOMPARE(w.Grid().Layout().CellCount(), 95 + 64);
 }
 
@@ -214,7 +214,7 @@ void GlyphOverviewTest::GoToCharacterTakesTheEditorThere() {
   dialog->Go();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(w.CurOffset(), w.OffsetOf(0x41));
-  QCOMPARE(w.window.Session().Tables().sgFS.Selected, 1);
+  QCOMPARE(w.window.Session().Listing().SetRow, 1);
   QCOMPARE(w.window.Actions().GoToCharacter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
   QCOMPARE(w.window.Actions().GlyphOverview->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
 }

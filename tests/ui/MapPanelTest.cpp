@@ -136,11 +136,11 @@ void MapPanelTest::MapShowsThumbnailsInTheirShades() {
 void MapPanelTest::MapClickShowsTheCodesOfTheSelectedSet() {
   // One Cyrillic set whose glyphs start at 0, selected in the set table.
   session_->Analysis().Area.FontsFound = true;
-  auto& tables = session_->Tables();
+  auto& tables = session_->Listing();
   tables.CharSetList.resize(2);
   tables.CharSetList[1].GlyphOffset = 0;
   tables.CharSetList[1].First = 0;
-  tables.sgFS.Selected = 1;
+  tables.SetRow = 1;
   tables.SetFirstCode = 0x410;
 
   QTest::mouseClick(&panel_->Map(), Qt::LeftButton, {}, CellCentre(0, 1));

@@ -231,9 +231,9 @@ void NavigationBarTest::PositionOfTheLastCharacterOfASetFits() {
 
 void NavigationBarTest::StepsOffTheBlockAlignmentClearTheCodes() {
   session_->Analysis().Area.FontsFound = true;
-  auto& tables = session_->Tables();
+  auto& tables = session_->Listing();
   tables.CharSetList.resize(2);
-  tables.sgFS.Selected = 1;
+  tables.SetRow = 1;
   tables.SetFirstCode = 0x410;
 
   Click("btb0dp");

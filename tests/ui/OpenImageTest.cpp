@@ -133,9 +133,9 @@ void OpenImageTest::SetClickMovesTheEditorWithTheSetsFormat() {
   w.State().PageStart = 0;
   w.window.Session().ShowCurrentChar();
 
-  const auto& tables = w.window.Session().Tables();
+  const auto& tables = w.window.Session().Listing();
   ClickRow(w.Grid("sgFS"), 1); // "English - Latin" of the 13-pixel font, 0x20..0x7E, 16 wide
-  QCOMPARE(tables.sgFS.Selected, 1);
+  QCOMPARE(tables.SetRow, 1);
   QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(tables.CharSetList[1].GlyphOffset));
   QCOMPARE(w.State().CurOffset, w.State().PageStart);
   QCOMPARE(w.window.Format().WidthSpin()->value(), 16);

@@ -2,8 +2,8 @@
 // "Save Fonts" in the window, with and without a discovered font table.
 
 #include "core/SessionReset.h"
+#include "fonts/DiscoveredFonts.h"
 #include "fonts/FontExport.h"
-#include "fonts/FontViews.h"
 #include "tests/support/FirmwareRecordText.h"
 #include "tests/support/FontImageBuilder.h"
 #include "tests/support/TempDir.h"
@@ -59,9 +59,8 @@ struct Window {
     session.Analysis().Id.PlatformFamily = "x55";
     session.Analysis().Db.FontSaveEnabled = true;
     auto ctx = session.MakeFontContext();
-    karvel::core::Color info = karvel::core::kButtonFace;
-    QVERIFY(karvel::fonts::DiscoverFonts(ctx, 0, info));
-    karvel::fonts::RefreshFontViews(ctx, "eng");
+    QVERIFY(karvel::fonts::DiscoverFonts(ctx, 0) == karvel::firmware::DiscoveryOutcome::FontsFound);
+    karvel::fonts::ListDiscoveredFonts(ctx, "eng");
     session.ShowCurrentChar();
   }
   // No font table; the language packs of the program folder know this firmware.
@@ -88,7 +87,7 @@ struct Window {
   karvel::ui::TableGrid* Sets() { return window.findChild<karvel::ui::CharSetTableView*>()->Grid(); }
   // The data row of sgFS whose set starts at base.
   int SetRow(std::int32_t base) {
-    const auto& sets = window.Session().Tables().CharSetList;
+    const auto& sets = window.Session().Listing().CharSetList;
     for (std::size_t r = 1; r < sets.size(); ++r) {
       if (sets[r].Base == base) {
         return static_cast<int>(r);
@@ -128,7 +127,7 @@ void ScriptToolButtonsTest::CyrillicWithFontTableGoesToTheSetAndFillsTheLeftColu
   w.AnalyseFonts();
   w.window.Actions().Cyrillic->trigger();
 
-  const auto& tables = w.window.Session().Tables();
+  const auto& tables = w.window.Session().Listing();
   QCOMPARE(tables.SelectedSet().Base, 0x400);
   QCOMPARE(w.window.Session().State().PageStart, static_cast<std::int32_t>(tables.SelectedSet().GlyphOffset));
   QStringList captions;
@@ -173,11 +172,11 @@ void ScriptToolButtonsTest::RightClickFollowsTheSelectedSetWithoutMovingIt() {
   const int punctuation = w.SetRow(0x2000);
   QVERIFY(punctuation > 0);
   w.ClickSet(punctuation, Qt::LeftButton);
-  QCOMPARE(w.window.Session().Tables().sgFS.Selected, punctuation);
+  QCOMPARE(w.window.Session().Listing().SetRow, punctuation);
 
   // The right button on another row: the selected set is the one that counts.
   w.ClickSet(w.SetRow(0), Qt::RightButton);
-  QCOMPARE(w.window.Session().Tables().sgFS.Selected, punctuation);
+  QCOMPARE(w.window.Session().Listing().SetRow, punctuation);
   QCOMPARE(w.Label("LFlabel")->text(), QString("2000"));
   QCOMPARE(w.Caption("bt1"), QString("N"));
   QCOMPARE(w.Caption("bt2"), QString("S"));

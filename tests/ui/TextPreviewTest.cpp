@@ -108,7 +108,7 @@ void TextPreviewTest::RedrawsWhenAnotherFontIsSelected() {
   auto* grid = w.window.findChild<karvel::ui::TableGrid*>("sgFT");
   const QRect cell = grid->visualRect(grid->model()->index(0, 1));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  QCOMPARE(w.window.Session().Tables().sgFT.Selected, 1);
+  QCOMPARE(w.window.Session().Listing().FontRow, 1);
   QCOMPARE(preview->Rendering().Height(), 12);
 }
 

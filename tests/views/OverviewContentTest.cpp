@@ -29,8 +29,7 @@ TEST(OverviewContentTest, OneSetOrEverySetUnderHeadingsWithOnlyThePresentCodesOf
       builder.Layout(0x3F8000, {{14, {{0x00, 0x20, 0x7E, 2}, {0x400, 0xFF, 0, 2}}}}, options);
   const core::Image image = builder.Build();
   firmware::FontArea area;
-  core::Color info = core::kButtonFace;
-  ASSERT_TRUE(firmware::DiscoverFontArea(image, "x55", 0, area, info));
+  ASSERT_EQ(firmware::DiscoverFontArea(image, "x55", 0, area), firmware::DiscoveryOutcome::FontsFound);
 
   const OverviewContent all = ReadOverviewContent(image, area, 1, 0);
   ASSERT_EQ(all.Sections.size(), 2u);

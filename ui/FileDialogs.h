@@ -2,7 +2,7 @@
 // Titles, filters and default extensions of the file dialogs that open an image, save one
 // and load a plug-in. Filters list "description|patterns" pairs joined by "|".
 
-namespace karvel::firmware {
+namespace karvel::ui {
 
 struct FileDialogSpec {
   const char* Title;
@@ -17,4 +17,4 @@ inline constexpr FileDialogSpec kSaveImageDialog{"Save binary file", "binary fil
                                                  "bin"};
 inline constexpr FileDialogSpec kPluginDialog{"Load KRV plugin", "KRV plugins|*.krp", "krp"};
 
-} // namespace karvel::firmware
+} // namespace karvel::ui

@@ -1,4 +1,4 @@
-#include "fonts/FontViews.h"
+#include "fonts/DiscoveredFonts.h"
 
 #include "fonts/TableSelection.h"
 #include "tests/fonts/FontFixture.h"
@@ -13,7 +13,7 @@ using testing::FontImageBuilder;
 using testing::FontLayout;
 using testing::SampleFonts;
 
-TEST(RefreshFontViewsTest, ShowsTheDefaultFontAtTheLanguagesScript) {
+TEST(ListDiscoveredFontsTest, ShowsTheDefaultFontAtTheLanguagesScript) {
   struct Case {
     const char* lang;
     int setRow;
@@ -27,25 +27,27 @@ TEST(RefreshFontViewsTest, ShowsTheDefaultFontAtTheLanguagesScript) {
     const FontLayout layout = builder.Layout(0x100000, SampleFonts());
     ASSERT_TRUE(f.Load(builder));
     auto ctx = f.Ctx();
-    RefreshFontViews(ctx, c.lang);
-    const FontTables& t = f.tables;
-    EXPECT_EQ(t.sgFT.RowCount(), 5);
-    EXPECT_EQ(t.sgFT.Cell(1, 1), "Large");
-    EXPECT_EQ(t.sgFT.Cell(1, 2), "Normal");
-    EXPECT_EQ(t.sgFT.Cell(1, 3), "Normal");
-    EXPECT_EQ(t.sgFT.Cell(1, 4), "Small Numbers");
-    EXPECT_EQ(t.sgFT.Selected, 2); // first font 16 high: row 2
-    EXPECT_EQ(t.sgFS.Selected, c.setRow);
+    ListDiscoveredFonts(ctx, c.lang);
+    const FontListing& t = f.listing;
+    EXPECT_EQ(t.FontRows(), 4);
+    EXPECT_EQ(t.FontName(1), "Large");
+    EXPECT_EQ(t.FontName(2), "Normal");
+    EXPECT_EQ(t.FontName(3), "Normal");
+    EXPECT_EQ(t.FontName(4), "Small Numbers");
+    EXPECT_EQ(t.FontRow, 2); // first font 16 high: row 2
+    EXPECT_EQ(t.SetRow, c.setRow);
     EXPECT_EQ(t.SetFirstCode, c.firstCode);
     EXPECT_EQ(f.editor.PageStart, layout.GlyphOffset[1][static_cast<std::size_t>(c.setRow - 1)]);
     EXPECT_EQ(f.editor.CharWidth, 16);
     EXPECT_EQ(f.editor.CharHeight, 13);
-    EXPECT_EQ(t.fontrow, "4  Fonts   ( 3 char. )");
-    EXPECT_EQ(t.Figures.End, layout.GlyphEnd);
+    ASSERT_TRUE(t.Figures);
+    EXPECT_EQ(t.Figures->FontCount, 4);
+    EXPECT_EQ(t.Figures->CharacterFonts, 3);
+    EXPECT_EQ(t.Figures->End, layout.GlyphEnd);
   }
 }
 
-TEST(RefreshFontViewsTest, DamagedImageListsWhatItCan) {
+TEST(ListDiscoveredFontsTest, DamagedImageListsWhatItCan) {
   // With the flash base below 0 a valid pointer can name offsets past the image end.
   const std::size_t size = 0x1000000;
   FontImageBuilder builder(size, "x55", 0x40000);
@@ -63,17 +65,17 @@ TEST(RefreshFontViewsTest, DamagedImageListsWhatItCan) {
   ASSERT_TRUE(f.Load(builder, 0x40000));
   auto ctx = f.Ctx();
   f.editor.PageStart = 0x40;
-  RefreshFontViews(ctx, "eng");
-  const FontTables& t = f.tables;
-  EXPECT_EQ(t.sgFT.RowCount(), 5);
-  ASSERT_EQ(t.sgFS.RowCount(), 3); // font 2: two sets at the bases 0 and 0x100
-  EXPECT_EQ(t.sgFS.Cell(2, 1), "0000");
-  EXPECT_EQ(t.sgFS.Cell(2, 2), "0100");
+  ListDiscoveredFonts(ctx, "eng");
+  const FontListing& t = f.listing;
+  EXPECT_EQ(t.FontRows(), 4);
+  ASSERT_EQ(t.SetRows(), 2); // font 2: two sets at the bases 0 and 0x100
+  EXPECT_EQ(t.CharSetList[1].Base, 0);
+  EXPECT_EQ(t.CharSetList[2].Base, 0x100);
   EXPECT_EQ(f.editor.PageStart, 0x40); // the first set's glyphs are outside: the editor stays
 
   EXPECT_TRUE(SelectFontRow(ctx, 3)); // ranges outside: the first width byte reads 0xFF
-  EXPECT_EQ(t.sgFS.RowCount(), 1);
-  EXPECT_FALSE(t.labFArea.empty());
+  EXPECT_EQ(t.SetRows(), 0);
+  EXPECT_TRUE(t.Figures);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "fonts/FontViews.h"
+#include "fonts/DiscoveredFonts.h"
 
-#include "firmware/FontDiscovery.h"
 #include "fonts/CharSetTable.h"
 #include "fonts/FontAreaSummary.h"
 #include "fonts/FontTable.h"
@@ -9,11 +8,13 @@
 
 namespace karvel::fonts {
 
-bool DiscoverFonts(FontContext& ctx, std::int32_t baseShift, core::Color& infoBackground) {
-  if (firmware::DiscoverFontArea(ctx.image, ctx.platformFamily, baseShift, ctx.area, infoBackground)) {
-    SetFontTableRows(ctx.area, ctx.tables);
+firmware::DiscoveryOutcome DiscoverFonts(FontContext& ctx, std::int32_t baseShift) {
+  const firmware::DiscoveryOutcome outcome =
+      firmware::DiscoverFontArea(ctx.image, ctx.platformFamily, baseShift, ctx.area);
+  if (outcome != firmware::DiscoveryOutcome::NoFontTable) {
+    SizeFontList(ctx.area, ctx.listing);
   }
-  return ctx.area.FontsFound;
+  return outcome;
 }
 
 std::int32_t ScriptBase(std::string_view langCode) {
@@ -29,20 +30,20 @@ std::int32_t ScriptBase(std::string_view langCode) {
   return 0;
 }
 
-void RefreshFontViews(FontContext& ctx, std::string_view langCode) {
+void ListDiscoveredFonts(FontContext& ctx, std::string_view langCode) {
   if (!ctx.area.FontsFound) {
     return;
   }
-  FillFontTable(ctx);
+  ListFonts(ctx);
   SelectDefaultFont(ctx);
-  FillCharSetTable(ctx);
+  ListFontSets(ctx);
 
   std::int32_t base = 0;
   if (langCode == "eng" || langCode == "ger") {
     SelectSetRow(ctx, 1);
   } else {
     base = ScriptBase(langCode);
-    const auto& sets = ctx.tables.CharSetList;
+    const auto& sets = ctx.listing.CharSetList;
     for (int r = 1; r < static_cast<int>(sets.size()); ++r) {
       if (sets[static_cast<std::size_t>(r)].Base == base) {
         SelectSetRow(ctx, r);
@@ -53,7 +54,7 @@ void RefreshFontViews(FontContext& ctx, std::string_view langCode) {
   AssignScriptFonts(ctx, 0);
   GoToCharSet(ctx);
   AssignScriptFonts(ctx, base != 0 ? base : 0x80);
-  ShowFontAreaSummary(ctx);
+  SummarizeFontArea(ctx);
 }
 
 } // namespace karvel::fonts

@@ -1,0 +1,23 @@
+#pragma once
+// The labels of the group "Codes": the current character's position, lead-byte code and
+// Unicode value as two-digit hex fields, blank while the listing holds no codes.
+
+#include "fonts/FontListing.h"
+
+#include <optional>
+#include <string>
+
+namespace karvel::views {
+
+struct CodeLabels {
+  std::string Ucodechar = "     ";
+  std::string lgchar1 = "  ";
+  std::string lgchar2 = "  ";
+  std::string CharNO = "  ";
+  bool operator==(const CodeLabels&) const = default;
+};
+
+// A lead byte outside 1..255 shows as "??"; a position before the block start as blanks.
+CodeLabels CodeLabelsOf(const std::optional<fonts::CharCodes>& codes);
+
+} // namespace karvel::views
