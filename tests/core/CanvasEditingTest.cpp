@@ -2,6 +2,7 @@
 #include "core/SessionReset.h"
 
 #include "core/EditorHelpers.h"
+#include "tests/support/EditingState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@ namespace karvel::core {
 namespace {
 
 EditorState StateWithFormat(Document& doc, int width, int height, bool acw) {
-  EditorState state;
-  ReplaceImage(state, doc, Image(2112));
-  doc.BeginStep("Draw", {}); // the commands write inside a step, as the session runs them
-  state.CharWidth = static_cast<std::uint8_t>(width);
-  state.CharHeight = static_cast<std::uint8_t>(height);
-  state.Flags.AcwCalculation = acw;
-  return state;
+  return testing::EditingState(doc, width, height, acw);
 }
 
 std::uint8_t& Pixel(EditorState& state, int c, int r) {

@@ -2,6 +2,7 @@
 
 #include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
+#include "tests/support/EditingState.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ using namespace karvel::core;
 constexpr CanvasLook kLook;
 
 EditorState StateWithFormat(Document& doc, int width, int height, bool acw = true) {
-  EditorState state;
-  ReplaceImage(state, doc, Image(2112));
-  doc.BeginStep("Draw", {}); // the commands write inside a step, as the session runs them
-  state.CharWidth = static_cast<std::uint8_t>(width);
-  state.CharHeight = static_cast<std::uint8_t>(height);
-  state.Flags.AcwCalculation = acw;
-  return state;
+  return testing::EditingState(doc, width, height, acw);
 }
 
 // Positions along one row or column of the canvas that hold the colour.
