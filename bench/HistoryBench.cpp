@@ -33,7 +33,6 @@ struct Editor {
     core::ReplaceImage(state, document, core::Image(Noise(size, 7)));
     state.CharWidth = static_cast<std::uint8_t>(width);
     state.CharHeight = static_cast<std::uint8_t>(height);
-    core::UpdateCellSize(state);
     state.BlockStart = 0;
     state.BlockEnd = state.ImageSize - 1;
     state.PageStart = 0x40000;
@@ -103,12 +102,13 @@ void BM_TenThousandStrokes(benchmark::State& run) {
     Editor editor(0x100000, 16, 16);
     editor.state.Options.AutoWrite = true;
     const std::size_t heapBefore = mallinfo2().uordblks;
-    const int cell = editor.state.CellSize;
+    const int cell = core::CanvasCellSize(editor.state);
     for (int i = 0; i < 10000; ++i) {
       const core::CharMatrix before = core::OpenStroke(editor.state, editor.document);
-      core::StartStroke(editor.state, editor.document, core::MouseButton::Middle, (i % 16) * cell + 1,
+      core::StrokePen pen;
+      core::StartStroke(editor.state, editor.document, pen, core::MouseButton::Middle, (i % 16) * cell + 1,
                         (1 + (i / 16) % 16) * cell + 1);
-      core::EndStroke(editor.state);
+      core::EndStroke(pen);
       core::CloseStroke(editor.state, editor.document, before);
     }
     run.counters["steps"] = static_cast<double>(editor.document.StepCount());

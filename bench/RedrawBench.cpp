@@ -3,16 +3,16 @@
 // thumbnails. A frame at 60 Hz lasts 16.7 ms; the redraw must stay far below that. The
 // baseline is a plain fill of the three pictures, the least any redraw writes.
 
-#include "core/CanvasDrawing.h"
 #include "core/CanvasEditing.h"
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "core/EditorState.h"
 #include "core/GlyphCodec.h"
-#include "core/MapDrawing.h"
 #include "core/Navigation.h"
 #include "core/Raster.h"
 #include "core/SessionReset.h"
+#include "views/CanvasDrawing.h"
+#include "views/MapDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@
 namespace {
 
 using namespace karvel::core;
+using namespace karvel::views;
 
 constexpr int kMapWidth = 133;
 constexpr int kMapHeight = 273;
@@ -37,7 +38,6 @@ EditorState LargeFormatState(Document& document) {
   ReplaceImage(state, document, Image(bytes));
   state.CharWidth = 56;
   state.CharHeight = 48;
-  UpdateCellSize(state);
   state.BlockStart = 0;
   state.BlockEnd = state.ImageSize - 1;
   state.PageStart = 0x40000;
@@ -53,9 +53,10 @@ struct Pictures {
   Raster map;
 };
 
-void Redraw(Pictures& pictures, EditorState& state, const Image& image) {
-  DrawCanvas(pictures.canvas, state, image);
-  DrawReel(pictures.reel, state);
+void Redraw(Pictures& pictures, const EditorState& state, const Image& image) {
+  const CanvasLook look;
+  DrawCanvas(pictures.canvas, state, look, image);
+  DrawReel(pictures.reel, state, look);
   pictures.map = RenderMap(state, image);
 }
 
@@ -76,13 +77,14 @@ void BM_RedrawAfterPixelEdit(benchmark::State& bench) {
   for (auto _ : bench) {
     // Visible cells of the glyph rows (row 0 is the width byte), a different one each time;
     // the edit is written to the image at once.
-    const int size = state.CellSize;
+    const int size = CanvasCellSize(state);
     const int x = size / 2 + (cell % 40) * size;
     const int y = size + size / 2 + ((cell / 40) % 40) * size;
     ++cell;
     const CharMatrix before = OpenStroke(state, document);
-    StartStroke(state, document, MouseButton::Middle, x, y);
-    EndStroke(state);
+    StrokePen pen;
+    StartStroke(state, document, pen, MouseButton::Middle, x, y);
+    EndStroke(pen);
     CloseStroke(state, document, before);
     Redraw(pictures, state, document.Content());
     benchmark::DoNotOptimize(pictures.map.Width());
@@ -99,6 +101,7 @@ void BM_RedrawAfterPageStep(benchmark::State& bench) {
     Navigate(state, forward ? NavCommand::PlusPage : NavCommand::MinusPage);
     forward = !forward;
     ReadCharImage(state, document.Content());
+    ApplyAutoWidth(state);
     Redraw(pictures, state, document.Content());
     benchmark::DoNotOptimize(pictures.map.Width());
   }

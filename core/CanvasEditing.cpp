@@ -1,7 +1,7 @@
 #include "core/CanvasEditing.h"
 
 #include "core/EditorHelpers.h"
-#include "core/GlyphCodec.h"
+#include "core/WorkingGlyph.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,18 +16,18 @@ bool OnCanvasPlane(int coordinate) {
   return coordinate >= 0 && coordinate <= UINT16_MAX;
 }
 
-void RememberCell(EditorState& state, int x, int y) {
+void RememberCell(const EditorState& state, StrokePen& pen, int x, int y) {
   // Cells far off the canvas are all kept as 255, which no glyph cell reaches, so that
   // cutting them to 8 bits cannot make one look like the cell the pointer comes back to.
-  state.LastCellCol = static_cast<std::uint8_t>(std::min<std::uint16_t>(CellOf(state, x), 255));
-  state.LastCellRow = static_cast<std::uint8_t>(std::min<std::uint16_t>(CellOf(state, y), 255));
+  pen.LastColumn = static_cast<std::uint8_t>(std::min<std::uint16_t>(CellOf(state, x), 255));
+  pen.LastRow = static_cast<std::uint8_t>(std::min<std::uint16_t>(CellOf(state, y), 255));
 }
 
 } // namespace
 
-PaintOutcome PaintCell(EditorState& state, Document& document, int x, int y) {
+PaintOutcome PaintCell(EditorState& state, Document& document, StrokePen& pen, int x, int y) {
   PaintOutcome outcome;
-  if (state.Pen == PenMode::Idle || !OnCanvasPlane(x) || !OnCanvasPlane(y)) {
+  if (pen.Mode == PenMode::Idle || !OnCanvasPlane(x) || !OnCanvasPlane(y)) {
     return outcome;
   }
   const int r = CellOf(state, y);
@@ -42,65 +42,62 @@ PaintOutcome PaintCell(EditorState& state, Document& document, int x, int y) {
     return outcome; // the width row has one cell per bit of the width byte
   }
   auto& pixel = state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-  if (state.Pen == PenMode::Invert) {
-    state.Pen = pixel == 0 ? PenMode::Set : PenMode::Clear;
+  if (pen.Mode == PenMode::Invert) {
+    pen.Mode = pixel == 0 ? PenMode::Set : PenMode::Clear;
   }
-  pixel = static_cast<std::uint8_t>(state.Pen);
-  ApplyAutoWidth(state);
-  outcome = {true, false, c, r};
-  if (state.Options.AutoWrite) {
-    WriteCharImage(state, document);
-    outcome.Written = true;
-  }
-  return outcome;
+  pixel = static_cast<std::uint8_t>(pen.Mode);
+  const bool written = SettleWorkingGlyph(state, document);
+  return {true, written, c, r};
 }
 
-PaintOutcome StartStroke(EditorState& state, Document& document, MouseButton button, int x, int y) {
+PaintOutcome StartStroke(EditorState& state, Document& document, StrokePen& pen, MouseButton button, int x,
+                         int y) {
   switch (button) {
   case MouseButton::Left:
-    state.Pen = PenMode::Set;
+    pen.Mode = PenMode::Set;
     break;
   case MouseButton::Right:
-    state.Pen = PenMode::Clear;
+    pen.Mode = PenMode::Clear;
     break;
   case MouseButton::Middle:
-    state.Pen = PenMode::Invert;
+    pen.Mode = PenMode::Invert;
     break;
   case MouseButton::Other:
-    state.Pen = PenMode::Idle;
+    pen.Mode = PenMode::Idle;
     break;
   }
-  return PaintCell(state, document, x, y);
+  return PaintCell(state, document, pen, x, y);
 }
 
-PaintOutcome ContinueStroke(EditorState& state, Document& document, HeldButtons held, int x, int y) {
-  state.Pen = PenMode::Idle;
+PaintOutcome ContinueStroke(EditorState& state, Document& document, StrokePen& pen, HeldButtons held, int x,
+                            int y) {
+  pen.Mode = PenMode::Idle;
   const std::uint16_t c = CellOf(state, x);
   const std::uint16_t r = CellOf(state, y);
-  if (c == state.LastCellCol && r == state.LastCellRow) {
+  if (c == pen.LastColumn && r == pen.LastRow) {
     return {};
   }
   if (held.Left) {
-    state.Pen = PenMode::Set;
+    pen.Mode = PenMode::Set;
   }
   if (held.Middle) {
-    state.Pen = PenMode::Invert;
+    pen.Mode = PenMode::Invert;
   }
   if (held.Right) {
-    state.Pen = PenMode::Clear;
+    pen.Mode = PenMode::Clear;
   }
-  const PaintOutcome outcome = PaintCell(state, document, x, y);
-  RememberCell(state, x, y);
+  const PaintOutcome outcome = PaintCell(state, document, pen, x, y);
+  RememberCell(state, pen, x, y);
   return outcome;
 }
 
-void FollowPointer(EditorState& state, int x, int y) {
-  state.Pen = PenMode::Idle;
-  RememberCell(state, x, y);
+void FollowPointer(const EditorState& state, StrokePen& pen, int x, int y) {
+  pen.Mode = PenMode::Idle;
+  RememberCell(state, pen, x, y);
 }
 
-void EndStroke(EditorState& state) {
-  state.Pen = PenMode::Idle;
+void EndStroke(StrokePen& pen) {
+  pen.Mode = PenMode::Idle;
 }
 
 } // namespace karvel::core

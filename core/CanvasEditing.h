@@ -5,9 +5,21 @@
 #include "core/Document.h"
 #include "core/EditorState.h"
 
+#include <cstdint>
+
 namespace karvel::core {
 
 enum class MouseButton { Left, Right, Middle, Other };
+
+enum class PenMode : std::uint8_t { Clear = 0, Set = 1, Invert = 2, Idle = 3 };
+
+// The pointer's side of a stroke, kept by the canvas: the pen a press chose (an inverting pen
+// turns into Set or Clear at the first cell) and the cell the pointer was last in.
+struct StrokePen {
+  PenMode Mode = PenMode::Idle;
+  std::uint8_t LastColumn = 0;
+  std::uint8_t LastRow = 0;
+};
 
 // The buttons held during a mouse move.
 struct HeldButtons {
@@ -27,17 +39,19 @@ struct PaintOutcome {
 // pen), applies the automatic width and, with AutoWrite, writes the character. Points
 // outside the format, the width row under "ACW calculation", the cells of the width row
 // beyond its 8 bits and points outside the canvas (negative ones included) paint nothing.
-PaintOutcome PaintCell(EditorState& state, Document& document, int x, int y);
+PaintOutcome PaintCell(EditorState& state, Document& document, StrokePen& pen, int x, int y);
 
 // A button pressed on the canvas: chooses the pen from the button and paints the cell under
 // the pointer.
-PaintOutcome StartStroke(EditorState& state, Document& document, MouseButton button, int x, int y);
+PaintOutcome StartStroke(EditorState& state, Document& document, StrokePen& pen, MouseButton button, int x,
+                         int y);
 // Paints when the pointer enters another cell with a button held; when several are held
 // the right button wins over the middle one, and that over the left one.
-PaintOutcome ContinueStroke(EditorState& state, Document& document, HeldButtons held, int x, int y);
+PaintOutcome ContinueStroke(EditorState& state, Document& document, StrokePen& pen, HeldButtons held, int x,
+                            int y);
 // The pointer moved with no button held: the pen rests, the cell under it is remembered.
-void FollowPointer(EditorState& state, int x, int y);
+void FollowPointer(const EditorState& state, StrokePen& pen, int x, int y);
 // The button released: the pen is idle again.
-void EndStroke(EditorState& state);
+void EndStroke(StrokePen& pen);
 
 } // namespace karvel::core

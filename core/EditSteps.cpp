@@ -15,17 +15,12 @@ std::vector<std::uint8_t> RecordBytes(const EditorState& state, const Document& 
   return {bytes.begin(), bytes.end()};
 }
 
-// The view at a step's position: the map highlight follows the offset within the page.
+// The view at a step's position.
 void MoveTo(EditorState& state, const ViewPosition& position) {
-  const bool formatChanged = state.CharWidth != position.CharWidth || state.CharHeight != position.CharHeight;
   state.CurOffset = position.CurOffset;
   state.PageStart = position.PageStart;
   state.CharWidth = position.CharWidth;
   state.CharHeight = position.CharHeight;
-  if (formatChanged) {
-    UpdateCellSize(state);
-  }
-  HighlightCurrentCell(state);
 }
 
 ByteRange RecordRange(const EditorState& state) {

@@ -12,10 +12,6 @@ int GlyphRows(const EditorState& state) {
   return std::min<int>(state.CharHeight, kMatrixRows - 1);
 }
 
-Color PixelColor(const EditorState& state, std::uint8_t value) {
-  return value == 1 ? state.InkColor : state.PaperColor;
-}
-
 int ComputedWidth(const EditorState& state) {
   const int rows = GlyphRows(state);
   for (int c = GlyphColumns(state) - 1; c >= 0; --c) {
@@ -28,19 +24,14 @@ int ComputedWidth(const EditorState& state) {
 }
 
 std::uint16_t CellOf(const EditorState& state, int coordinate) {
-  const int cellSize = std::max<int>(state.CellSize, 1);
-  return static_cast<std::uint16_t>(static_cast<std::uint16_t>(coordinate) / cellSize);
+  return static_cast<std::uint16_t>(static_cast<std::uint16_t>(coordinate) / CanvasCellSize(state));
 }
 
-void UpdateCellSize(EditorState& state) {
-  std::uint16_t size = 16;
-  if (state.CharHeight > 17 || state.CharWidth > 16) {
-    size = 8;
-  }
+int CanvasCellSize(const EditorState& state) {
   if (state.CharWidth > 32) {
-    size = 6;
+    return 6;
   }
-  state.CellSize = size;
+  return state.CharHeight > 17 || state.CharWidth > 16 ? 8 : 16;
 }
 
 } // namespace karvel::core

@@ -1,7 +1,7 @@
 #pragma once
 // Small questions about the editor state that the codec, the transforms and the window
-// regions share: the part of the pixel matrix the format uses, the automatic width, the
-// colour of a pixel and the canvas cell under a mouse coordinate.
+// regions share: the part of the pixel matrix the format uses, the automatic width and the
+// canvas cell under a mouse coordinate.
 
 #include "core/EditorState.h"
 
@@ -14,9 +14,6 @@ namespace karvel::core {
 int GlyphColumns(const EditorState& state);
 int GlyphRows(const EditorState& state);
 
-// InkColor for a set pixel (1), PaperColor for anything else.
-Color PixelColor(const EditorState& state, std::uint8_t value);
-
 // 1 + the rightmost column with a set pixel in glyph rows 1..CharHeight; an empty glyph
 // gives the full CharWidth, never 0.
 int ComputedWidth(const EditorState& state);
@@ -27,6 +24,6 @@ std::uint16_t CellOf(const EditorState& state, int coordinate);
 
 // Canvas cell size for the format: 16, 8 for wide (> 16) or tall (> 17) glyphs, 6 for
 // glyphs wider than 32.
-void UpdateCellSize(EditorState& state);
+int CanvasCellSize(const EditorState& state);
 
 } // namespace karvel::core

@@ -2,8 +2,10 @@
 // The editor state: the current character decoded into a pixel matrix, the positions in the
 // image, the format, flags, options and font buttons. The image bytes themselves live in the
 // core::Document beside it, whose steps can be undone; the state keeps the view of them.
+// How they are shown (colours, cell sizes, the pointer) is the window's business.
 
 #include "core/AppFolders.h"
+#include "core/Color.h"
 
 #include <array>
 #include <cstdint>
@@ -18,14 +20,6 @@ constexpr int kFontButtonCount = 12;
 
 // 56 x 49 pixels of 0 or 1, stored column by column and addressed [column][row].
 using CharMatrix = std::array<std::array<std::uint8_t, kMatrixRows>, kMatrixColumns>;
-
-// Colours are 0x00BBGGRR; this value stands for the system button-face colour.
-using Color = std::uint32_t;
-constexpr Color kButtonFace = 0x8000000F;
-constexpr Color kSilver = 0xC0C0C0;
-constexpr Color kBlack = 0x000000;
-
-enum class PenMode : std::uint8_t { Clear = 0, Set = 1, Invert = 2, Idle = 3 };
 
 // The three items of the flags list, in list order.
 struct GlyphFlags {
@@ -84,18 +78,6 @@ struct EditorState {
   OptionSwitches Options;
   // 1 when "ACW calculation" is on: row 0 is then kept out of editing and rolling.
   std::uint8_t StartRow() const { return Flags.AcwCalculation ? 1 : 0; }
-
-  // Drawing state
-  Color InkColor = kBlack;
-  Color PaperColor = kSilver;
-  Color ReelColor = kButtonFace;
-  std::uint16_t CellSize = 16;
-  PenMode Pen = PenMode::Idle;
-  std::uint8_t LastCellCol = 0;
-  std::uint8_t LastCellRow = 0;
-  bool FormatLock = false;
-  std::int32_t MapCellX = 0;
-  std::int32_t MapCellY = 0;
 
   // Font buttons; FontSlot 255 means none is selected.
   std::array<FontButton, kFontButtonCount + 1> FontButtons{};

@@ -2,6 +2,7 @@
 
 #include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
+#include "core/WorkingGlyph.h"
 
 #include <algorithm>
 #include <limits>
@@ -101,8 +102,9 @@ void RollCharImage(EditorState& state, Document& document, RollDirection directi
       ReadCharImage(state, document.Content());
     }
     RollOnce(state, direction);
-    ApplyAutoWidth(state);
-    if (state.Options.AutoWrite || pageMode) {
+    // A page roll changes characters that are not being edited: it writes them whatever
+    // AutoWrite says.
+    if (!SettleWorkingGlyph(state, document) && pageMode) {
       WriteCharImage(state, document);
     }
     offset += state.CharSize();
@@ -127,22 +129,15 @@ bool PasteCharImage(EditorState& state, Document& document) {
   if (!state.ClipFilled) {
     return false;
   }
-  state.CharImage = state.CharClip;
-  // Before the write, so that with "ACW calculation" the stored width byte is the computed
-  // width the editor shows rather than the one the copied glyph happened to carry.
-  ApplyAutoWidth(state);
-  if (state.Options.AutoWrite) {
-    WriteCharImage(state, document);
-  }
+  // The automatic width comes before the write, so that with "ACW calculation" the stored
+  // width byte is the computed width the editor shows rather than the one the copied glyph
+  // happened to carry.
+  TakeWorkingGlyph(state, document, state.CharClip);
   return true;
 }
 
 void ClearCharImageCommand(EditorState& state, Document& document) {
-  ClearCharImage(state);
-  ApplyAutoWidth(state);
-  if (state.Options.AutoWrite) {
-    WriteCharImage(state, document);
-  }
+  TakeWorkingGlyph(state, document, CharMatrix{});
 }
 
 } // namespace karvel::core

@@ -47,7 +47,7 @@ std::string AdrsText(const EditorState& state) {
 std::vector<std::string> RowAddressTexts(const EditorState& state) {
   std::vector<std::string> texts(kByteNoRows, std::string(kNoRowAddress));
   texts[0].clear();
-  if (state.CellSize != 16) {
+  if (CanvasCellSize(state) != 16) {
     return texts;
   }
   const int rows = std::min<int>(state.CharHeight, kByteNoRows - 1);
@@ -60,23 +60,21 @@ std::vector<std::string> RowAddressTexts(const EditorState& state) {
 }
 
 void ResetMap(EditorState& state) {
-  state.MapCellX = 0;
-  state.MapCellY = 0;
   state.CurOffset = state.PageStart;
 }
 
-void HighlightCurrentCell(EditorState& state) {
+MapCell CurrentMapCell(const EditorState& state) {
   const std::int64_t into = static_cast<std::int64_t>(state.CurOffset) - state.PageStart;
   const std::int64_t index = into / state.CharSize();
-  const bool onPage = into >= 0 && index < kCharsPerPage;
-  state.MapCellX = onPage ? static_cast<std::int32_t>(index / kMapRows) : 0;
-  state.MapCellY = onPage ? static_cast<std::int32_t>(index % kMapRows) : 0;
+  if (into < 0 || index >= kCharsPerPage) {
+    return {};
+  }
+  return {static_cast<int>(index / kMapRows), static_cast<int>(index % kMapRows)};
 }
 
 void SetCharFormat(EditorState& state, int width, int height) {
   state.CharWidth = static_cast<std::uint8_t>(std::clamp(width / 8 * 8, 8, kMatrixColumns));
   state.CharHeight = static_cast<std::uint8_t>(std::clamp(height, 2, kMatrixRows - 1));
-  UpdateCellSize(state);
   ResetMap(state);
 }
 
@@ -108,18 +106,13 @@ bool PickOnMap(EditorState& state, int x, int y, MapButton button) {
       return false;
     }
     state.PageStart = static_cast<std::int32_t>(offset);
-    state.MapCellX = 0;
-    state.MapCellY = 0;
-  } else {
-    state.MapCellX = column;
-    state.MapCellY = row;
   }
   state.CurOffset = static_cast<std::int32_t>(offset);
   return true;
 }
 
 bool StartPageAtRowAddress(EditorState& state, int row, std::string_view text) {
-  if (row < 0 || row > state.CharHeight || state.CellSize != 16 || text.empty()) {
+  if (row < 0 || row > state.CharHeight || CanvasCellSize(state) != 16 || text.empty()) {
     return false;
   }
   const auto address = ParseHexAddress(text);

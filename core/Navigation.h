@@ -30,6 +30,13 @@ inline std::int64_t ThumbOffset(const EditorState& state, int column, int row) {
          static_cast<std::int64_t>(state.CharSize()) * (kMapRows * column + row);
 }
 
+// A cell of the map: column 0..3 from the left, row 0..7 from the top.
+struct MapCell {
+  int Column = 0;
+  int Row = 0;
+  bool operator==(const MapCell&) const = default;
+};
+
 // The rows of the row-address column; row 0 lies under the address field.
 constexpr int kByteNoRows = 18;
 constexpr std::string_view kNoRowAddress = "--  --  --  --";
@@ -40,6 +47,9 @@ int NavStepFor(const EditorState& state, NavCommand command);
 // True when the page start lies on a character boundary counted from the block start, so
 // that the code labels mean something for the characters of the page.
 bool PageAlignedWithBlock(const EditorState& state);
+// The map cell of the current character, the one the map frames: ThumbOffset's inverse;
+// cell (0, 0) when the current character is not a cell of the page.
+MapCell CurrentMapCell(const EditorState& state);
 // The first and last offset of the page, "0000019F"-style, joined by " ... ".
 std::string AdrsText(const EditorState& state);
 // The texts of the row-address column: glyph row r's offset in row r when the canvas rows
@@ -47,11 +57,8 @@ std::string AdrsText(const EditorState& state);
 std::vector<std::string> RowAddressTexts(const EditorState& state);
 
 // Changes
-// Makes the first character of the page current and moves the highlight to it.
+// Makes the first character of the page current, the one the map then frames.
 void ResetMap(EditorState& state);
-// Puts the map's highlight on the current character's cell; on cell (0, 0) when the current
-// character is not a cell of the page.
-void HighlightCurrentCell(EditorState& state);
 // The character format: width in whole bytes of 8 to 56 pixels, height 2 to 48 rows (values
 // outside are brought into range), then the first character of the page is current.
 void SetCharFormat(EditorState& state, int width, int height);

@@ -3,12 +3,11 @@
 // code so that what a window shows can be computed and checked without a display.
 // Every write is clipped to the picture; reads outside it give 0.
 
-#include <cstdint>
+#include "core/Color.h"
+
 #include <vector>
 
 namespace karvel::core {
-
-using Color = std::uint32_t;
 
 class Raster {
 public:

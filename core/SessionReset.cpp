@@ -63,11 +63,6 @@ void ResetEditorState(EditorState& state, Document& document, const Settings& se
   state.CharWidth = DefaultCharWidth(settings);
   state.CharHeight = DefaultCharHeight(settings);
 
-  state.InkColor = kBlack;
-  state.PaperColor = kSilver;
-  state.ReelColor = kButtonFace;
-  UpdateCellSize(state);
-
   // Release the old image before allocating the new one, so both are never held at once.
   ReplaceImage(state, document, Image());
   try {
@@ -82,10 +77,6 @@ void ResetEditorState(EditorState& state, Document& document, const Settings& se
   state.BlockEnd = state.ImageSize - 1;
   state.CurOffset = 0;
   state.NavStep = 0;
-  state.Pen = PenMode::Idle;
-  state.FormatLock = false;
-  state.MapCellX = 0;
-  state.MapCellY = 0;
   state.FontSlot = 255;
   ClearCharImage(state);
 }

@@ -4,12 +4,18 @@
 
 namespace karvel::core {
 
+bool SettleWorkingGlyph(EditorState& state, Document& document) {
+  ApplyAutoWidth(state);
+  if (!state.Options.AutoWrite) {
+    return false;
+  }
+  WriteCharImage(state, document);
+  return true;
+}
+
 void TakeWorkingGlyph(EditorState& state, Document& document, const CharMatrix& glyph) {
   state.CharImage = glyph;
-  ApplyAutoWidth(state);
-  if (state.Options.AutoWrite) {
-    WriteCharImage(state, document);
-  }
+  SettleWorkingGlyph(state, document);
 }
 
 } // namespace karvel::core

@@ -24,7 +24,6 @@ bool GoToGlyph(FontContext& ctx, int fontRow, int setRow, std::int64_t glyphOffs
   const std::int64_t index = (glyphOffset - first) / ed.CharSize();
   ed.PageStart = static_cast<std::int32_t>(first + index / core::kCharsPerPage * ed.PageSize());
   ed.CurOffset = static_cast<std::int32_t>(glyphOffset);
-  core::HighlightCurrentCell(ed);
   return true;
 }
 

@@ -14,15 +14,15 @@
 //   then commands, one U8 each with its fields (see Step)
 #include "fuzz/FuzzInput.h"
 
-#include "core/CanvasDrawing.h"
 #include "core/CanvasEditing.h"
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
 #include "core/GlyphTransforms.h"
-#include "core/MapDrawing.h"
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
+#include "views/CanvasDrawing.h"
+#include "views/MapDrawing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,7 +76,6 @@ void SetFlags(core::EditorState& state, std::uint8_t flags) {
 void SetFormat(core::EditorState& state, std::uint8_t width, std::uint8_t height) {
   state.CharWidth = (width & 0x80) != 0 ? static_cast<std::uint8_t>(width & 0x7F) : 8 * (1 + width % 7);
   state.CharHeight = (height & 0x80) != 0 ? static_cast<std::uint8_t>(height & 0x7F) : 2 + height % 34;
-  core::UpdateCellSize(state);
 }
 
 bool EditorFormat(const core::EditorState& state) {
@@ -91,7 +90,8 @@ template <typename Command> void InStep(core::EditorState& state, core::Document
   document.CommitStep(core::PositionOf(state));
 }
 
-void Step(core::EditorState& state, core::Document& document, FuzzInput& in, bool& drawn) {
+void Step(core::EditorState& state, core::Document& document, core::StrokePen& pen, FuzzInput& in,
+          bool& drawn) {
   const core::Image& image = document.Content();
   switch (in.U8() % 25) {
   case 0:
@@ -182,7 +182,7 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
     const auto button = static_cast<core::MouseButton>(in.U8() % 4);
     const auto x = static_cast<std::int16_t>(in.U16());
     const auto y = static_cast<std::int16_t>(in.U16());
-    InStep(state, document, [&] { (void)core::StartStroke(state, document, button, x, y); });
+    InStep(state, document, [&] { (void)core::StartStroke(state, document, pen, button, x, y); });
     break;
   }
   case 20: {
@@ -190,9 +190,10 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
     const auto x = static_cast<std::int16_t>(in.U16());
     const auto y = static_cast<std::int16_t>(in.U16());
     InStep(state, document, [&] {
-      (void)core::ContinueStroke(state, document, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x, y);
+      (void)core::ContinueStroke(state, document, pen, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
+                                 y);
     });
-    core::EndStroke(state);
+    core::EndStroke(pen);
     break;
   }
   case 21:
@@ -210,13 +211,14 @@ void Step(core::EditorState& state, core::Document& document, FuzzInput& in, boo
       break;
     }
     drawn = true;
-    const core::Raster map = core::RenderMap(state, image);
-    core::Raster canvas(core::kCanvasWidth, core::kCanvasHeight);
-    core::DrawCanvasGrid(canvas, state);
-    core::DrawCharCells(canvas, state);
-    (void)core::ShowWidthPanel(canvas, state, image);
-    core::Raster reel(core::kReelSize, core::kReelSize);
-    core::DrawReel(reel, state);
+    const core::Raster map = views::RenderMap(state, image);
+    const views::CanvasLook look;
+    core::Raster canvas(views::kCanvasWidth, views::kCanvasHeight);
+    views::DrawCanvasGrid(canvas, state, look);
+    views::DrawCharCells(canvas, state, look);
+    views::DrawWidthRow(canvas, state);
+    core::Raster reel(views::kReelSize, views::kReelSize);
+    views::DrawReel(reel, state, look);
     (void)core::AdrsText(state);
     (void)core::RowAddressTexts(state);
     (void)map;
@@ -268,8 +270,9 @@ void Run(FuzzInput& in) {
   state.BlockStart = state.PageStart;
   state.BlockEnd = state.ImageSize - 1;
   bool drawn = (flags & 0x80) == 0;
+  core::StrokePen pen;
   for (int i = 0; i < kMaxSteps && !in.Empty(); ++i) {
-    Step(state, document, in, drawn);
+    Step(state, document, pen, in, drawn);
     Check(state.ImageSize == static_cast<std::int32_t>(size));
   }
 }

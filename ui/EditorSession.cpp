@@ -94,6 +94,9 @@ void EditorSession::Show(const core::StepEffect& effect) {
   if (!effect.Ranges.empty()) {
     emit imageEdited(effect.Ranges);
   }
+  if (effect.Moved || effect.GlyphChanged) {
+    SettleAutoWidth();
+  }
   if (effect.Moved) {
     // Another character, page or format: everything shows the new place.
     emit currentCharShown();
@@ -107,6 +110,15 @@ void EditorSession::Show(const core::StepEffect& effect) {
     }
   }
   emit historyChanged();
+}
+
+void EditorSession::RedrawAll() {
+  SettleAutoWidth();
+  emit redrawAll();
+}
+
+void EditorSession::SettleAutoWidth() {
+  core::ApplyAutoWidth(state_);
 }
 
 void EditorSession::ShowCurrentChar() {

@@ -18,6 +18,7 @@
 #include "firmware/ImageFile.h"
 #include "fonts/FontContext.h"
 #include "fonts/FontListing.h"
+#include "views/CanvasLook.h"
 
 #include <QObject>
 
@@ -45,6 +46,8 @@ public:
   const core::Document& Document() const { return document_; }
   const core::Image& Image() const { return document_.Content(); }
   const firmware::Analysis& Analysis() const { return analysis_; }
+  // The colours the canvas and the preview draw the glyph in.
+  const views::CanvasLook& Look() const { return look_; }
   const core::Settings& Settings() const { return settings_; }
   // The save dialog SD as the last Open prepared it: folder, file name, filter index.
   firmware::SaveDialogPreset& SaveDialog() { return saveDialog_; }
@@ -94,7 +97,7 @@ public:
   // addresses, then everything redraws.
   void ShowCurrentChar();
   // After any change of view state (markers, flags, options) that the character keeps.
-  void RedrawAll() { emit redrawAll(); }
+  void RedrawAll();
   // After a paint of the stroke: the canvas has shown the cell; the others follow.
   void CharEdited(bool written) { emit charEdited(written); }
 
@@ -120,8 +123,12 @@ signals:
 
 private:
   void Show(const core::StepEffect& effect);
+  // Before the glyph is shown after a change of it, its format or its flags: row 0 takes the
+  // automatic width, which the canvas shows and the next write stores.
+  void SettleAutoWidth();
 
   core::EditorState state_;
+  views::CanvasLook look_;
   core::Document document_;
   firmware::Analysis analysis_;
   core::Settings settings_;

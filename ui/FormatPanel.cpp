@@ -128,14 +128,14 @@ void FormatPanel::SelectFontPage(std::int32_t offset, int width, int height) {
 void FormatPanel::ApplyFormat(int width, int height) {
   core::EditorState& state = session_.State();
   core::SetCharFormat(state, width, height);
-  state.FormatLock = true;
+  showingFormat_ = true;
   spHeight_->setValue(state.CharHeight);
   spWidth_->setValue(state.CharWidth);
-  state.FormatLock = false;
+  showingFormat_ = false;
 }
 
 void FormatPanel::SpChange() {
-  if (session_.State().FormatLock) {
+  if (showingFormat_) {
     return;
   }
   SetCharFormat(spWidth_->value(), spHeight_->value());
@@ -186,10 +186,10 @@ void FormatPanel::CkClick(QListWidgetItem* item) {
 void FormatPanel::ShowState() {
   core::EditorState& state = session_.State();
   // Undo and Redo may bring back another format; the boxes follow without a change event.
-  state.FormatLock = true;
+  showingFormat_ = true;
   spWidth_->setValue(state.CharWidth);
   spHeight_->setValue(state.CharHeight);
-  state.FormatLock = false;
+  showingFormat_ = false;
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(k)];
     QPushButton* button = fontButtons_[static_cast<std::size_t>(k)];

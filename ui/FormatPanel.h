@@ -54,6 +54,9 @@ private:
   void ShowState();
 
   EditorSession& session_;
+  // Set while the spin boxes are made to show the state, so that their change events do not
+  // come back as a format the user chose.
+  bool showingFormat_ = false;
   QSpinBox* spWidth_ = nullptr;
   QSpinBox* spHeight_ = nullptr;
   QListWidget* clb_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/GlyphCanvas.h"
 
-#include "core/CanvasDrawing.h"
 #include "core/CanvasEditing.h"
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
@@ -9,6 +8,7 @@
 #include "ui/EditorSession.h"
 #include "ui/NavigationKeys.h"
 #include "ui/RasterImage.h"
+#include "views/CanvasDrawing.h"
 #include "views/ReferenceTint.h"
 
 #include <QKeyEvent>
@@ -135,7 +135,7 @@ void GlyphCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void GlyphCanvas::Redraw() {
-  core::DrawCanvas(picture_, session_.State(), session_.Image());
+  views::DrawCanvas(picture_, session_.State(), session_.Look(), session_.Image());
   if (reference_) {
     views::DrawReferenceTint(picture_, session_.State(), *reference_);
   }
@@ -155,13 +155,13 @@ void GlyphCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, ToQImage(picture_, palette()));
   if (unwritten_) {
-    painter.setPen(QPen(ToQColor(core::kUnwrittenFrame, palette()), core::kUnwrittenFrameWidth));
+    painter.setPen(QPen(ToQColor(views::kUnwrittenFrame, palette()), views::kUnwrittenFrameWidth));
     painter.setBrush(Qt::NoBrush);
-    const int inset = core::kUnwrittenFrameWidth / 2;
+    const int inset = views::kUnwrittenFrameWidth / 2;
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
   }
   if (selection_) {
-    const int size = session_.State().CellSize;
+    const int size = core::CanvasCellSize(session_.State());
     painter.setPen(QPen(kSelectionFrame, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(selection_->Left * size, selection_->Top * size,
@@ -180,7 +180,7 @@ void GlyphCanvas::mousePressEvent(QMouseEvent* event) {
   session_.BeginStroke();
   core::PaintOutcome outcome;
   session_.Paint([&](core::EditorState& state, core::Document& document) {
-    outcome = core::StartStroke(state, document, button, at.x(), at.y());
+    outcome = core::StartStroke(state, document, pen_, button, at.x(), at.y());
   });
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
@@ -196,7 +196,7 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
                                buttons.testFlag(Qt::RightButton)};
   if (!buttons) {
     // Only the pen's cell is followed; nothing is painted, so no stroke is needed.
-    core::FollowPointer(session_.State(), at.x(), at.y());
+    core::FollowPointer(session_.State(), pen_, at.x(), at.y());
     return;
   }
   if (tool_ != core::DrawTool::Pencil) {
@@ -204,7 +204,7 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
   }
   core::PaintOutcome outcome;
   session_.Paint([&](core::EditorState& state, core::Document& document) {
-    outcome = core::ContinueStroke(state, document, held, at.x(), at.y());
+    outcome = core::ContinueStroke(state, document, pen_, held, at.x(), at.y());
   });
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
@@ -217,12 +217,12 @@ void GlyphCanvas::mouseReleaseEvent(QMouseEvent* event) {
     EndToolDrag();
     return;
   }
-  core::EndStroke(session_.State());
+  core::EndStroke(pen_);
   session_.EndStroke();
 }
 
 core::CellPoint GlyphCanvas::CellUnder(QPoint at) const {
-  return core::CellAtPoint(at.x(), at.y(), session_.State().CellSize);
+  return core::CellAtPoint(at.x(), at.y(), core::CanvasCellSize(session_.State()));
 }
 
 void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrain) {
@@ -270,13 +270,13 @@ void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {
   if (!painted) {
     return;
   }
-  core::EditorState& state = session_.State();
+  const core::EditorState& state = session_.State();
   // The pen holds the value the cell took, also after an inversion.
-  core::FillCell(picture_, state, x, y, core::PixelColor(state, static_cast<std::uint8_t>(state.Pen)));
+  views::FillCell(picture_, state, x, y, session_.Look().PixelColor(static_cast<std::uint8_t>(pen_.Mode)));
   if (reference_ && views::TintsCell(state, *reference_, core::CellOf(state, x), core::CellOf(state, y))) {
-    core::FillCell(picture_, state, x, y, views::kReferenceTint);
+    views::FillCell(picture_, state, x, y, views::kReferenceTint);
   }
-  core::ShowWidthPanel(picture_, state, session_.Image());
+  views::DrawWidthRow(picture_, state);
   update();
   session_.CharEdited(written);
 }

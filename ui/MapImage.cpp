@@ -1,9 +1,9 @@
 #include "ui/MapImage.h"
 
-#include "core/MapDrawing.h"
 #include "core/Navigation.h"
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
+#include "views/MapDrawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,12 +30,12 @@ MapImage::MapImage(EditorSession& session, QWidget* parent) : QWidget(parent), s
 }
 
 void MapImage::Redraw() {
-  picture_ = core::RenderMap(session_.State(), session_.Image());
+  picture_ = views::RenderMap(session_.State(), session_.Image());
   update();
 }
 
 void MapImage::RedrawBytes(const std::vector<core::ByteRange>& changed) {
-  if (core::DrawThumbsHolding(picture_, session_.State(), session_.Image(), changed)) {
+  if (views::DrawThumbsHolding(picture_, session_.State(), session_.Image(), changed)) {
     update();
   }
 }

@@ -55,7 +55,6 @@ void NavigationCommands::Move(EditorSession& session, core::MapMove move) {
   }
   state.PageStart = static_cast<std::int32_t>(to->PageStart);
   state.CurOffset = static_cast<std::int32_t>(to->CurOffset);
-  core::HighlightCurrentCell(state);
   // As a click on the map: the codes of the character now current.
   session.ReadCurrentCharCodes();
   session.ShowCurrentChar();

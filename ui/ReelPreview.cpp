@@ -1,8 +1,8 @@
 #include "ui/ReelPreview.h"
 
-#include "core/CanvasDrawing.h"
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
+#include "views/CanvasDrawing.h"
 
 #include <QPainter>
 
@@ -20,7 +20,7 @@ ReelPreview::ReelPreview(EditorSession& session, QWidget* parent)
 }
 
 void ReelPreview::Redraw() {
-  core::DrawReel(picture_, session_.State());
+  views::DrawReel(picture_, session_.State(), session_.Look());
   update();
 }
 

@@ -41,7 +41,7 @@ RollGroup::RollGroup(EditorSession& session, QWidget* parent)
     button->setArrowType(kButtons[i].arrow);
     button->setGeometry(kButtons[i].place);
     const int direction = static_cast<int>(i) + 1;
-    connect(button, &QToolButton::clicked, this, [this, direction] { MR(direction); });
+    connect(button, &QToolButton::clicked, this, [this, direction] { RollTowards(direction); });
     buttons_[i] = button;
   }
   ckCmap_->setObjectName("ckCmap");
@@ -57,7 +57,7 @@ QToolButton* RollGroup::RollButton(int direction) const {
   return direction >= 1 && direction <= 4 ? buttons_[static_cast<std::size_t>(direction - 1)] : nullptr;
 }
 
-void RollGroup::MR(int direction) {
+void RollGroup::RollTowards(int direction) {
   if (direction < 1 || direction > 4) {
     return;
   }

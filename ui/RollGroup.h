@@ -27,8 +27,8 @@ public:
   QCheckBox* CharMapBox() const { return ckCmap_; }
 
 private:
-  // The shared handler of the four buttons.
-  void MR(int direction);
+  // The four buttons' press: rolls the glyph, or the page with CharMap, one pixel that way.
+  void RollTowards(int direction);
 
   EditorSession& session_;
   ReelPreview* reel_;

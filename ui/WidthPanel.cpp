@@ -1,8 +1,8 @@
 #include "ui/WidthPanel.h"
 
-#include "core/CanvasDrawing.h"
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
+#include "views/CanvasDrawing.h"
 
 #include <QLabel>
 
@@ -23,7 +23,7 @@ WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
 }
 
 void WidthPanel::Redraw() {
-  const core::WidthTexts texts = core::WidthPanelTexts(session_.State(), session_.Image());
+  const views::WidthTexts texts = views::WidthPanelTexts(session_.State(), session_.Image());
   rcw_->setText(ModelText(texts.Read));
   ccw_->setText(ModelText(texts.Current));
 }

@@ -1,7 +1,7 @@
 #include "views/ReferenceTint.h"
 
-#include "core/CanvasDrawing.h"
 #include "core/EditorHelpers.h"
+#include "views/CanvasDrawing.h"
 
 #include <algorithm>
 
@@ -17,13 +17,13 @@ bool TintsCell(const core::EditorState& state, const fonts::ReferenceGlyph& refe
 
 void DrawReferenceTint(core::Raster& canvas, const core::EditorState& state,
                        const fonts::ReferenceGlyph& reference) {
-  const int s = state.CellSize;
+  const int s = core::CanvasCellSize(state);
   const int columns = std::min(core::GlyphColumns(state), reference.Width);
   const int rows = std::min(core::GlyphRows(state), reference.Height);
   for (int c = 0; c < columns; ++c) {
     for (int r = 1; r <= rows; ++r) {
       if (TintsCell(state, reference, c, r)) {
-        core::FillCell(canvas, state, c * s, r * s, kReferenceTint);
+        FillCell(canvas, state, c * s, r * s, kReferenceTint);
       }
     }
   }

@@ -2,6 +2,7 @@
 #include "core/SessionReset.h"
 
 #include "core/EditorHelpers.h"
+#include "tests/support/EditingState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,7 @@ namespace karvel::core {
 namespace {
 
 EditorState StateWithFormat(Document& doc, int width, int height, bool acw) {
-  EditorState state;
-  ReplaceImage(state, doc, Image(2112));
-  doc.BeginStep("Draw", {}); // the commands write inside a step, as the session runs them
-  state.CharWidth = static_cast<std::uint8_t>(width);
-  state.CharHeight = static_cast<std::uint8_t>(height);
-  state.Flags.AcwCalculation = acw;
-  UpdateCellSize(state);
-  return state;
+  return testing::EditingState(doc, width, height, acw);
 }
 
 std::uint8_t& Pixel(EditorState& state, int c, int r) {
@@ -41,13 +35,14 @@ TEST(CanvasEditingTest, ButtonsSetClearAndInvertTheCellUnderThePointer) {
   for (const Case& test : cases) {
     Document doc;
     EditorState state = StateWithFormat(doc, 8, 12, true);
+    StrokePen pen;
     Pixel(state, 3, 5) = test.before;
-    const PaintOutcome outcome = StartStroke(state, doc, test.button, At(3), At(5));
+    const PaintOutcome outcome = StartStroke(state, doc, pen, test.button, At(3), At(5));
     EXPECT_EQ(Pixel(state, 3, 5), test.after) << static_cast<int>(test.button);
     EXPECT_EQ(outcome.Painted, test.button != MouseButton::Other);
     EXPECT_FALSE(outcome.Written);
-    EndStroke(state);
-    EXPECT_EQ(state.Pen, PenMode::Idle);
+    EndStroke(pen);
+    EXPECT_EQ(pen.Mode, PenMode::Idle);
   }
 }
 
@@ -71,23 +66,26 @@ TEST(CanvasEditingTest, PointsOutsideTheEditableCellsPaintNothing) {
   for (const Case& test : cases) {
     Document doc;
     EditorState state = StateWithFormat(doc, test.width, test.height, test.acw);
+    StrokePen pen;
     const CharMatrix before = state.CharImage;
-    EXPECT_FALSE(StartStroke(state, doc, MouseButton::Left, test.x, test.y).Painted)
+    EXPECT_FALSE(StartStroke(state, doc, pen, MouseButton::Left, test.x, test.y).Painted)
         << test.x << "," << test.y;
     EXPECT_EQ(state.CharImage, before);
   }
   // Without "ACW calculation" the 8 cells of the width row are drawn like glyph pixels.
   Document doc;
   EditorState state = StateWithFormat(doc, 16, 16, false);
-  EXPECT_TRUE(StartStroke(state, doc, MouseButton::Left, At(7), At(0)).Painted);
+  StrokePen pen;
+  EXPECT_TRUE(StartStroke(state, doc, pen, MouseButton::Left, At(7), At(0)).Painted);
   EXPECT_EQ(Pixel(state, 7, 0), 1);
 }
 
 TEST(CanvasEditingTest, AutoWidthFollowsEachEditAndAutoWriteStoresIt) {
   Document doc;
   EditorState state = StateWithFormat(doc, 16, 16, true);
+  StrokePen pen;
   state.CurOffset = 33;
-  StartStroke(state, doc, MouseButton::Left, At(9), At(1));
+  StartStroke(state, doc, pen, MouseButton::Left, At(9), At(1));
   const std::uint8_t expected[] = {0, 0, 0, 0, 1, 0, 1, 0}; // 10
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(Pixel(state, k, 0), expected[k]);
@@ -95,7 +93,7 @@ TEST(CanvasEditingTest, AutoWidthFollowsEachEditAndAutoWriteStoresIt) {
   EXPECT_EQ(doc.Content().ByteAt(33), 0); // nothing written without AutoWrite
 
   state.Options.AutoWrite = true;
-  const PaintOutcome outcome = StartStroke(state, doc, MouseButton::Left, At(0), At(2));
+  const PaintOutcome outcome = StartStroke(state, doc, pen, MouseButton::Left, At(0), At(2));
   EXPECT_TRUE(outcome.Written);
   EXPECT_EQ(outcome.Column, 0);
   EXPECT_EQ(outcome.Row, 2);
@@ -108,45 +106,47 @@ TEST(CanvasEditingTest, AutoWidthFollowsEachEditAndAutoWriteStoresIt) {
 TEST(CanvasEditingTest, DragPaintsEachCellEnteredOnce) {
   Document doc;
   EditorState state = StateWithFormat(doc, 8, 12, true);
+  StrokePen pen;
   Pixel(state, 1, 3) = 1;
   // The pointer reaches the first cell before the middle button goes down on it.
-  ContinueStroke(state, doc, {}, At(1), At(3));
-  StartStroke(state, doc, MouseButton::Middle, At(1), At(3));
+  ContinueStroke(state, doc, pen, {}, At(1), At(3));
+  StartStroke(state, doc, pen, MouseButton::Middle, At(1), At(3));
   const HeldButtons middle{false, true, false};
   for (int dx = -5; dx <= 5; ++dx) {
-    EXPECT_FALSE(ContinueStroke(state, doc, middle, At(1) + dx, At(3)).Painted);
+    EXPECT_FALSE(ContinueStroke(state, doc, pen, middle, At(1) + dx, At(3)).Painted);
   }
-  ContinueStroke(state, doc, middle, At(2), At(3));
-  ContinueStroke(state, doc, middle, At(2) + 3, At(3) + 3);
-  EndStroke(state);
+  ContinueStroke(state, doc, pen, middle, At(2), At(3));
+  ContinueStroke(state, doc, pen, middle, At(2) + 3, At(3) + 3);
+  EndStroke(pen);
   EXPECT_EQ(Pixel(state, 1, 3), 0);
   EXPECT_EQ(Pixel(state, 2, 3), 1);
 
   // Moving without a button changes nothing; right wins over the other buttons.
-  ContinueStroke(state, doc, {}, At(1), At(3));
+  ContinueStroke(state, doc, pen, {}, At(1), At(3));
   EXPECT_EQ(Pixel(state, 1, 3), 0);
-  ContinueStroke(state, doc, {true, true, true}, At(2), At(3));
+  ContinueStroke(state, doc, pen, {true, true, true}, At(2), At(3));
   EXPECT_EQ(Pixel(state, 2, 3), 0);
-  ContinueStroke(state, doc, {true, true, false}, At(1), At(3));
+  ContinueStroke(state, doc, pen, {true, true, false}, At(1), At(3));
   EXPECT_EQ(Pixel(state, 1, 3), 1);
 }
 
 TEST(CanvasEditingTest, DragOffTheCanvasPaintsNothingAndComingBackPaintsAgain) {
   Document doc;
   EditorState state = StateWithFormat(doc, 32, 20, true);
-  ASSERT_EQ(state.CellSize, 8);
+  StrokePen pen;
+  ASSERT_EQ(CanvasCellSize(state), 8);
   const HeldButtons left{true, false, false};
-  StartStroke(state, doc, MouseButton::Left, 12 * 8 + 1, 8 + 1);
+  StartStroke(state, doc, pen, MouseButton::Left, 12 * 8 + 1, 8 + 1);
   Pixel(state, 12, 1) = 0; // undo, to see whether coming back paints it again
   const CharMatrix before = state.CharImage;
   for (const int outside : {-1, -200, -1950}) {
-    EXPECT_FALSE(ContinueStroke(state, doc, left, outside, 8 + 1).Painted);
-    EXPECT_FALSE(ContinueStroke(state, doc, left, 12 * 8 + 1, outside).Painted);
+    EXPECT_FALSE(ContinueStroke(state, doc, pen, left, outside, 8 + 1).Painted);
+    EXPECT_FALSE(ContinueStroke(state, doc, pen, left, 12 * 8 + 1, outside).Painted);
   }
   EXPECT_EQ(state.CharImage, before);
   // -1950 lands on a cell whose low 8 bits are those of column 12.
-  ContinueStroke(state, doc, left, -1950, 8 + 1);
-  EXPECT_TRUE(ContinueStroke(state, doc, left, 12 * 8 + 1, 8 + 1).Painted);
+  ContinueStroke(state, doc, pen, left, -1950, 8 + 1);
+  EXPECT_TRUE(ContinueStroke(state, doc, pen, left, 12 * 8 + 1, 8 + 1).Painted);
   EXPECT_EQ(Pixel(state, 12, 1), 1);
 }
 

@@ -26,17 +26,16 @@ TEST(EditorHelpersTest, ComputedWidthIsOnePastTheRightmostSetColumn) {
 }
 
 TEST(EditorHelpersTest, CellOfTakesTheCoordinateAsUnsigned16Bit) {
-  EditorState state;
-  state.CellSize = 16;
+  EditorState state; // 8x12: cells of 16
   EXPECT_EQ(CellOf(state, 0), 0);
   EXPECT_EQ(CellOf(state, 31), 1);
   EXPECT_EQ(CellOf(state, 32), 2);
   EXPECT_EQ(CellOf(state, -1), 65535 / 16);
-  state.CellSize = 6;
+  state.CharWidth = 40; // cells of 6
   EXPECT_EQ(CellOf(state, -1), 65535 / 6);
 }
 
-TEST(EditorHelpersTest, UpdateCellSizeFollowsTheFormat) {
+TEST(EditorHelpersTest, CanvasCellSizeFollowsTheFormat) {
   struct Case {
     int width, height, cellSize;
   };
@@ -46,18 +45,12 @@ TEST(EditorHelpersTest, UpdateCellSizeFollowsTheFormat) {
     EditorState state;
     state.CharWidth = static_cast<std::uint8_t>(c.width);
     state.CharHeight = static_cast<std::uint8_t>(c.height);
-    UpdateCellSize(state);
-    EXPECT_EQ(state.CellSize, c.cellSize) << c.width << "x" << c.height;
+    EXPECT_EQ(CanvasCellSize(state), c.cellSize) << c.width << "x" << c.height;
   }
 }
 
-TEST(EditorHelpersTest, PixelColorAndFormatSizes) {
+TEST(EditorHelpersTest, FormatSizes) {
   EditorState state;
-  state.InkColor = 0x000011;
-  state.PaperColor = 0x00C0C0;
-  EXPECT_EQ(PixelColor(state, 1), 0x000011u);
-  EXPECT_EQ(PixelColor(state, 0), 0x00C0C0u);
-
   EXPECT_EQ(state.CharSize(), 13); // 8x12
   EXPECT_EQ(state.PageSize(), 416);
   state.CharWidth = 56;

@@ -1,6 +1,5 @@
 // Inputs the fuzz targets found faults with, kept as plain cases.
 #include "core/IniLines.h"
-#include "core/MapDrawing.h"
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
 #include "core/SettingsFile.h"
@@ -14,31 +13,6 @@ namespace karvel::core {
 namespace {
 
 using namespace std::string_literals;
-
-// Formats the window never sets but the fields can hold (a database record's raw format):
-// the thumbnail marks the columns beyond the width byte only within the row's bytes.
-TEST(FuzzRegressionTest, ThumbnailsOfWidthsThatAreNoMultipleOfEight) {
-  struct Case {
-    std::uint8_t width;
-    std::uint8_t height;
-  };
-  for (const Case c : {Case{12, 16}, Case{127, 26}, Case{4, 2}, Case{60, 48}}) {
-    testing::ImageBuilder image(300, 0x0F);
-    image.Bytes(0, {0}); // width byte 0: every column is beyond it
-    Document doc;
-    EditorState state;
-    ReplaceImage(state, doc, image.Build());
-    state.CharWidth = c.width;
-    state.CharHeight = c.height;
-    state.Flags.TrueCharImage = true;
-    state.Options.Test = true;
-    const Raster thumb = ComposeThumb(state, doc.Content(), 0);
-    if (c.width >= 8) {
-      EXPECT_EQ(thumb.Pixel(0, 1), kThumbBeyondWidth) << int{c.width};
-    }
-    EXPECT_EQ(RenderMap(state, doc.Content()).Width(), kMapWidth);
-  }
-}
 
 // What the exit writes reads back, whatever else the file holds: the reader used to let an
 // open section bracket swallow the line ends after it, and to stop at a zero byte.

@@ -32,12 +32,11 @@ TEST(NavigationTest, CharFormatIsBroughtIntoRangeAndStartsAtTheTopOfThePage) {
     EditorState state = BlankState();
     state.PageStart = 26;
     state.CurOffset = 39;
-    state.MapCellX = 2;
     SetCharFormat(state, c.width, c.height);
     EXPECT_EQ(state.CharWidth, c.charWidth);
     EXPECT_EQ(state.CharHeight, c.charHeight);
     EXPECT_EQ(state.CurOffset, 26);
-    EXPECT_EQ(state.MapCellX, 0);
+    EXPECT_EQ(CurrentMapCell(state), MapCell{});
   }
 }
 
@@ -72,12 +71,11 @@ TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
   Document doc;
   EditorState state = BlankState();
   ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Left));
-  ASSERT_EQ(state.MapCellX, 2);
+  ASSERT_EQ(CurrentMapCell(state).Column, 2);
   Navigate(state, NavCommand::PlusOne);
   EXPECT_EQ(state.NavStep, 1);
   EXPECT_EQ(state.CurOffset, 1);
-  EXPECT_EQ(state.MapCellX, 0);
-  EXPECT_EQ(state.MapCellY, 0);
+  EXPECT_EQ(CurrentMapCell(state), MapCell{});
 }
 
 TEST(NavigationTest, ImageSmallerThanAPageKeepsThePageAtZero) {
@@ -118,13 +116,12 @@ TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
   ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Left));
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(state.PageStart, 0);
-  EXPECT_EQ(state.MapCellY, 3);
+  EXPECT_EQ(CurrentMapCell(state), (MapCell{2, 3}));
 
   ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Right));
   EXPECT_EQ(state.PageStart, 19 * 13);
   EXPECT_EQ(state.CurOffset, 19 * 13);
-  EXPECT_EQ(state.MapCellX, 0);
-  EXPECT_EQ(state.MapCellY, 0);
+  EXPECT_EQ(CurrentMapCell(state), MapCell{});
 
   // Pixels right of the last column or below the last row, and negative ones, do nothing.
   for (auto [x, y] : {std::pair{128, 10}, std::pair{10, 264}, std::pair{-1, 10}, std::pair{10, -1}}) {
@@ -144,8 +141,7 @@ TEST(NavigationTest, RightClickThatWouldScrollPastTheEndIsIgnored) {
 
   EXPECT_TRUE(PickOnMap(state, x, y, MapButton::Left));
   EXPECT_EQ(state.CurOffset, 1696 + 31 * 13);
-  EXPECT_EQ(state.MapCellX, 3);
-  EXPECT_EQ(state.MapCellY, 7);
+  EXPECT_EQ(CurrentMapCell(state), (MapCell{3, 7}));
 }
 
 TEST(NavigationTest, RowAddressesFollowTheGlyphRowsOnlyAtCellSize16) {
@@ -163,7 +159,7 @@ TEST(NavigationTest, RowAddressesFollowTheGlyphRowsOnlyAtCellSize16) {
   state.CharWidth = 16;
   EXPECT_EQ(RowAddressTexts(state)[2], "00000023");
 
-  state.CellSize = 8;
+  state.CharHeight = 18; // cells of 8
   texts = RowAddressTexts(state);
   EXPECT_EQ(texts[1], "--  --  --  --");
 }
@@ -178,9 +174,9 @@ TEST(NavigationTest, RowAddressClickStartsThePageAtTheGlyphRow) {
 
   // Rows below the glyph, and any row when the canvas cells are not 16 pixels, do nothing.
   EXPECT_FALSE(StartPageAtRowAddress(state, 13, "--  --  --  --"));
-  state.CellSize = 8;
+  state.CharHeight = 18; // cells of 8
   EXPECT_FALSE(StartPageAtRowAddress(state, 3, "00000003"));
-  state.CellSize = 16;
+  state.CharHeight = 12;
   EXPECT_FALSE(StartPageAtRowAddress(state, 0, ""));
 
   // A row from which no whole page fits leaves the page but still resets the map.

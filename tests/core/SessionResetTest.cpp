@@ -1,6 +1,8 @@
 #include "core/SessionReset.h"
 
+#include "core/EditorHelpers.h"
 #include "core/GlyphTransforms.h"
+#include "core/Navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +18,7 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   state.PageStart = 416;
   state.CurOffset = 429;
   state.BlockStart = 13;
-  state.Pen = PenMode::Set;
-  state.FormatLock = true;
-  state.MapCellX = 3;
-  state.MapCellY = 7;
   state.FontSlot = 4;
-  state.CellSize = 6;
   state.CharImage[3][3] = 1;
 
   ResetEditorState(state, doc, Settings{});
@@ -31,20 +28,14 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   EXPECT_EQ(state.FileName, "blank.bin");
   EXPECT_EQ(state.CharWidth, 8);
   EXPECT_EQ(state.CharHeight, 12);
-  EXPECT_EQ(state.CellSize, 16);
+  EXPECT_EQ(CanvasCellSize(state), 16);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(state.CurOffset, 0);
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 0x83F);
-  EXPECT_EQ(state.Pen, PenMode::Idle);
-  EXPECT_FALSE(state.FormatLock);
-  EXPECT_EQ(state.MapCellX, 0);
-  EXPECT_EQ(state.MapCellY, 0);
+  EXPECT_EQ(CurrentMapCell(state), MapCell{});
   EXPECT_EQ(state.FontSlot, 255);
   EXPECT_EQ(state.CharImage, CharMatrix{});
-  EXPECT_EQ(state.InkColor, kBlack);
-  EXPECT_EQ(state.PaperColor, kSilver);
-  EXPECT_EQ(state.ReelColor, kButtonFace);
   EXPECT_FALSE(state.Flags.TrueCharImage);
   EXPECT_FALSE(state.Flags.HideWidthBytes);
   EXPECT_TRUE(state.Flags.AcwCalculation);
@@ -76,7 +67,7 @@ TEST(SessionResetTest, SettingsReachFlagsOptionsAndFormat) {
   EXPECT_TRUE(state.Options.Test);
   EXPECT_EQ(state.CharWidth, 24);
   EXPECT_EQ(state.CharHeight, 20);
-  EXPECT_EQ(state.CellSize, 8);
+  EXPECT_EQ(CanvasCellSize(state), 8);
   EXPECT_EQ(state.ImageSize, 100);
   EXPECT_EQ(state.BlockEnd, 99);
   EXPECT_EQ(state.FileName, "mine.bin");

@@ -81,15 +81,16 @@ Action Command(std::function<Edit(Editor&)> make) {
 // A drag from (column 1, row 2) to (column 4, row 2) and down to row 5, as the canvas sends it.
 void Stroke(Editor& e) {
   const core::CharMatrix before = core::OpenStroke(e.state, e.document);
-  const auto at = [&](int cell) { return cell * e.state.CellSize + 2; };
-  core::StartStroke(e.state, e.document, core::MouseButton::Left, at(1), at(2));
+  const auto at = [&](int cell) { return cell * core::CanvasCellSize(e.state) + 2; };
+  core::StrokePen pen;
+  core::StartStroke(e.state, e.document, pen, core::MouseButton::Left, at(1), at(2));
   for (int c = 2; c <= 4; ++c) {
-    core::ContinueStroke(e.state, e.document, {true, false, false}, at(c), at(2));
+    core::ContinueStroke(e.state, e.document, pen, {true, false, false}, at(c), at(2));
   }
   for (int r = 3; r <= 5; ++r) {
-    core::ContinueStroke(e.state, e.document, {true, false, false}, at(4), at(r));
+    core::ContinueStroke(e.state, e.document, pen, {true, false, false}, at(4), at(r));
   }
-  core::EndStroke(e.state);
+  core::EndStroke(pen);
   core::CloseStroke(e.state, e.document, before);
 }
 
@@ -232,10 +233,8 @@ std::vector<Row> ContractRows() {
 void StartEditor(Editor& e) {
   core::ReplaceImage(e.state, e.document, Fixture());
   e.state.BlockEnd = kImageSize - 1;
-  core::UpdateCellSize(e.state);
   e.state.PageStart = 32 * kCharSize;
   e.state.CurOffset = e.state.PageStart + 5 * kCharSize;
-  e.state.MapCellY = 5;
   core::ReadCharImage(e.state, e.document.Content());
 }
 
@@ -355,7 +354,6 @@ TEST(UndoContractTest, AMergeOverTheCharacterLeavesNoUnwrittenStrokes) {
   Editor e;
   StartEditor(e);
   e.state.CurOffset = e.state.PageStart;
-  e.state.MapCellY = 0;
   core::EnterCurrentChar(e.state, e.document);
   Stroke(e);
   const core::CharMatrix drawn = e.state.CharImage;
@@ -401,7 +399,6 @@ TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
 TEST(UndoContractTest, StrokesWithoutAutoWriteStayWithTheCharacter) {
   Editor e;
   core::ReplaceImage(e.state, e.document, Fixture());
-  core::UpdateCellSize(e.state);
   core::ReadCharImage(e.state, e.document.Content());
   const core::CharMatrix read = e.state.CharImage;
 

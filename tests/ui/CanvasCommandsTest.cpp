@@ -27,9 +27,7 @@ QPoint Cell(int c, int r) {
 
 struct Editor {
   Editor() {
-    karvel::core::EditorState& state = session.State();
     session.ReplaceImage(karvel::core::Image(2112));
-    karvel::core::UpdateCellSize(state);
     session.RedrawAll();
   }
   std::uint8_t& Pixel(int c, int r) {

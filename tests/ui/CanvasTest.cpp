@@ -43,7 +43,6 @@ struct Editor {
     session.ReplaceImage(karvel::core::Image(2112));
     state.CharWidth = 8;
     state.CharHeight = 12;
-    karvel::core::UpdateCellSize(state);
     session.RedrawAll();
   }
   std::uint8_t Pixel(int c, int r) {
@@ -146,7 +145,7 @@ void CanvasTest::DragPaintsEachCellOnceAndNothingOffTheCanvas() {
   Hover(editor.canvas, Cell(5, 5));
   Hover(editor.canvas, Cell(6, 6));
   QVERIFY(editor.session.State().CharImage == pressed);
-  QCOMPARE(editor.session.State().Pen, karvel::core::PenMode::Idle);
+  QCOMPARE(editor.canvas.Pen().Mode, karvel::core::PenMode::Idle);
 }
 
 void CanvasTest::AutoWriteStoresTheEditAtOnce() {

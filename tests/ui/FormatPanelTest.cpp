@@ -2,6 +2,7 @@
 // through their widgets and read back from the editor state and the widgets.
 
 #include "ui/FormatPanel.h"
+#include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
@@ -63,11 +64,14 @@ void FormatPanelTest::PresetSetsFormatSpinsAndCellSizeWithOneRedraw() {
   QCOMPARE(int(state.CharWidth), 16);
   QCOMPARE(int(state.CharHeight), 15);
   QCOMPARE(state.CharSize(), 31);
-  QCOMPARE(int(state.CellSize), 16);
+  QCOMPARE(karvel::core::CanvasCellSize(state), 16);
   QCOMPARE(panel_->WidthSpin()->value(), 16);
   QCOMPARE(panel_->HeightSpin()->value(), 15);
   QCOMPARE(redraws.count(), 1);
-  QVERIFY(!state.FormatLock);
+  // Showing the preset's format in the spin boxes leaves them answering the user.
+  StepUp(panel_->HeightSpin());
+  QCOMPARE(int(state.CharHeight), 16);
+  QCOMPARE(redraws.count(), 2);
 
   // Every preset reads its format from its hint, not from its caption.
   const std::array<std::pair<int, int>, 6> formats{
@@ -81,18 +85,18 @@ void FormatPanelTest::PresetSetsFormatSpinsAndCellSizeWithOneRedraw() {
 void FormatPanelTest::SpinArrowsChangeCellSizeAndTypingIsRefused() {
   auto& state = session_->State();
   panel_->SetCharFormat(16, 17);
-  QCOMPARE(int(state.CellSize), 16);
+  QCOMPARE(karvel::core::CanvasCellSize(state), 16);
   QSignalSpy redraws(session_.get(), &EditorSession::redrawAll);
   StepUp(panel_->HeightSpin());
   QCOMPARE(int(state.CharHeight), 18);
-  QCOMPARE(int(state.CellSize), 8);
+  QCOMPARE(karvel::core::CanvasCellSize(state), 8);
   QCOMPARE(redraws.count(), 1);
 
   panel_->SetCharFormat(32, 12);
-  QCOMPARE(int(state.CellSize), 8);
+  QCOMPARE(karvel::core::CanvasCellSize(state), 8);
   StepUp(panel_->WidthSpin());
   QCOMPARE(int(state.CharWidth), 40);
-  QCOMPARE(int(state.CellSize), 6);
+  QCOMPARE(karvel::core::CanvasCellSize(state), 6);
 
   QTest::keyClicks(panel_->WidthSpin(), "16");
   QCOMPARE(panel_->WidthSpin()->value(), 40);
@@ -143,6 +147,8 @@ void FormatPanelTest::FontButtonsSelectTheirFontAndMoveTheBoldMark() {
 
 void FormatPanelTest::FlagClickClampsThePageAndRereadsTheCharacter() {
   auto& state = session_->State();
+  // Without "ACW calculation" row 0 shows the stored width byte rather than the computed one.
+  state.Flags.AcwCalculation = false;
   // A page start left near the end by a format change is pulled back by a flag click.
   state.PageStart = 2000;
   panel_->SetCharFormat(8, 12);

@@ -2,6 +2,7 @@
 // edited is marked and followed, changed glyphs are marked and reverted as one step, the
 // selection, the find field, the arrow keys, and Navigation > Go to Character.
 
+#include "core/Navigation.h"
 #include "core/TransformOp.h"
 #include "files/Edits.h"
 #include "tests/ui/OpenedPairWindow.h"
@@ -80,7 +81,8 @@ void GlyphOverviewTest::ClickGoesAndTheCurrentGlyphIsMarkedAndFollowed() {
   QCOMPARE(w.CurOffset(), w.OffsetOf(0x416));
   const auto& state = w.window.Session().State();
   const int onPage = (state.CurOffset - state.PageStart) / state.CharSize();
-  QCOMPARE(state.MapCellX * 8 + state.MapCellY, onPage);
+  const karvel::core::MapCell framed = karvel::core::CurrentMapCell(state);
+  QCOMPARE(framed.Column * 8 + framed.Row, onPage);
   QCOMPARE(w.Grid().Marks().Current, zhe);
   QCOMPARE(w.CornerPixel(zhe, 0, 0), views::kOverviewCurrent);
   QCOMPARE(w.CornerPixel(w.CellOf(0x410), 0, 0), views::kOverviewBackground);

@@ -3,6 +3,7 @@
 // installed program.
 
 #include "ui/MainWindow.h"
+#include "core/Navigation.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnly.h"
 #include "tests/support/TempDir.h"
@@ -340,11 +341,11 @@ void MainWindowTest::TestAndZoomRedrawWhenToggled() {
 
   // Zoom x2 starts the map over at the first character of the page.
   state.CurOffset = state.PageStart + 3 * state.CharSize();
-  state.MapCellY = 3;
+  QCOMPARE(karvel::core::CurrentMapCell(state).Row, 3);
   window.Actions().Zoom->trigger();
   QVERIFY(!state.Options.Zoomx2);
   QCOMPARE(state.CurOffset, state.PageStart);
-  QCOMPARE(state.MapCellY, 0);
+  QCOMPARE(karvel::core::CurrentMapCell(state).Row, 0);
   QCOMPARE(redraws.count(), 2);
 }
 

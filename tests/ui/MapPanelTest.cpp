@@ -2,11 +2,11 @@
 // and the address label, highlight and code labels follow.
 
 #include "ui/MapPanel.h"
-#include "core/MapDrawing.h"
 #include "core/SessionReset.h"
 #include "ui/CodesGroup.h"
 #include "ui/EditorSession.h"
 #include "ui/MapImage.h"
+#include "views/MapDrawing.h"
 
 #include <QTest>
 
@@ -68,7 +68,7 @@ void MapPanelTest::cleanup() {
 void MapPanelTest::LeftClickMakesTheCellCurrentAndMovesTheHighlight() {
   MapImage& map = panel_->Map();
   QCOMPARE(panel_->AdrsText(), QString("00000000 ... 0000019F"));
-  QCOMPARE(map.Picture().Pixel(0, 0), karvel::core::kMapHighlight);
+  QCOMPARE(map.Picture().Pixel(0, 0), karvel::views::kMapHighlight);
 
   QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(2, 3));
   const auto& state = session_->State();
@@ -76,9 +76,9 @@ void MapPanelTest::LeftClickMakesTheCellCurrentAndMovesTheHighlight() {
   QCOMPARE(state.PageStart, 0);
   QCOMPARE(panel_->AdrsText(), QString("00000000 ... 0000019F"));
   // The red frame covers the grid lines around cell (2, 3); the old one is grey again.
-  QCOMPARE(map.Picture().Pixel(66, 102), karvel::core::kMapHighlight);
-  QCOMPARE(map.Picture().Pixel(99, 136), karvel::core::kMapHighlight);
-  QCOMPARE(map.Picture().Pixel(0, 0), karvel::core::kMapGrid);
+  QCOMPARE(map.Picture().Pixel(66, 102), karvel::views::kMapHighlight);
+  QCOMPARE(map.Picture().Pixel(99, 136), karvel::views::kMapHighlight);
+  QCOMPARE(map.Picture().Pixel(0, 0), karvel::views::kMapGrid);
 }
 
 void MapPanelTest::RightClickScrollsThePageToTheClickedCharacter() {
@@ -88,7 +88,7 @@ void MapPanelTest::RightClickScrollsThePageToTheClickedCharacter() {
   QCOMPARE(state.PageStart, 8 * 13);
   QCOMPARE(state.CurOffset, 8 * 13);
   QCOMPARE(panel_->AdrsText(), QString("00000068 ... 00000207"));
-  QCOMPARE(map.Picture().Pixel(0, 0), karvel::core::kMapHighlight);
+  QCOMPARE(map.Picture().Pixel(0, 0), karvel::views::kMapHighlight);
 }
 
 void MapPanelTest::RightClickOnTheLastPageThatWouldRunPastTheEndIsIgnored() {
@@ -100,12 +100,12 @@ void MapPanelTest::RightClickOnTheLastPageThatWouldRunPastTheEndIsIgnored() {
   QTest::mouseClick(&map, Qt::RightButton, {}, CellCentre(3, 7));
   QCOMPARE(state.PageStart, 1696);
   QCOMPARE(state.CurOffset, 1696);
-  QCOMPARE(map.Picture().Pixel(0, 0), karvel::core::kMapHighlight);
+  QCOMPARE(map.Picture().Pixel(0, 0), karvel::views::kMapHighlight);
 
   QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(3, 7));
   QCOMPARE(state.PageStart, 1696);
   QCOMPARE(state.CurOffset, 1696 + 31 * 13);
-  QCOMPARE(map.Picture().Pixel(132, 272), karvel::core::kMapHighlight);
+  QCOMPARE(map.Picture().Pixel(132, 272), karvel::views::kMapHighlight);
 }
 
 void MapPanelTest::ClickBelowTheLastRowIsIgnored() {

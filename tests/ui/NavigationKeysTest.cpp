@@ -1,6 +1,7 @@
 // The keys of the Navigation menu in the main window wherever the focus is, and the canvas
 // and the map taking the focus when clicked.
 
+#include "core/Navigation.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
 #include "ui/FormatPanel.h"
@@ -132,19 +133,16 @@ void NavigationKeysTest::ArrowsMoveInTheMapExceptInTextFields() {
     QTest::keyClick(canvas, Qt::Key_Down);
   }
   QCOMPARE(state.CurOffset, Window::kStart + 9 * record);
-  QCOMPARE(state.MapCellX, 1);
-  QCOMPARE(state.MapCellY, 1);
+  QCOMPARE(karvel::core::CurrentMapCell(state), (karvel::core::MapCell{1, 1}));
   w.Reset();
   QTest::keyClick(canvas, Qt::Key_Up);
   QCOMPARE(state.PageStart, Window::kStart - 32 * record);
   QCOMPARE(state.CurOffset, Window::kStart - record);
-  QCOMPARE(state.MapCellX, 3);
-  QCOMPARE(state.MapCellY, 7);
+  QCOMPARE(karvel::core::CurrentMapCell(state), (karvel::core::MapCell{3, 7}));
   QTest::keyClick(canvas, Qt::Key_Right);
   QCOMPARE(state.PageStart, Window::kStart);
   QCOMPARE(state.CurOffset, Window::kStart + 7 * record);
-  QCOMPARE(state.MapCellX, 0);
-  QCOMPARE(state.MapCellY, 7);
+  QCOMPARE(karvel::core::CurrentMapCell(state), (karvel::core::MapCell{0, 7}));
 }
 
 QTEST_MAIN(NavigationKeysTest)

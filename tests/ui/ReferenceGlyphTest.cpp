@@ -1,6 +1,7 @@
 // The reference glyph under the canvas: picked from any font and set of the image or from a
 // font file, tinted under the paper cells, hidden with one click, never written.
 
+#include "core/EditorHelpers.h"
 #include "tests/ui/OpenedPairWindow.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/MainWindow.h"
@@ -34,7 +35,7 @@ struct Window : karvel::testing::OpenedPairWindow {
   }
   karvel::ui::GlyphCanvas& Canvas() { return *window.findChild<karvel::ui::GlyphCanvas*>("Img"); }
   QPoint Centre(int column, int row) {
-    const int s = window.Session().State().CellSize;
+    const int s = karvel::core::CanvasCellSize(window.Session().State());
     return QPoint(column * s + s / 2, row * s + s / 2);
   }
   karvel::core::Color Shown(int column, int row) {
@@ -78,8 +79,8 @@ private slots:
 void ReferenceGlyphTest::AGlyphOfTheImageTintsThePaperCellsAndOneClickHidesIt() {
   Window w;
   const Bytes before = w.ImageBytes();
-  const karvel::core::Color ink = w.window.Session().State().InkColor;
-  const karvel::core::Color paper = w.window.Session().State().PaperColor;
+  const karvel::core::Color ink = w.window.Session().Look().Ink;
+  const karvel::core::Color paper = w.window.Session().Look().Paper;
   const QPoint tint = w.Find('A', Cell::Tint);
   const QPoint plain = w.Find('A', Cell::Paper);
   const QPoint both = w.Find('A', Cell::Both);

@@ -1,6 +1,7 @@
 #include "views/ReferenceTint.h"
 
-#include "core/CanvasDrawing.h"
+#include "core/EditorHelpers.h"
+#include "views/CanvasDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,15 @@ TEST(ReferenceTintTest, TintsPaperCellsUnderTheReferenceInkOnly) {
   EXPECT_FALSE(TintsCell(f.state, f.reference, 0, 3)) << "past the reference's rows";
   EXPECT_FALSE(TintsCell(f.state, f.reference, -1, 1));
 
-  core::Raster canvas(core::kCanvasWidth, core::kCanvasHeight);
-  core::DrawCanvasGrid(canvas, f.state);
-  core::DrawCharCells(canvas, f.state);
+  const CanvasLook look;
+  core::Raster canvas(kCanvasWidth, kCanvasHeight);
+  DrawCanvasGrid(canvas, f.state, look);
+  DrawCharCells(canvas, f.state, look);
   const core::Raster drawn = canvas;
   DrawReferenceTint(canvas, f.state, f.reference);
-  const int s = f.state.CellSize;
+  const int s = core::CanvasCellSize(f.state);
   EXPECT_EQ(canvas.Pixel(s / 2, s + s / 2), kReferenceTint);
-  EXPECT_EQ(canvas.Pixel(s + s / 2, 2 * s + s / 2), f.state.InkColor);
+  EXPECT_EQ(canvas.Pixel(s + s / 2, 2 * s + s / 2), look.Ink);
   int changed = 0;
   for (std::size_t i = 0; i < drawn.Pixels().size(); ++i) {
     changed += drawn.Pixels()[i] != canvas.Pixels()[i] ? 1 : 0;

@@ -1,24 +1,22 @@
-#include "core/CanvasDrawing.h"
-#include "core/SessionReset.h"
+#include "views/CanvasDrawing.h"
 
 #include "core/EditorHelpers.h"
+#include "core/SessionReset.h"
+#include "tests/support/EditingState.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace karvel::core {
+namespace karvel::views {
 namespace {
 
+using namespace karvel::core;
+
+constexpr CanvasLook kLook;
+
 EditorState StateWithFormat(Document& doc, int width, int height, bool acw = true) {
-  EditorState state;
-  ReplaceImage(state, doc, Image(2112));
-  doc.BeginStep("Draw", {}); // the commands write inside a step, as the session runs them
-  state.CharWidth = static_cast<std::uint8_t>(width);
-  state.CharHeight = static_cast<std::uint8_t>(height);
-  state.Flags.AcwCalculation = acw;
-  UpdateCellSize(state);
-  return state;
+  return testing::EditingState(doc, width, height, acw);
 }
 
 // Positions along one row or column of the canvas that hold the colour.
@@ -45,9 +43,9 @@ std::vector<int> DownColumn(const Raster& raster, int x, Color color) {
 TEST(CanvasDrawingTest, EightByTwelveGridHasDoubleLinesAndAWidthStripOfEightCells) {
   Document doc;
   EditorState state = StateWithFormat(doc, 8, 12);
-  ASSERT_EQ(state.CellSize, 16);
+  ASSERT_EQ(CanvasCellSize(state), 16);
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  DrawCanvasGrid(canvas, state);
+  DrawCanvasGrid(canvas, state, kLook);
 
   // 9 vertical double lines; the one left of column 0 has its outer half off the canvas.
   std::vector<int> vertical{0};
@@ -73,7 +71,7 @@ TEST(CanvasDrawingTest, WidthRowOfASixteenWideGridSpansOnlyEightCells) {
   Document doc;
   EditorState state = StateWithFormat(doc, 16, 12);
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  DrawCanvasGrid(canvas, state);
+  DrawCanvasGrid(canvas, state, kLook);
   EXPECT_EQ(canvas.Pixel(127, 0), kBlack);
   EXPECT_EQ(canvas.Pixel(200, 0), kButtonShadow); // top border stops after 8 cells
   EXPECT_EQ(canvas.Pixel(200, 16), kBlack);       // the glyph rows start one row down
@@ -86,9 +84,9 @@ TEST(CanvasDrawingTest, WidthRowOfASixteenWideGridSpansOnlyEightCells) {
 TEST(CanvasDrawingTest, WideFormatsGetSingleLinesAndWiderFills) {
   Document doc;
   EditorState state = StateWithFormat(doc, 40, 12);
-  ASSERT_EQ(state.CellSize, 6);
+  ASSERT_EQ(CanvasCellSize(state), 6);
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  DrawCanvasGrid(canvas, state);
+  DrawCanvasGrid(canvas, state, kLook);
   EXPECT_EQ(canvas.Pixel(30, 20), kBlack);
   EXPECT_EQ(canvas.Pixel(29, 20), kSilver);
   EXPECT_EQ(canvas.Pixel(200, 0), kBlack); // no width strip with single lines
@@ -124,14 +122,16 @@ TEST(CanvasDrawingTest, WidthRowShowsTheComputedWidthInRedAndGrey) {
   EditorState state = StateWithFormat(doc, 16, 16);
   doc.WriteByte(0, 33);
   state.CharImage[9][4] = 1;
+  const EditorState before = state;
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  const WidthTexts texts = DrawCanvas(canvas, state, doc.Content());
+  const WidthTexts texts = DrawCanvas(canvas, state, kLook, doc.Content());
 
+  // The drawing only reads: row 0 takes the width where the glyph is edited, not here.
+  EXPECT_EQ(state.CharImage, before.CharImage);
   EXPECT_EQ(texts.Read, "Read:    33");
   EXPECT_EQ(texts.Current, "Current: 10");
   const std::vector<std::uint8_t> bits{0, 0, 0, 0, 1, 0, 1, 0};
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(state.CharImage[static_cast<std::size_t>(k)][0], bits[static_cast<std::size_t>(k)]);
     EXPECT_EQ(canvas.Pixel(k * 16 + 8, 8), bits[static_cast<std::size_t>(k)] ? kWidthBitSet : kWidthBitClear);
   }
   EXPECT_EQ(canvas.Pixel(9 * 16 + 8, 4 * 16 + 8), kBlack);
@@ -143,7 +143,7 @@ TEST(CanvasDrawingTest, WithoutAutoWidthTheWidthRowIsDrawnLikeAGlyphRow) {
   EditorState state = StateWithFormat(doc, 8, 12, false);
   state.CharImage[2][0] = 1;
   Raster canvas(kCanvasWidth, kCanvasHeight);
-  const WidthTexts texts = DrawCanvas(canvas, state, doc.Content());
+  const WidthTexts texts = DrawCanvas(canvas, state, kLook, doc.Content());
   EXPECT_EQ(canvas.Pixel(2 * 16 + 8, 8), kBlack);
   EXPECT_EQ(canvas.Pixel(3 * 16 + 8, 8), kSilver);
   EXPECT_EQ(texts.Current, "Current: 8"); // empty glyph: the full width
@@ -153,12 +153,13 @@ TEST(CanvasDrawingTest, WithoutAutoWidthTheWidthRowIsDrawnLikeAGlyphRow) {
 TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
   Document doc;
   EditorState state = StateWithFormat(doc, 8, 12, false);
-  state.ReelColor = 0x777777;
+  CanvasLook look;
+  look.Reel = 0x777777;
   state.CharImage[0][1] = 1;
   state.CharImage[7][12] = 1;
   state.CharImage[3][0] = 1;
   Raster reel(kReelSize, kReelSize);
-  DrawReel(reel, state);
+  DrawReel(reel, state, look);
   // x0 = 19 - 8/2 = 15, y0 = 19 - 13/2 = 13
   EXPECT_EQ(reel.Pixel(15, 14), kBlack);
   EXPECT_EQ(reel.Pixel(22, 25), kBlack);
@@ -168,22 +169,28 @@ TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
   EXPECT_EQ(reel.Pixel(37, 37), kBlack);
 
   state.Flags.AcwCalculation = true; // width row kept out, rows stay where they were
-  DrawReel(reel, state);
+  DrawReel(reel, state, look);
   EXPECT_EQ(reel.Pixel(18, 13), 0x777777u);
   EXPECT_EQ(reel.Pixel(15, 14), kBlack);
 
   Document wideDoc;
   EditorState wide = StateWithFormat(wideDoc, 56, 35, false);
-  wide.ReelColor = 0x777777;
   for (int c = 0; c < 56; ++c) {
     wide.CharImage[static_cast<std::size_t>(c)][35] = 1;
   }
-  DrawReel(reel, wide);
+  DrawReel(reel, wide, look);
   // x0 = 1 above 38 columns; y0 = 19 - 36/2 = 1, so row 35 lands on y 36.
   EXPECT_EQ(AcrossRow(reel, 36, kBlack).size(), 38u);
   EXPECT_EQ(reel.Pixel(1, 1), 0x777777u);
   EXPECT_EQ(DownColumn(reel, 37, kBlack).size(), 38u); // column 36 would land on the frame
 }
 
+TEST(CanvasLookTest, PixelColorIsInkForASetPixelAndPaperForAnythingElse) {
+  const CanvasLook look{0x000011, 0x00C0C0, 0x777777};
+  EXPECT_EQ(look.PixelColor(1), 0x000011u);
+  EXPECT_EQ(look.PixelColor(0), 0x00C0C0u);
+  EXPECT_EQ(look.PixelColor(3), 0x00C0C0u);
+}
+
 } // namespace
-} // namespace karvel::core
+} // namespace karvel::views

@@ -1,4 +1,4 @@
-#include "core/MapDrawing.h"
+#include "views/MapDrawing.h"
 
 #include "core/BitText.h"
 #include "core/EditSteps.h"
@@ -7,7 +7,27 @@
 #include <algorithm>
 #include <string>
 
-namespace karvel::core {
+namespace karvel::views {
+
+using core::BinStr;
+using core::ByteRange;
+using core::Color;
+using core::CurrentMapCell;
+using core::EditorState;
+using core::Image;
+using core::kBlack;
+using core::kMapCellHeight;
+using core::kMapCellWidth;
+using core::kMapColumns;
+using core::kMapHeight;
+using core::kMapRows;
+using core::kMapWidth;
+using core::MapCell;
+using core::Raster;
+using core::ThumbOffset;
+using core::Touches;
+using core::ZeroStr;
+
 namespace {
 
 bool InBlock(const EditorState& state, std::int64_t offset) {
@@ -180,8 +200,9 @@ Raster RenderMap(const EditorState& state, const Image& image) {
   Raster map(kMapWidth, kMapHeight, kMapBackground);
   DrawMapPage(map, state, image);
   DrawMapGrid(map);
-  HighlightMapCell(map, state.MapCellX, state.MapCellY, kMapHighlight);
+  const MapCell current = CurrentMapCell(state);
+  HighlightMapCell(map, current.Column, current.Row, kMapHighlight);
   return map;
 }
 
-} // namespace karvel::core
+} // namespace karvel::views

@@ -1,4 +1,5 @@
-#include "core/MapDrawing.h"
+#include "views/MapDrawing.h"
+
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
 
@@ -6,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace karvel::core {
+namespace karvel::views {
 namespace {
+
+using namespace karvel::core;
 
 EditorState StateWith(Document& doc, const testing::ImageBuilder& image) {
   EditorState state;
@@ -147,8 +150,7 @@ TEST(MapThumbnailTest, ZoomDoublesSmallCharactersAndLargeOnesShowTheirCornerAtFu
 TEST(MapThumbnailTest, GridIsGreyAndTheCurrentCellIsFramedInRedOverIt) {
   Document doc;
   EditorState state = StateWith(doc, testing::ImageBuilder(2112));
-  state.MapCellX = 1;
-  state.MapCellY = 2;
+  state.CurOffset = static_cast<std::int32_t>(ThumbOffset(state, 1, 2));
   const Raster map = RenderMap(state, doc.Content());
   EXPECT_EQ(map.Pixel(0, 0), kMapGrid);
   EXPECT_EQ(map.Pixel(132, 271), kMapGrid);
@@ -165,5 +167,31 @@ TEST(MapThumbnailTest, GridIsGreyAndTheCurrentCellIsFramedInRedOverIt) {
   EXPECT_EQ(map.Pixel(5, 33), kMapBackground);
 }
 
+// An input the fuzz target found a fault with, kept as a plain case.
+// Formats the window never sets but the fields can hold (a database record's raw format):
+// the thumbnail marks the columns beyond the width byte only within the row's bytes.
+TEST(MapThumbnailTest, ThumbnailsOfWidthsThatAreNoMultipleOfEight) {
+  struct Case {
+    std::uint8_t width;
+    std::uint8_t height;
+  };
+  for (const Case c : {Case{12, 16}, Case{127, 26}, Case{4, 2}, Case{60, 48}}) {
+    testing::ImageBuilder image(300, 0x0F);
+    image.Bytes(0, {0}); // width byte 0: every column is beyond it
+    Document doc;
+    EditorState state;
+    ReplaceImage(state, doc, image.Build());
+    state.CharWidth = c.width;
+    state.CharHeight = c.height;
+    state.Flags.TrueCharImage = true;
+    state.Options.Test = true;
+    const Raster thumb = ComposeThumb(state, doc.Content(), 0);
+    if (c.width >= 8) {
+      EXPECT_EQ(thumb.Pixel(0, 1), kThumbBeyondWidth) << int{c.width};
+    }
+    EXPECT_EQ(RenderMap(state, doc.Content()).Width(), kMapWidth);
+  }
+}
+
 } // namespace
-} // namespace karvel::core
+} // namespace karvel::views
