@@ -79,3 +79,28 @@ void BM_ReadImageFile(benchmark::State& state) {
 BENCHMARK(BM_ReadImageFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The survey alone over an image in memory, against the marker search over the same bytes.
+void BM_SurveyInMemory(benchmark::State& state) {
+  karvel::firmware::ProgressBar bar;
+  const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
+  for (auto _ : state) {
+    karvel::firmware::ImageSurvey survey(read.image.Size());
+    survey.Survey(read.image.Bytes(), 0, read.image.Bytes().size());
+    benchmark::DoNotOptimize(survey.FirstMarker(false));
+  }
+}
+BENCHMARK(BM_SurveyInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_MarkerSearchInMemory(benchmark::State& state) {
+  karvel::firmware::ProgressBar bar;
+  const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(karvel::firmware::FindFontMarker(read.image, "x65"));
+  }
+}
+BENCHMARK(BM_MarkerSearchInMemory)->Unit(benchmark::kMillisecond);
+
+} // namespace

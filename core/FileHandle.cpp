@@ -33,21 +33,24 @@ namespace {
 // of fresh pages then run on two processors, and a 32 MiB image arrives in about half the time.
 constexpr std::size_t kSplitRead = std::size_t{8} << 20;
 
-// Exactly length bytes at offset, or false (the file ended first, or a read failed).
-bool ReadAt(int fd, std::uint8_t* into, std::size_t length, off_t offset) {
+// Exactly length bytes at offset: 0, or why not (EIO when the file ended first).
+int ReadAt(int fd, std::uint8_t* into, std::size_t length, off_t offset) {
   while (length > 0) {
     const ssize_t n = ::pread(fd, into, length, offset);
     if (n < 0 && errno == EINTR) {
       continue;
     }
-    if (n <= 0) {
-      return false;
+    if (n < 0) {
+      return errno;
+    }
+    if (n == 0) {
+      return EIO;
     }
     into += n;
     length -= static_cast<std::size_t>(n);
     offset += n;
   }
-  return true;
+  return 0;
 }
 
 // Both halves of a seekable file read at once, the file offset then moved past them; false
@@ -60,8 +63,8 @@ bool ReadInHalves(int fd, std::uint8_t* into, std::size_t length) {
   const std::size_t half = length / 2;
   bool first = false;
   try {
-    std::thread reader([&] { first = ReadAt(fd, into, half, start); });
-    const bool second = ReadAt(fd, into + half, length - half, start + static_cast<off_t>(half));
+    std::thread reader([&] { first = ReadAt(fd, into, half, start) == 0; });
+    const bool second = ReadAt(fd, into + half, length - half, start + static_cast<off_t>(half)) == 0;
     reader.join();
     return first && second && ::lseek(fd, start + static_cast<off_t>(length), SEEK_SET) >= 0;
   } catch (const std::system_error&) {
@@ -86,6 +89,10 @@ int FileHandle::ReadToEnd(ByteBuffer& bytes) const {
   }
   bytes.resize(filled);
   return 0;
+}
+
+int FileHandle::ReadFullyAt(std::uint8_t* into, std::size_t length, std::int64_t offset) const {
+  return ReadAt(fd_, into, length, static_cast<off_t>(offset));
 }
 
 int FileHandle::ReadFully(std::uint8_t* into, std::size_t length) const {

@@ -25,6 +25,9 @@ public:
   int ReadFully(std::uint8_t* into, std::size_t length) const;
   // Reads until the end of the file, at most length bytes; filled tells how many arrived.
   int ReadUpTo(std::uint8_t* into, std::size_t length, std::size_t& filled) const;
+  // Reads exactly length bytes from offset on (EIO when the file ends first), leaving the file's
+  // own offset alone: several threads may read one file at once.
+  int ReadFullyAt(std::uint8_t* into, std::size_t length, std::int64_t offset) const;
   // Reads what the file holds from here on, as long as its size says, into a buffer of that
   // size (no zeros written first); a file that grows meanwhile is read up to that size.
   int ReadToEnd(ByteBuffer& bytes) const;

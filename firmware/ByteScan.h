@@ -14,6 +14,11 @@ namespace karvel::firmware {
 
 // The first offset of needle wholly inside the image, or the image size.
 std::int64_t FindBytes(const core::Image& image, std::span<const std::uint8_t> needle);
+// Offers visit every offset in [from, to) of hay where first stands with second after it, in
+// rising order, until visit takes one by returning true; gives that offset, or to.
+std::size_t FindBytePairs(std::span<const std::uint8_t> hay, std::size_t from, std::size_t to,
+                          std::uint8_t first, std::uint8_t second,
+                          const std::function<bool(std::size_t)>& visit);
 
 // The first offsets of a 4-byte needle and of the needle that follower gives for where that one
 // lies, or the image size for each not found (the second is not looked for when the first is

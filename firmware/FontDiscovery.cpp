@@ -14,10 +14,17 @@ int RangeRecordSize(std::string_view platformFamily) {
   return platformFamily == "x35" ? 8 : 10;
 }
 
-std::int64_t FindFontMarker(const core::Image& image, std::string_view platformFamily) {
+std::int64_t FindFontMarker(const core::Image& image, std::string_view platformFamily,
+                            const ImageSurvey* survey) {
   static constexpr std::array<std::uint8_t, 4> kMarker{0x20, 0x7E, 0x00, 0x02};
   static constexpr std::array<std::uint8_t, 3> kMarkerX35{0x20, 0x7E, 0x02};
-  const std::int64_t at = platformFamily == "x35" ? FindBytes(image, kMarkerX35) : FindBytes(image, kMarker);
+  const bool x35 = platformFamily == "x35";
+  std::int64_t at = 0;
+  if (survey != nullptr && survey->Covers(image)) {
+    at = survey->FirstMarker(x35);
+  } else {
+    at = x35 ? FindBytes(image, kMarkerX35) : FindBytes(image, kMarker);
+  }
   return at == image.Size() ? at : at - 1;
 }
 
@@ -46,7 +53,7 @@ int ReadFontRecords(const Pointers& ptr, FontArea& area, int k) {
 } // namespace
 
 DiscoveryOutcome DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
-                                  std::int32_t baseShift, FontArea& area) {
+                                  std::int32_t baseShift, FontArea& area, const ImageSurvey* survey) {
   const std::int64_t size = image.Size();
   area.FontsFound = false;
   area.FontList = {};
@@ -54,7 +61,7 @@ DiscoveryOutcome DiscoverFontArea(const core::Image& image, std::string_view pla
   area.FlashBase = FlashBase(size, baseShift);
 
   const int d = area.RangeRecordSize;
-  std::int64_t r = FindFontMarker(image, platformFamily);
+  std::int64_t r = FindFontMarker(image, platformFamily, survey);
   if (r == size) {
     return DiscoveryOutcome::NoFontTable;
   }

@@ -5,6 +5,7 @@
 
 #include "core/Image.h"
 #include "firmware/FontArea.h"
+#include "firmware/ImageSurvey.h"
 
 #include <cstdint>
 #include <string_view>
@@ -17,8 +18,9 @@ constexpr int kMaxFontHeight = 29;
 int RangeRecordSize(std::string_view platformFamily);
 
 // The start of the range record that holds the ASCII marker (one byte before the marker),
-// or the image size when there is none.
-std::int64_t FindFontMarker(const core::Image& image, std::string_view platformFamily);
+// or the image size when there is none. A survey of the image, when given, spares the search.
+std::int64_t FindFontMarker(const core::Image& image, std::string_view platformFamily,
+                            const ImageSurvey* survey = nullptr);
 
 // How far the search got.
 enum class DiscoveryOutcome {
@@ -27,8 +29,10 @@ enum class DiscoveryOutcome {
   FontsFound,
 };
 
-// Fills area from the image and tells how far the search got.
+// Fills area from the image and tells how far the search got. A survey made as the image was
+// read (and not changed since) finds the same, without a pass over the whole image.
 DiscoveryOutcome DiscoverFontArea(const core::Image& image, std::string_view platformFamily,
-                                  std::int32_t baseShift, FontArea& area);
+                                  std::int32_t baseShift, FontArea& area,
+                                  const ImageSurvey* survey = nullptr);
 
 } // namespace karvel::firmware

@@ -2,6 +2,7 @@
 
 #include "core/ByteBuffer.h"
 #include "core/FileHandle.h"
+#include "firmware/SurveyedRead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,27 +82,31 @@ ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const P
     return result;
   }
 
+  result.survey = ImageSurvey(static_cast<std::int64_t>(size));
   bar.Position = 0;
   show();
-  if (static_cast<std::int64_t>(size) <= kWholeReadLimit) {
-    if (const int err = file.ReadFully(bytes.data(), size); err != 0) {
-      result.error = SystemError(path, err);
-      return result;
-    }
-  } else {
+  // The bar steps once per whole chunk read, and once more when the file is done.
+  const bool barShown = static_cast<std::int64_t>(size) > kWholeReadLimit;
+  if (barShown) {
     bar.Visible = true;
     bar.Maximum = static_cast<std::int64_t>(size);
     bar.Step = kReadChunk;
     show();
-    for (std::size_t at = 0; at < size; at += kReadChunk) {
-      const std::size_t length = std::min<std::size_t>(kReadChunk, size - at);
-      if (const int err = file.ReadFully(bytes.data() + at, length); err != 0) {
-        result.error = SystemError(path, err);
-        return result;
-      }
+  }
+  const std::size_t steps = (size + kReadChunk - 1) / kReadChunk;
+  std::size_t stepsShown = 0;
+  const auto progress = [&](std::size_t done) {
+    for (; barShown && stepsShown < steps && (done == size || (stepsShown + 1) * kReadChunk <= done);
+         ++stepsShown) {
       bar.Position = std::min(bar.Position + bar.Step, bar.Maximum);
       show();
     }
+  };
+  if (const int err = ReadSurveyed(file, bytes, result.survey, progress); err != 0) {
+    result.error = SystemError(path, err);
+    return result;
+  }
+  if (barShown) {
     bar.Position = bar.Maximum;
     show();
   }

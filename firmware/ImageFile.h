@@ -4,6 +4,7 @@
 // optional character format from a size prefix such as "16x16...".
 
 #include "core/Image.h"
+#include "firmware/ImageSurvey.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +28,12 @@ struct ImageReadResult {
   bool ok = false;
   std::string error; // names the file and gives the system's reason
   core::Image image;
+  ImageSurvey survey; // of the image as read, for its analysis
 };
 
 // Reads the whole file into a new image; the caller's image is untouched whatever happens.
-// Files above 6 MiB are read in 1 MiB chunks, the bar stepping once per chunk and ending at
-// its maximum. bar is the caller's bar; report (if set) sees every change of it.
+// Files above 6 MiB show the bar, stepping once per 1 MiB read and ending at its maximum. bar is the caller's
+// bar; report (if set) sees every change of it.
 ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const ProgressReport& report = {});
 
 // The save dialog prepared after a load: the file's folder and name, and the filter index:

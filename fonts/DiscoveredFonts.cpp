@@ -10,7 +10,7 @@ namespace karvel::fonts {
 
 firmware::DiscoveryOutcome DiscoverFonts(FontContext& ctx, std::int32_t baseShift) {
   const firmware::DiscoveryOutcome outcome =
-      firmware::DiscoverFontArea(ctx.image, ctx.platformFamily, baseShift, ctx.area);
+      firmware::DiscoverFontArea(ctx.image, ctx.platformFamily, baseShift, ctx.area, ctx.survey);
   if (outcome != firmware::DiscoveryOutcome::NoFontTable) {
     SizeFontList(ctx.area, ctx.listing);
   }

@@ -7,6 +7,7 @@
 #include "firmware/AnalysisContext.h"
 #include "firmware/DatabaseState.h"
 #include "firmware/FontArea.h"
+#include "firmware/ImageSurvey.h"
 #include "fonts/FontListing.h"
 #include "fonts/RangeReader.h"
 
@@ -27,6 +28,8 @@ struct FontContext {
   // left alone when db is null.
   std::string phoneModel{};
   firmware::DatabaseState* db = nullptr;
+  // Made as the image was read: discovery then needs no pass over the whole image.
+  const firmware::ImageSurvey* survey = nullptr;
 
   RangeReader Reader() const { return RangeReader(image, area); }
 };

@@ -26,16 +26,17 @@ void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
 }
 
 FontContext FontsOf(core::EditorState& editor, const core::Image& image, Analysis& analysis,
-                    FontListing& tables, const AnalysisContext& context) {
+                    FontListing& tables, const AnalysisContext& context,
+                    const firmware::ImageSurvey* survey = nullptr) {
   return FontContext{
-      editor,      image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
-      &analysis.Db};
+      editor,       image, analysis.Area, tables, analysis.Id.PlatformFamily, context, analysis.Id.PhoneModel,
+      &analysis.Db, survey};
 }
 
 // Font area discovery of the identified image; true when it found the font table.
 bool FindFonts(core::EditorState& editor, const core::Image& image, Analysis& analysis, FontListing& tables,
-               const AnalysisContext& context) {
-  FontContext ctx = FontsOf(editor, image, analysis, tables, context);
+               const AnalysisContext& context, const firmware::ImageSurvey* survey) {
+  FontContext ctx = FontsOf(editor, image, analysis, tables, context, survey);
   switch (DiscoverFonts(ctx, analysis.Id.BaseShift)) {
   case firmware::DiscoveryOutcome::FontsFound:
     analysis.Id.LbNfo.Finding = firmware::InfoFinding::FontsFound;
@@ -87,7 +88,8 @@ RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const
 } // namespace
 
 RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, Analysis& analysis,
-                          const AnalysisContext& context, FontListing* tablesOrNull) {
+                          const AnalysisContext& context, FontListing* tablesOrNull,
+                          const firmware::ImageSurvey* survey) {
   FontListing scratch;
   FontListing& tables = tablesOrNull != nullptr ? *tablesOrNull : scratch;
   ResetFontListing(tables);
@@ -100,7 +102,7 @@ RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, A
   }
   switch (analysis.Id.Layout) {
   case firmware::SignatureLayout::Standard:
-    if (FindFonts(editor, image, analysis, tables, context)) {
+    if (FindFonts(editor, image, analysis, tables, context, survey)) {
       analysis.Db.FontSaveEnabled = true;
       ShowDiscoveredFonts(editor, image, analysis, tables, context);
       return {};
@@ -109,7 +111,7 @@ RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, A
   case firmware::SignatureLayout::Alternative:
     // These images have no database records: without discovered fonts only the buttons of
     // the previous image are cleared.
-    if (FindFonts(editor, image, analysis, tables, context)) {
+    if (FindFonts(editor, image, analysis, tables, context, survey)) {
       ShowDiscoveredFonts(editor, image, analysis, tables, context);
     } else {
       firmware::ClearFontButtons(editor, analysis.Id.LbNfo);

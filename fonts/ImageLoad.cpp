@@ -31,7 +31,8 @@ LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::
   core::ReplaceImage(editor, document, std::move(read.image), path);
   outcome.SaveDialog = firmware::PrepareSaveDialog(editor.OpenedFile);
 
-  const firmware::RecordResult lookup = AnalyzeImage(editor, document.Content(), analysis, context, tables);
+  const firmware::RecordResult lookup =
+      AnalyzeImage(editor, document.Content(), analysis, context, tables, &read.survey);
   if (!lookup.ok) {
     outcome.lookupError = lookup.error;
   }

@@ -9,6 +9,8 @@
 
 #include "core/GlyphCodec.h"
 #include "files/Edits.h"
+#include "firmware/FontDiscovery.h"
+#include "firmware/ImageSurvey.h"
 #include "firmware/Pointers.h"
 #include "fonts/CharCodes.h"
 #include "fonts/CharSetTable.h"
@@ -396,6 +398,17 @@ void Run(FuzzInput& in) {
   Patcher patcher(base.image, base);
   for (int p = 0; p < kMaxPatches && !in.Empty(); ++p) {
     patcher.Apply(in);
+  }
+
+  // A survey in two parts, split anywhere, finds the markers the searches find.
+  firmware::ImageSurvey survey(image.Size());
+  const std::size_t split = image.Bytes().size() * options / 256;
+  survey.Survey(image.Bytes(), split, image.Bytes().size(), 1);
+  survey.Survey(image.Bytes(), 0, split, 0);
+  for (const std::string_view family : {"x35", "x65"}) {
+    if (firmware::FindFontMarker(image, family, &survey) != firmware::FindFontMarker(image, family)) {
+      __builtin_trap();
+    }
   }
 
   firmware::Analysis analysis;

@@ -1,8 +1,12 @@
 #include "firmware/ImageFile.h"
+#include "firmware/ByteScan.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <vector>
 
 namespace karvel::firmware {
@@ -118,6 +122,58 @@ TEST(FormatFromFileNameTest, SizePrefixOfTheFileName) {
       EXPECT_EQ(format.Width, c.width);
       EXPECT_EQ(format.Height, c.height);
     }
+  }
+}
+
+// The survey made while reading finds the font markers where a search of the image does:
+// across the 256 KiB chunks, across the two parts of a large file, and at the very end.
+TEST(ReadImageFileTest, TheSurveyFindsTheFirstMarkersAsASearchDoes) {
+  constexpr std::array<std::uint8_t, 4> kMarker{0x20, 0x7E, 0x00, 0x02};
+  constexpr std::array<std::uint8_t, 3> kMarkerX35{0x20, 0x7E, 0x02};
+  constexpr std::size_t kSmall = 0x100000;
+  constexpr std::size_t kLarge = 0x900000; // two parts, the second from 0x480000
+  struct Planted {
+    std::size_t at;
+    bool x35;
+  };
+  struct Case {
+    const char* name;
+    std::size_t size;
+    std::vector<Planted> markers;
+  };
+  const std::vector<Case> cases{
+      {"none", kSmall, {}},
+      {"at the start", kSmall, {{0, false}}},
+      {"across a chunk", kSmall, {{0x40000 - 2, false}, {0x80000 - 1, true}}},
+      {"at the very end", kSmall, {{kSmall - 4, false}}},
+      {"x35 at the very end", kSmall, {{kSmall - 3, true}}},
+      {"across the parts", kLarge, {{0x480000 - 3, false}, {0x4C0000 - 1, true}}},
+      {"first in the lower part", kLarge, {{0x700000, false}, {0x100, false}, {0x480010, true}}},
+      {"only in the upper part", kLarge, {{kLarge - 4, false}, {0x500000, true}}},
+  };
+  TempDir dir;
+  std::mt19937 random(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes(c.size);
+    for (auto& b : bytes) {
+      // Many first halves of the marker, none whole by chance.
+      b = random() % 4 == 0 ? 0x20 : 0x7E;
+    }
+    for (const Planted& p : c.markers) {
+      const auto at = bytes.begin() + static_cast<std::ptrdiff_t>(p.at);
+      if (p.x35) {
+        std::ranges::copy(kMarkerX35, at);
+      } else {
+        std::ranges::copy(kMarker, at);
+      }
+    }
+    ProgressBar bar;
+    const auto read = ReadImageFile(dir.WriteFile("image.bin", bytes), bar);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.survey.Covers(read.image));
+    EXPECT_EQ(read.survey.FirstMarker(false), FindBytes(read.image, kMarker));
+    EXPECT_EQ(read.survey.FirstMarker(true), FindBytes(read.image, kMarkerX35));
   }
 }
 
