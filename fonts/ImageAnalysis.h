@@ -11,9 +11,9 @@
 
 namespace karvel::fonts {
 
-// Resets positions, font state and the info label for the image just opened and analyses it. The result
-// carries a database file that did not read (the analysis up to it stays). listing (when given) is reset and,
-// when the image's own font table is found, filled with its fonts and character sets.
+// Resets positions, font state and the information summary for the image just opened and analyses it. The
+// result carries a database file that did not read (the analysis up to it stays). listing (when given) is
+// reset and, when the image's own font table is found, filled with its fonts and character sets.
 firmware::RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image,
                                     firmware::Analysis& analysis, const firmware::AnalysisContext& context,
                                     FontListing* listing = nullptr);

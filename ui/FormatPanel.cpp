@@ -201,7 +201,8 @@ void FormatPanel::ShowState() {
   }
   const firmware::DatabaseState& db = session_.Analysis().Db;
   for (const auto& [label, shown] :
-       {std::pair{ucode_, &db.Ucode}, std::pair{lfLabel_, &db.LFlabel}, std::pair{label1_, &db.Label1}}) {
+       {std::pair{ucode_, &db.UnicodeMark}, std::pair{lfLabel_, &db.LeftColumnCode},
+        std::pair{label1_, &db.RightColumnCode}}) {
     label->setText(QString::fromStdString(shown->Text));
     label->setVisible(shown->Visible);
   }
