@@ -48,6 +48,12 @@ struct FontButton {
   std::uint8_t FormatHeight = 0; // FontFormat: height
 };
 
+// Where the font in force was last chosen.
+enum class FontChoice {
+  Button, // one of the font buttons, or the first one a database record or plug-in filled
+  Table,  // a row of the font or character-set table
+};
+
 struct EditorState {
   // Image: its name and size. The size is the document's, set with it on New and Open
   // (core::ReplaceImage); edits never change it.
@@ -82,9 +88,9 @@ struct EditorState {
   // Font buttons; FontSlot 255 means none is selected.
   std::array<FontButton, kFontButtonCount + 1> FontButtons{};
   std::uint8_t FontSlot = 255;
-  // A click in the font or character-set table shows the selected button's caption plain
-  // while FontSlot keeps its value; selecting a button makes it bold again.
-  bool FontSlotPlain = false;
+  // A choice in the font or character-set table keeps FontSlot as it was, but the selected
+  // button no longer names the font in force until a button is chosen again.
+  FontChoice LastFontChoice = FontChoice::Button;
 
   // The block bar's character count label: " Chars : " and the count of the block.
   std::string CharLabel = "Chars : ";

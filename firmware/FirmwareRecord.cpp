@@ -234,8 +234,8 @@ void SelectFirstFont(core::EditorState& editor) {
       editor.PageStart = button.FontOffset;
       core::SetCharFormat(editor, button.FormatWidth, button.FormatHeight);
       editor.FontSlot = static_cast<std::uint8_t>(k);
-      // The newly selected button shows bold, whatever a table click did to the previous one.
-      editor.FontSlotPlain = false;
+      // The newly selected button names the font in force, whatever was chosen in a table.
+      editor.LastFontChoice = core::FontChoice::Button;
       return;
     }
   }

@@ -142,9 +142,9 @@ RecordResult SwitchToEnglish(FontContext& ctx, Analysis& analysis) {
   db.EnglishMark = "eng";
   firmware::UpdateScriptButtons(analysis);
   core::EditorState& editor = ctx.editor;
-  // The previously selected button goes plain and bt7 becomes the bold one.
+  // bt7 becomes the selected button, and its font the one in force.
   editor.FontSlot = 7;
-  editor.FontSlotPlain = false;
+  editor.LastFontChoice = core::FontChoice::Button;
   db.UnicodeMark.Visible = false;
   const core::FontButton& font = editor.FontButtons[7];
   editor.PageStart = font.FontOffset;

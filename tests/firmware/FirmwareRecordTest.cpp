@@ -120,7 +120,7 @@ TEST_F(FirmwareRecordTest, Flash16FixMovesASmallerFirmwareToTheTopOfA16MiBImage)
 
 TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   Load(MiB, 0x7FF80);
-  editor.FontSlotPlain = true; // a table click had made the previous button plain
+  editor.LastFontChoice = core::FontChoice::Table; // a table click had chosen the font
   ButtonSpecs buttons;
   buttons[1] = {"B", "Bold", 0x3000, 16, 15};
   buttons[2] = {"C", "Caps", 0x4000, 8, 12};
@@ -136,7 +136,7 @@ TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   EXPECT_EQ(Button(3).Hint, "Caps\r\n08x12");
   // The first assigned button is selected.
   EXPECT_EQ(editor.FontSlot, 2);
-  EXPECT_FALSE(editor.FontSlotPlain);
+  EXPECT_EQ(editor.LastFontChoice, core::FontChoice::Button);
   EXPECT_EQ(editor.PageStart, 0x3000);
   EXPECT_EQ(Format(), std::pair(16, 15));
   EXPECT_EQ(analysis.Id.Summary.Lines, std::vector<std::string>{"My plug-in"});

@@ -155,10 +155,10 @@ TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
   ed.PageStart = 5;
   EXPECT_FALSE(SelectSetRow(ctx, 1)); // already selected: nothing runs
   EXPECT_EQ(ed.PageStart, 5);
-  EXPECT_FALSE(ed.FontSlotPlain);
+  EXPECT_EQ(ed.LastFontChoice, core::FontChoice::Button);
   EXPECT_TRUE(SelectSetRow(ctx, 3));
   EXPECT_EQ(ed.PageStart, one.Glyphs(2));
-  EXPECT_TRUE(ed.FontSlotPlain);
+  EXPECT_EQ(ed.LastFontChoice, core::FontChoice::Table);
   EXPECT_EQ(ed.FontSlot, 4);
   EXPECT_FALSE(SelectSetRow(ctx, 4)); // no such row
   EXPECT_FALSE(ChooseSetRow(ctx, 0));
@@ -182,7 +182,7 @@ TEST(TableSelectionTest, NothingHappensWithoutFonts) {
   EXPECT_EQ(f.editor.PageStart, 7);
   EXPECT_EQ(f.listing.SetRows(), 20);
   EXPECT_FALSE(f.listing.SetsRead);
-  EXPECT_TRUE(f.editor.FontSlotPlain); // only the plain-font step
+  EXPECT_EQ(f.editor.LastFontChoice, core::FontChoice::Table); // only the choice is recorded
 }
 
 } // namespace

@@ -98,13 +98,13 @@ TEST_F(ScriptPackTest, IconsAndNumbersPassOverAMissingPack) {
 TEST_F(ScriptPackTest, EnglishFallsBackToTheGreekPackAndSelectsButton7) {
   WritePack("gre", 0x2000);
   f.editor.FontSlot = 1;
-  f.editor.FontSlotPlain = true;
+  f.editor.LastFontChoice = core::FontChoice::Table;
   db.UnicodeMark.Visible = true;
   ASSERT_TRUE(Press(&SwitchToEnglish).ok);
   EXPECT_EQ(db.LangCode, "gre");
   EXPECT_EQ(db.EnglishMark, "eng");
   EXPECT_EQ(f.editor.FontSlot, 7);
-  EXPECT_FALSE(f.editor.FontSlotPlain);
+  EXPECT_EQ(f.editor.LastFontChoice, core::FontChoice::Button);
   EXPECT_FALSE(db.UnicodeMark.Visible);
   EXPECT_EQ(f.editor.PageStart, 0x3000);
   EXPECT_EQ(f.editor.CharWidth, 8);
