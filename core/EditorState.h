@@ -54,6 +54,20 @@ enum class FontChoice {
   Table,  // a row of the font or character-set table
 };
 
+// The count of the block's whole characters, as last taken.
+struct BlockCharCount {
+  enum class Stage {
+    Start,   // nothing counted since the program started
+    Cleared, // the count was dropped: the block was reset or the set table refilled
+    Counted, // Chars holds the count
+  };
+  Stage Last = Stage::Start;
+  std::int64_t Chars = 0;
+  bool Shown = true; // New hides it, and so does a block or set with no count to show
+
+  bool operator==(const BlockCharCount&) const = default;
+};
+
 struct EditorState {
   // Image: its name and size. The size is the document's, set with it on New and Open
   // (core::ReplaceImage); edits never change it.
@@ -92,9 +106,8 @@ struct EditorState {
   // button no longer names the font in force until a button is chosen again.
   FontChoice LastFontChoice = FontChoice::Button;
 
-  // The block bar's character count label: " Chars : " and the count of the block.
-  std::string CharLabel = "Chars : ";
-  bool CharLabelVisible = true;
+  // The whole characters counted in the block, shown beside the block markers.
+  BlockCharCount BlockChars;
 
   // Application strings
   AppFolders AppDir; // where companion files are read and krv.ini and fonts are written

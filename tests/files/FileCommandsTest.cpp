@@ -183,7 +183,7 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   state.CurOffset = 429;
   state.BlockStart = 13;
   state.BlockEnd = 25;
-  state.CharLabelVisible = true;
+  state.BlockChars.Shown = true;
   firmware::Analysis analysis;
   analysis.Db.DbMatched = true;
   analysis.Id.PhoneModel = "C65";
@@ -199,7 +199,7 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   EXPECT_EQ(state.BlockEnd, 0x83F);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(state.CurOffset, 0);
-  EXPECT_FALSE(state.CharLabelVisible);
+  EXPECT_FALSE(state.BlockChars.Shown);
   EXPECT_EQ(state.OpenedFile, "/tmp/fw.bin");
   EXPECT_FALSE(analysis.Db.DbMatched);
   EXPECT_TRUE(analysis.Id.PhoneModel.empty());
