@@ -5,7 +5,6 @@
 // How they are shown (colours, cell sizes, the pointer) is the window's business.
 
 #include "core/AppFolders.h"
-#include "core/Color.h"
 
 #include <array>
 #include <cstdint>
