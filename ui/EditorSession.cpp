@@ -95,7 +95,7 @@ void EditorSession::Show(const core::StepEffect& effect) {
     emit imageEdited(effect.Ranges);
   }
   if (effect.Moved || effect.GlyphChanged) {
-    SettleAutoWidth();
+    core::ApplyAutoWidth(state_);
   }
   if (effect.Moved) {
     // Another character, page or format: everything shows the new place.
@@ -113,12 +113,8 @@ void EditorSession::Show(const core::StepEffect& effect) {
 }
 
 void EditorSession::RedrawAll() {
-  SettleAutoWidth();
-  emit redrawAll();
-}
-
-void EditorSession::SettleAutoWidth() {
   core::ApplyAutoWidth(state_);
+  emit redrawAll();
 }
 
 void EditorSession::ShowCurrentChar() {
