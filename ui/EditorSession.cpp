@@ -2,8 +2,8 @@
 
 #include "core/GlyphCodec.h"
 #include "core/SessionReset.h"
-#include "files/FileCommands.h"
 #include "fonts/CharCodes.h"
+#include "views/WindowCaption.h"
 
 namespace karvel::ui {
 
@@ -16,7 +16,7 @@ std::string EditorSession::ImageName() const {
 }
 
 QString EditorSession::Caption() const {
-  return QString::fromStdString(files::ShowFileCaption(ImageName(), state_.ImageSize)) + "[*]";
+  return QString::fromStdString(views::WindowCaption(ImageName(), state_.ImageSize)) + "[*]";
 }
 
 void EditorSession::Apply(const std::string& label, const core::EditCommand& command,

@@ -34,11 +34,6 @@ core::EditorState MakeState(core::Document& doc, Bytes bytes) {
   return state;
 }
 
-TEST(FileCommandsTest, CaptionShowsNameAndSize) {
-  EXPECT_EQ(ShowFileCaption("blank.bin", 2112), "KARVEL  [blank.bin]  00000840");
-  EXPECT_EQ(ShowFileCaption("/tmp/fw.bin", 0x2000000), "KARVEL  [/tmp/fw.bin]  02000000");
-}
-
 TEST(FileCommandsTest, ProposedBlockNames) {
   core::Document doc;
   core::EditorState state = MakeState(doc, Bytes(0x400));
@@ -194,7 +189,6 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   EXPECT_TRUE(std::all_of(doc.Content().Bytes().begin(), doc.Content().Bytes().end(),
                           [](std::uint8_t b) { return b == 0; }));
   EXPECT_EQ(state.FileName, "blank.bin");
-  EXPECT_EQ(ShowFileCaption(state.FileName, state.ImageSize), "KARVEL  [blank.bin]  00000840");
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 0x83F);
   EXPECT_EQ(state.PageStart, 0);
