@@ -5,7 +5,6 @@
 // How they are shown (colours, cell sizes, the pointer) is the window's business.
 
 #include "core/AppFolders.h"
-#include "core/Color.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +47,26 @@ struct FontButton {
   std::uint8_t FormatHeight = 0; // FontFormat: height
 };
 
+// Where the font in force was last chosen.
+enum class FontChoice {
+  Button, // one of the font buttons, or the first one a database record or plug-in filled
+  Table,  // a row of the font or character-set table
+};
+
+// The count of the block's whole characters, as last taken.
+struct BlockCharCount {
+  enum class Stage {
+    Start,   // nothing counted since the program started
+    Cleared, // the count was dropped: the block was reset or the set table refilled
+    Counted, // Chars holds the count
+  };
+  Stage Last = Stage::Start;
+  std::int64_t Chars = 0;
+  bool Shown = true; // New hides it, and so does a block or set with no count to show
+
+  bool operator==(const BlockCharCount&) const = default;
+};
+
 struct EditorState {
   // Image: its name and size. The size is the document's, set with it on New and Open
   // (core::ReplaceImage); edits never change it.
@@ -82,13 +101,12 @@ struct EditorState {
   // Font buttons; FontSlot 255 means none is selected.
   std::array<FontButton, kFontButtonCount + 1> FontButtons{};
   std::uint8_t FontSlot = 255;
-  // A click in the font or character-set table shows the selected button's caption plain
-  // while FontSlot keeps its value; selecting a button makes it bold again.
-  bool FontSlotPlain = false;
+  // A choice in the font or character-set table keeps FontSlot as it was, but the selected
+  // button no longer names the font in force until a button is chosen again.
+  FontChoice LastFontChoice = FontChoice::Button;
 
-  // The block bar's character count label: " Chars : " and the count of the block.
-  std::string CharLabel = "Chars : ";
-  bool CharLabelVisible = true;
+  // The whole characters counted in the block, shown beside the block markers.
+  BlockCharCount BlockChars;
 
   // Application strings
   AppFolders AppDir; // where companion files are read and krv.ini and fonts are written

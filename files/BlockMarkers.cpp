@@ -3,7 +3,6 @@
 #include "core/AddressEntry.h"
 #include "core/GlyphCodec.h"
 #include "core/Navigation.h"
-#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,22 +34,18 @@ std::int32_t ToInt32(std::int64_t value) {
 
 } // namespace
 
-CharCountLabel CharCount(const core::EditorState& state) {
+core::BlockCharCount CountBlockChars(const core::EditorState& state) {
+  using Stage = core::BlockCharCount::Stage;
   const std::int64_t bytes = static_cast<std::int64_t>(state.BlockEnd) + 1 - state.BlockStart;
   const std::int64_t count = bytes == state.ImageSize ? -1 : bytes / state.CharSize();
-  CharCountLabel label;
   if (count <= 0 || count > kMaxShownCharCount) {
-    return label;
+    return {Stage::Cleared, 0, false};
   }
-  label.Text += std::to_string(count) + "  (" + core::Hex2(static_cast<std::uint8_t>(count)) + ")";
-  label.Visible = true;
-  return label;
+  return {Stage::Counted, count, true};
 }
 
 void UpdateCharCount(core::EditorState& state) {
-  CharCountLabel label = CharCount(state);
-  state.CharLabel = std::move(label.Text);
-  state.CharLabelVisible = label.Visible;
+  state.BlockChars = CountBlockChars(state);
 }
 
 MarkerEntryResult EnterBlockStart(core::EditorState& state, std::string_view text) {
@@ -74,7 +69,7 @@ void MarkBlockEnd(core::EditorState& state) {
 void ResetBlock(core::EditorState& state) {
   state.BlockStart = 0;
   state.BlockEnd = state.ImageSize - 1;
-  state.CharLabel = kCharLabelBlank;
+  state.BlockChars.Last = core::BlockCharCount::Stage::Cleared;
 }
 
 PasteResult PasteBlock(const core::EditorState& state, core::Document& document) {

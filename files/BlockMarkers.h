@@ -1,6 +1,6 @@
 #pragma once
 // The block markers and what uses them: the hexadecimal marker fields, the "<", ">" and
-// "Reset" buttons, the character count label, Paste block and True Char Map. The markers are
+// "Reset" buttons, the count of the block's characters, Paste block and True Char Map. The markers are
 // view state; Paste block and True Char Map write through the document, as one step each.
 
 #include "core/Document.h"
@@ -11,9 +11,7 @@
 
 namespace karvel::files {
 
-// The count label's text without a count.
-inline constexpr std::string_view kCharLabelBlank = " Chars : ";
-// The largest count the label shows.
+// The largest count of the block's characters that is shown.
 inline constexpr int kMaxShownCharCount = 255;
 
 enum class MarkerEntryStatus {
@@ -27,32 +25,27 @@ struct MarkerEntryResult {
   std::string Message;
 };
 
-struct CharCountLabel {
-  std::string Text{kCharLabelBlank};
-  bool Visible = false;
-};
-
 // Queries
-// The text and visibility of the count label: the whole characters the block holds, shown
-// only for 1 to 255 characters and never for a block that is the whole image.
-CharCountLabel CharCount(const core::EditorState& state);
+// The whole characters the block holds, counted and shown for 1 to 255 characters; any other
+// block, and a block that is the whole image, clears the count and hides it.
+core::BlockCharCount CountBlockChars(const core::EditorState& state);
 
 // Changes
-// Stores CharCount into the state's CharLabel and CharLabelVisible.
+// Stores CountBlockChars into the state's BlockChars.
 void UpdateCharCount(core::EditorState& state);
 // Enter in the start or end field (the keys they take are those of core::MaskKeyAllowed).
 // After a number, set or not, the map is reset to the first character of its page.
 MarkerEntryResult EnterBlockStart(core::EditorState& state, std::string_view text);
 MarkerEntryResult EnterBlockEnd(core::EditorState& state, std::string_view text);
-// The buttons below also update the count label; the window then clears the code labels and
-// redraws.
+// The buttons below also update the count of the block's characters; the window then clears
+// the code labels and redraws.
 // "<": the block starts at the current character.
 void MarkBlockStart(core::EditorState& state);
 // ">": the block ends at the last byte of the current character. On the last character of an
 // image whose size is no multiple of the character size this lies past the image end.
 void MarkBlockEnd(core::EditorState& state);
-// "Reset": the block is the whole image again; the label loses its count but keeps its
-// visibility.
+// "Reset": the block is the whole image again; the count is cleared but stays shown or hidden
+// as it was.
 void ResetBlock(core::EditorState& state);
 
 struct PasteResult {

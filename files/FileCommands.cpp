@@ -24,10 +24,6 @@ CommandResult TooBig(std::uintmax_t size) {
 
 } // namespace
 
-std::string ShowFileCaption(const std::string& name, std::int32_t size) {
-  return "KARVEL  [" + name + "]  " + core::Hex8(static_cast<std::uint32_t>(size));
-}
-
 std::string ProposedBlockName(const core::EditorState& state) {
   std::string name;
   if (state.Options.AddrPrefix) {

@@ -1,8 +1,8 @@
 #pragma once
 // The file commands that work on the whole image or the block: Merge, Save and Save block,
-// with the texts they show (the main window caption and the name Save block proposes). The
-// window runs the dialogs and passes the chosen path; every write goes through
-// core::WriteFileAtomic, so a failed save leaves the old file as it was.
+// and the name Save block proposes. The window runs the dialogs and passes the chosen path;
+// every write goes through core::WriteFileAtomic, so a failed save leaves the old file as it
+// was.
 
 #include "core/Document.h"
 #include "core/EditorState.h"
@@ -26,8 +26,6 @@ struct CommandResult {
 };
 
 // Queries
-// "KARVEL  [name]  " + size as 8 hexadecimal digits, e.g. "KARVEL  [blank.bin]  00000840".
-std::string ShowFileCaption(const std::string& name, std::int32_t size);
 // The name Save block proposes: "block_START-END" with "Addr prefix", "_" between the two
 // parts, "WWxHH_" with "Size prefix", then ".bin" (just ".bin" with neither).
 std::string ProposedBlockName(const core::EditorState& state);

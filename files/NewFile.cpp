@@ -16,7 +16,7 @@ void NewFile(core::EditorState& state, core::Document& document, firmware::Analy
   analysis.Id.BaseShift = 0;
   analysis.Id.PlatformFamily.clear();
   analysis.Area = firmware::FontArea{};
-  state.CharLabelVisible = false;
+  state.BlockChars.Shown = false;
   // With no model the script buttons hide again.
   firmware::UpdateScriptButtons(analysis);
 }

@@ -2,7 +2,7 @@
 
 #include "core/Navigation.h"
 #include "firmware/ImageFile.h"
-#include "firmware/InfoLabel.h"
+#include "firmware/InfoSummary.h"
 #include "firmware/RecordReader.h"
 #include "firmware/TextDecoding.h"
 
@@ -193,12 +193,12 @@ RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::
   if (!AssignButtons(reader, lines, lineNumbers, editor, db.ImageDelta)) {
     return fail();
   }
-  db.Label1.Visible = true;
-  db.LFlabel.Visible = true;
+  db.RightColumnCode.Visible = true;
+  db.LeftColumnCode.Visible = true;
   if (mode == RecordMode::Plugin) {
-    db.LFlabel.Visible = false;
-    analysis.Id.LbNfo.Lines = {title};
-    analysis.Id.LbNfo.Finding = InfoFinding::Plugin;
+    db.LeftColumnCode.Visible = false;
+    analysis.Id.Summary.Lines = {title};
+    analysis.Id.Summary.Finding = InfoFinding::Plugin;
   }
   return result;
 }
@@ -207,7 +207,7 @@ void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis) {
   const std::string& model = analysis.Id.PhoneModel;
   core::GlyphFlags& flags = editor.Flags;
   if (analysis.Db.DbMatched) {
-    analysis.Id.LbNfo.Finding = InfoFinding::DatabaseMatch;
+    analysis.Id.Summary.Finding = InfoFinding::DatabaseMatch;
     // These two models keep plain glyphs without width bytes.
     const bool plain = model == "A3x" || model == "S10";
     flags.AcwCalculation = !plain;
@@ -224,7 +224,7 @@ void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis) {
     flags.TrueCharImage = false;
   }
   core::SetCharFormat(editor, 16, 16);
-  ClearFontButtons(editor, analysis.Id.LbNfo);
+  ClearFontButtons(editor, analysis.Id.Summary);
 }
 
 void SelectFirstFont(core::EditorState& editor) {
@@ -234,8 +234,8 @@ void SelectFirstFont(core::EditorState& editor) {
       editor.PageStart = button.FontOffset;
       core::SetCharFormat(editor, button.FormatWidth, button.FormatHeight);
       editor.FontSlot = static_cast<std::uint8_t>(k);
-      // The newly selected button shows bold, whatever a table click did to the previous one.
-      editor.FontSlotPlain = false;
+      // The newly selected button names the font in force, whatever was chosen in a table.
+      editor.LastFontChoice = core::FontChoice::Button;
       return;
     }
   }
@@ -258,8 +258,8 @@ void UpdateScriptButtons(Analysis& analysis) {
     return;
   }
   HideScriptButtons(analysis.Db);
-  analysis.Db.LFlabel.Visible = false;
-  analysis.Db.Label1.Visible = false;
+  analysis.Db.LeftColumnCode.Visible = false;
+  analysis.Db.RightColumnCode.Visible = false;
 }
 
 void HideScriptButtons(DatabaseState& db) {

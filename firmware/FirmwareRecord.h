@@ -25,7 +25,7 @@ struct RecordResult {
 RecordResult LoadFirmwareRecord(const std::string& path, RecordMode mode, core::EditorState& editor,
                                 Analysis& analysis, const AnalysisContext& context);
 
-// After a database read: the label colour, the three glyph flags and the first font, or the
+// After a database read: the finding, the three glyph flags and the first font, or the
 // 16 x 16 format and cleared buttons when nothing matched.
 void FinishDatabaseLookup(core::EditorState& editor, Analysis& analysis);
 

@@ -1,7 +1,8 @@
 #pragma once
-// What identification found: the signature, model, firmware version, platform family and the info label.
+// What identification found: the signature, model, firmware version, platform family and the
+// summary shown as the firmware information.
 
-#include "firmware/InfoLabel.h"
+#include "firmware/InfoSummary.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ struct Identification {
   std::string FirmwareSummary;
   std::string PlatformFamily;
   std::int32_t BaseShift = 0; // 0 or 0x40000; lowers the flash base of images up to 16 MiB
-  InfoLabel LbNfo;
+  InfoSummary Summary;
 };
 
 } // namespace karvel::firmware

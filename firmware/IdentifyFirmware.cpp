@@ -57,8 +57,8 @@ void ReadStandardLayout(const core::Image& image, std::int32_t offset, Identific
   ClassifyPlatform(id, image.Size());
   const std::string fw = core::Hex2(id.FirmwareVersion);
   id.FirmwareSummary = "SIEMENS " + id.PhoneModel + ", " + id.Variant + ", fw:" + fw;
-  id.LbNfo.Lines = {"SIEMENS " + id.PhoneModel + " " + id.Variant, id.PlatformText + "  fw: " + fw,
-                    "ido: " + core::Hex8(static_cast<std::uint32_t>(offset))};
+  id.Summary.Lines = {"SIEMENS " + id.PhoneModel + " " + id.Variant, id.PlatformText + "  fw: " + fw,
+                      "ido: " + core::Hex8(static_cast<std::uint32_t>(offset))};
 }
 
 void ReadAlternativeLayout(const core::Image& image, Identification& id) {
@@ -72,7 +72,7 @@ void ReadAlternativeLayout(const core::Image& image, Identification& id) {
   id.FirmwareSummary = "SIEMENS " + id.PhoneModel + ", ..., fw?:" + fw;
   // The model is marked as a guess only after the summary was built.
   id.PhoneModel += "?";
-  id.LbNfo.Lines = {"SIEMENS " + id.PhoneModel + ", ...", "fw?:" + fw + ", ..., idb:" + core::Hex2(0)};
+  id.Summary.Lines = {"SIEMENS " + id.PhoneModel + ", ...", "fw?:" + fw + ", ..., idb:" + core::Hex2(0)};
   id.PlatformFamily = "x65";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Finds the "SIEMENS" signature in a loaded image and reads the model, variant, platform and
-// firmware version stored before it; fills the info label and the one-line summary. What
+// firmware version stored before it; fills the information lines and the one-line summary. What
 // follows (font discovery or the database lookup) is the caller's.
 
 #include "core/Image.h"

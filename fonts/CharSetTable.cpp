@@ -4,18 +4,8 @@
 #include "fonts/CharCodes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace karvel::fonts {
-namespace {
-
-std::string Format(const char* format, long long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-} // namespace
 
 void ListFontSets(FontContext& ctx) {
   if (!ctx.area.FontsFound) {
@@ -62,7 +52,7 @@ void ListFontSets(FontContext& ctx) {
   t.SetTop.Row = std::clamp(t.SetTop.Row, 1, std::max(1, n));
   t.SetTop.Last = SetListTop::Cause::Filled;
 
-  ctx.editor.CharLabel = " Chars : ";
+  ctx.editor.BlockChars.Last = core::BlockCharCount::Stage::Cleared;
 }
 
 void GoToCharSet(FontContext& ctx) {
@@ -101,11 +91,11 @@ void GoToCharSet(FontContext& ctx) {
   ed.BlockEnd = static_cast<std::int32_t>(blockEnd);
 
   t.Codes = CurrentCharCodes(ctx);
+  // The set's own count is shown whatever its size; an empty set hides the count it had.
   if (ed.BlockEnd > ed.BlockStart) {
-    ed.CharLabel = " Chars : " + std::to_string(count) + "  (" + Format("%.2llX", count) + ")";
-    ed.CharLabelVisible = true;
+    ed.BlockChars = {core::BlockCharCount::Stage::Counted, count, true};
   } else {
-    ed.CharLabelVisible = false;
+    ed.BlockChars.Shown = false;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "firmware/CompanionFiles.h"
 #include "firmware/IdentifyFirmware.h"
-#include "firmware/InfoLabel.h"
+#include "firmware/InfoSummary.h"
 #include "fonts/DiscoveredFonts.h"
 #include "fonts/FontTable.h"
 
@@ -22,7 +22,7 @@ void ResetForNewImage(core::EditorState& editor, Analysis& analysis) {
   analysis.Db.ImageDelta = 0;
   analysis.Db.DatabasePath.clear();
   analysis.Area = firmware::FontArea{};
-  firmware::ResetInfoLabel(analysis.Id.LbNfo);
+  firmware::ResetInfoSummary(analysis.Id.Summary);
 }
 
 FontContext FontsOf(core::EditorState& editor, const core::Image& image, Analysis& analysis,
@@ -39,10 +39,10 @@ bool FindFonts(core::EditorState& editor, const core::Image& image, Analysis& an
   FontContext ctx = FontsOf(editor, image, analysis, tables, context, survey);
   switch (DiscoverFonts(ctx, analysis.Id.BaseShift)) {
   case firmware::DiscoveryOutcome::FontsFound:
-    analysis.Id.LbNfo.Finding = firmware::InfoFinding::FontsFound;
+    analysis.Id.Summary.Finding = firmware::InfoFinding::FontsFound;
     return true;
   case firmware::DiscoveryOutcome::NoValidRecord:
-    analysis.Id.LbNfo.Finding = firmware::InfoFinding::None;
+    analysis.Id.Summary.Finding = firmware::InfoFinding::None;
     return false;
   case firmware::DiscoveryOutcome::NoFontTable:
     break;
@@ -64,16 +64,16 @@ void ShowDiscoveredFonts(core::EditorState& editor, const core::Image& image, An
 RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context) {
   firmware::DatabaseState& db = analysis.Db;
   db.FontSaveEnabled = false;
-  db.LFlabel.Text = db.LangCode;
+  db.LeftColumnCode.Text = db.LangCode;
   const auto choice = firmware::ChooseDatabase(context.AppDir, db.LangCode);
   if (!choice.Path) {
     // Without a database the buttons of the previous image must not stay in view.
-    firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
+    firmware::ClearFontButtons(editor, analysis.Id.Summary);
     return {};
   }
   db.LangCode = choice.LangCode;
-  db.LFlabel.Text = db.LangCode;
-  db.LFlabel.Visible = true;
+  db.LeftColumnCode.Text = db.LangCode;
+  db.LeftColumnCode.Visible = true;
   db.DatabasePath = *choice.Path;
   RecordResult result =
       firmware::LoadFirmwareRecord(*choice.Path, firmware::RecordMode::Database, editor, analysis, context);
@@ -97,7 +97,7 @@ RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, A
   ResetForNewImage(editor, analysis);
   firmware::IdentifyFirmware(image, analysis.Id);
   if (editor.ImageSize < firmware::kSmallestIdentifiedSize) {
-    firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
+    firmware::ClearFontButtons(editor, analysis.Id.Summary);
     return {};
   }
   switch (analysis.Id.Layout) {
@@ -114,13 +114,13 @@ RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, A
     if (FindFonts(editor, image, analysis, tables, context, survey)) {
       ShowDiscoveredFonts(editor, image, analysis, tables, context);
     } else {
-      firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
+      firmware::ClearFontButtons(editor, analysis.Id.Summary);
     }
     return {};
   case firmware::SignatureLayout::None:
     break;
   }
-  firmware::ClearFontButtons(editor, analysis.Id.LbNfo);
+  firmware::ClearFontButtons(editor, analysis.Id.Summary);
   editor.Flags = core::GlyphFlags{false, false, false};
   firmware::UpdateScriptButtons(analysis);
   return {};

@@ -12,9 +12,9 @@
 
 namespace karvel::fonts {
 
-// Resets positions, font state and the info label for the image just opened and analyses it. The result
-// carries a database file that did not read (the analysis up to it stays). listing (when given) is reset and,
-// when the image's own font table is found, filled with its fonts and character sets. survey is
+// Resets positions, font state and the information summary for the image just opened and analyses it. The
+// result carries a database file that did not read (the analysis up to it stays). listing (when given) is
+// reset and, when the image's own font table is found, filled with its fonts and character sets. survey is
 // the one made as the image was read, if it has not changed since.
 firmware::RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image,
                                     firmware::Analysis& analysis, const firmware::AnalysisContext& context,

@@ -41,10 +41,10 @@ std::string CaptionOf(const std::string& name) {
   return name.empty() ? std::string("-") : name.substr(0, 1);
 }
 
-void ShowLabel(firmware::LabelState* label, const std::string& text) {
-  if (label != nullptr) {
-    label->Text = text;
-    label->Visible = true;
+void ShowCode(firmware::ShownCode* code, const std::string& text) {
+  if (code != nullptr) {
+    code->Text = text;
+    code->Visible = true;
   }
 }
 
@@ -109,17 +109,17 @@ void AssignScriptFonts(FontContext& ctx, std::int32_t base) {
   if (ctx.db == nullptr) {
     return;
   }
-  ShowLabel(&ctx.db->LFlabel, ScriptCode(base));
+  ShowCode(&ctx.db->LeftColumnCode, ScriptCode(base));
   if (right) {
-    ctx.db->Label1.Text = "eng";
-    ctx.db->LFlabel.Text = "lat1";
-    ctx.db->Label1.Visible = true;
+    ctx.db->RightColumnCode.Text = "eng";
+    ctx.db->LeftColumnCode.Text = "lat1";
+    ctx.db->RightColumnCode.Visible = true;
   }
 }
 
 void AssignNumberFonts(FontContext& ctx, std::int32_t base) {
   AssignColumn(ctx, base, 0, 'N', false);
-  ShowLabel(ctx.db != nullptr ? &ctx.db->LFlabel : nullptr, "num");
+  ShowCode(ctx.db != nullptr ? &ctx.db->LeftColumnCode : nullptr, "num");
 }
 
 void FollowSelectedSet(FontContext& ctx) {

@@ -11,7 +11,7 @@
 namespace karvel::fonts {
 
 // Queries
-// The language-pack code LFlabel shows for the block at base, e.g. "cyr" for 0x400; any
+// The language-pack code of the left button column for the block at base, e.g. "cyr" for 0x400; any
 // block without one is named by its base as 4 upper-case hexadecimal digits.
 std::string ScriptCode(std::int32_t base);
 

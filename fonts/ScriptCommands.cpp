@@ -73,8 +73,8 @@ RecordResult LoadLanguagePack(core::EditorState& editor, Analysis& analysis,
                               const firmware::AnalysisContext& context) {
   firmware::DatabaseState& db = analysis.Db;
   const std::string path = firmware::DatabasePath(context.AppDir, db.LangCode);
-  db.LFlabel.Text = db.LangCode;
-  db.LFlabel.Visible = true;
+  db.LeftColumnCode.Text = db.LangCode;
+  db.LeftColumnCode.Visible = true;
   RecordResult result =
       firmware::LoadFirmwareRecord(path, firmware::RecordMode::Database, editor, analysis, context);
   if (!result.ok) {
@@ -142,10 +142,10 @@ RecordResult SwitchToEnglish(FontContext& ctx, Analysis& analysis) {
   db.EnglishMark = "eng";
   firmware::UpdateScriptButtons(analysis);
   core::EditorState& editor = ctx.editor;
-  // The previously selected button goes plain and bt7 becomes the bold one.
+  // bt7 becomes the selected button, and its font the one in force.
   editor.FontSlot = 7;
-  editor.FontSlotPlain = false;
-  db.Ucode.Visible = false;
+  editor.LastFontChoice = core::FontChoice::Button;
+  db.UnicodeMark.Visible = false;
   const core::FontButton& font = editor.FontButtons[7];
   editor.PageStart = font.FontOffset;
   core::SetCharFormat(editor, font.FormatWidth, font.FormatHeight);

@@ -7,10 +7,11 @@
 namespace karvel::fonts {
 namespace {
 
-// A table click shows the selected font button's caption plain; the button stays selected.
-void PlainFontStep(core::EditorState& editor) {
+// A table click chooses the font there while a font button stays selected; with none
+// selected there is no button's choice to take over.
+void ChooseInTable(core::EditorState& editor) {
   if (editor.FontSlot != 255) {
-    editor.FontSlotPlain = true;
+    editor.LastFontChoice = core::FontChoice::Table;
   }
 }
 
@@ -21,7 +22,7 @@ bool ValidRow(int rows, int row) {
 } // namespace
 
 void ShowFontSets(FontContext& ctx) {
-  PlainFontStep(ctx.editor);
+  ChooseInTable(ctx.editor);
   ListFontSets(ctx);
 }
 
@@ -31,7 +32,7 @@ void ShowFontSetsAndGo(FontContext& ctx) {
 }
 
 void GoToSelectedSet(FontContext& ctx) {
-  PlainFontStep(ctx.editor);
+  ChooseInTable(ctx.editor);
   GoToCharSet(ctx);
 }
 

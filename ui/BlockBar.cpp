@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
+#include "views/BlockCountText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +69,8 @@ void BlockBar::ShowMarkers() {
   const core::EditorState& state = session_.State();
   bStart_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockStart))));
   bEnd_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockEnd))));
-  charLabel_->setText(ModelText(state.CharLabel));
-  charLabel_->setVisible(state.CharLabelVisible);
+  charLabel_->setText(ModelText(views::BlockCountText(state.BlockChars)));
+  charLabel_->setVisible(state.BlockChars.Shown);
 }
 
 } // namespace karvel::ui

@@ -2,8 +2,8 @@
 
 #include "core/GlyphCodec.h"
 #include "core/SessionReset.h"
-#include "files/FileCommands.h"
 #include "fonts/CharCodes.h"
+#include "views/WindowCaption.h"
 
 namespace karvel::ui {
 
@@ -16,7 +16,7 @@ std::string EditorSession::ImageName() const {
 }
 
 QString EditorSession::Caption() const {
-  return QString::fromStdString(files::ShowFileCaption(ImageName(), state_.ImageSize)) + "[*]";
+  return QString::fromStdString(views::WindowCaption(ImageName(), state_.ImageSize)) + "[*]";
 }
 
 void EditorSession::Apply(const std::string& label, const core::EditCommand& command,
@@ -95,7 +95,7 @@ void EditorSession::Show(const core::StepEffect& effect) {
     emit imageEdited(effect.Ranges);
   }
   if (effect.Moved || effect.GlyphChanged) {
-    SettleAutoWidth();
+    core::ApplyAutoWidth(state_);
   }
   if (effect.Moved) {
     // Another character, page or format: everything shows the new place.
@@ -113,12 +113,8 @@ void EditorSession::Show(const core::StepEffect& effect) {
 }
 
 void EditorSession::RedrawAll() {
-  SettleAutoWidth();
-  emit redrawAll();
-}
-
-void EditorSession::SettleAutoWidth() {
   core::ApplyAutoWidth(state_);
+  emit redrawAll();
 }
 
 void EditorSession::ShowCurrentChar() {

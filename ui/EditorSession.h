@@ -96,7 +96,8 @@ public:
   // forgotten, the character at CurOffset is decoded into CharImage, the regions show the
   // addresses, then everything redraws.
   void ShowCurrentChar();
-  // After any change of view state (markers, flags, options) that the character keeps.
+  // After any change of view state (markers, flags, options) that the character keeps; row 0
+  // first takes the automatic width that new flags may give it.
   void RedrawAll();
   // After a paint of the stroke: the canvas has shown the cell; the others follow.
   void CharEdited(bool written) { emit charEdited(written); }
@@ -122,10 +123,9 @@ signals:
   void imageSaved();
 
 private:
-  void Show(const core::StepEffect& effect);
-  // Before the glyph is shown after a change of it, its format or its flags: row 0 takes the
+  // Before the glyph is shown after a change of it, its format or its flags, row 0 takes the
   // automatic width, which the canvas shows and the next write stores.
-  void SettleAutoWidth();
+  void Show(const core::StepEffect& effect);
 
   core::EditorState state_;
   views::CanvasLook look_;

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "ui/EditorSession.h"
 #include "ui/PlainText.h"
+#include "views/FontButtonFace.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -153,7 +154,7 @@ void FormatPanel::Bt1Click(int tag) {
     return;
   }
   state.FontSlot = static_cast<std::uint8_t>(tag);
-  state.FontSlotPlain = false;
+  state.LastFontChoice = core::FontChoice::Button;
   // SelectFontPage with the code labels brought up to the new character before the one redraw.
   state.PageStart = font.FontOffset;
   ApplyFormat(font.FormatWidth, font.FormatHeight);
@@ -196,12 +197,13 @@ void FormatPanel::ShowState() {
     button->setText(PlainButtonText(QString::fromStdString(font.Caption)));
     button->setToolTip(PlainToolTip(QString::fromStdString(font.Hint)));
     QFont face = button->font();
-    face.setBold(k == state.FontSlot && !state.FontSlotPlain);
+    face.setBold(views::FontButtonBold(state, k));
     button->setFont(face);
   }
   const firmware::DatabaseState& db = session_.Analysis().Db;
   for (const auto& [label, shown] :
-       {std::pair{ucode_, &db.Ucode}, std::pair{lfLabel_, &db.LFlabel}, std::pair{label1_, &db.Label1}}) {
+       {std::pair{ucode_, &db.UnicodeMark}, std::pair{lfLabel_, &db.LeftColumnCode},
+        std::pair{label1_, &db.RightColumnCode}}) {
     label->setText(QString::fromStdString(shown->Text));
     label->setVisible(shown->Visible);
   }

@@ -53,7 +53,7 @@ void InfoPanel::SetTitle(const QString& title) {
 }
 
 void InfoPanel::ShowInfoLabel() {
-  const firmware::InfoLabel& info = session_.Analysis().Id.LbNfo;
+  const firmware::InfoSummary& info = session_.Analysis().Id.Summary;
   // The label's lines end in CR LF; Qt breaks lines at LF alone.
   lbNfo_->setText(QString::fromStdString(info.Text()).replace("\r\n", "\n"));
   QPalette colours = lbNfo_->palette();

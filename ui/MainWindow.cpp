@@ -6,7 +6,7 @@
 #include "core/SettingsFile.h"
 #include "files/NewFile.h"
 #include "firmware/CompanionFiles.h"
-#include "firmware/InfoLabel.h"
+#include "firmware/InfoSummary.h"
 #include "firmware/ProgramInfo.h"
 #include "fonts/FontTable.h"
 #include "ui/AboutBox.h"
@@ -196,7 +196,7 @@ void MainWindow::FormCreate(const StartupOptions& options) {
     state.FileName = options.Arguments.first().toStdString();
   }
   firmware::DatabaseState& db = session_.Analysis().Db;
-  db.LFlabel.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
+  db.LeftColumnCode.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
   about_->SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
   about_->SetFolders(core::DescribeAppFolders(state.AppDir, recoveryFolder_));
   session_.RedrawAll();
@@ -229,12 +229,12 @@ void MainWindow::ResetSession() {
 
   format_->SetCharFormat(state.CharWidth, state.CharHeight);
   core::ClearCharImage(state);
-  firmware::ClearFontButtons(state, session_.Analysis().Id.LbNfo);
+  firmware::ClearFontButtons(state, session_.Analysis().Id.Summary);
 
   info_->SetTitle(QString::fromStdString(state.AppTitle));
   ShowOptions();
   session_.ShowCurrentChar();
-  firmware::ResetInfoLabel(session_.Analysis().Id.LbNfo);
+  firmware::ResetInfoSummary(session_.Analysis().Id.Summary);
   info_->ShowInfoLabel();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The background of the firmware information label: the colour of what the analysis found.
 
-#include "core/EditorState.h"
-#include "firmware/InfoLabel.h"
+#include "core/Color.h"
+#include "firmware/InfoSummary.h"
 
 namespace karvel::views {
 

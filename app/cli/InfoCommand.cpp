@@ -79,7 +79,7 @@ nlohmann::json InfoJson(InfoRun& run) {
   info["platform_family"] = id.PlatformFamily;
   info["base_shift"] = id.BaseShift;
   info["summary"] = id.FirmwareSummary;
-  info["info_label"] = id.LbNfo.Lines;
+  info["info_label"] = id.Summary.Lines;
   AddFontInfo(info, run.document.Content(), run.analysis);
   if (run.recordPath.empty()) {
     info["database"] = nullptr;
@@ -110,7 +110,7 @@ void PrintText(std::ostream& out, InfoRun& run) {
     out << "Summary:          " << id.FirmwareSummary << "\n";
   }
   out << "Info label:\n";
-  for (const auto& line : id.LbNfo.Lines) {
+  for (const auto& line : id.Summary.Lines) {
     out << "  " << line << "\n";
   }
   PrintFontInfo(out, run.document.Content(), run.analysis);

@@ -24,20 +24,21 @@ std::vector<std::uint8_t> Counting(std::size_t size) {
   return bytes;
 }
 
-TEST(BlockMarkersTest, CountLabelCases) {
+TEST(BlockMarkersTest, CountCases) {
+  using Stage = core::BlockCharCount::Stage;
+  const core::BlockCharCount none{Stage::Cleared, 0, false};
   struct Case {
     std::int32_t start, end;
-    std::string text;
-    bool visible;
+    core::BlockCharCount count;
   };
   const Case cases[] = {
-      {0, 2111, " Chars : ", false},                 // the whole image
-      {26, 38, " Chars : 1  (01)", true},            // one character
-      {0, 32 * 13 - 1, " Chars : 32  (20)", true},   // a page
-      {0, 255 * 13 - 1, " Chars : 255  (FF)", true}, // the largest shown
-      {0, 256 * 13 - 1, " Chars : ", false},         // one more
-      {26, 37, " Chars : ", false},                  // shorter than one character
-      {100, 50, " Chars : ", false},                 // end before start
+      {0, 2111, none},                                // the whole image
+      {26, 38, {Stage::Counted, 1, true}},            // one character
+      {0, 32 * 13 - 1, {Stage::Counted, 32, true}},   // a page
+      {0, 255 * 13 - 1, {Stage::Counted, 255, true}}, // the largest shown
+      {0, 256 * 13 - 1, none},                        // one more
+      {26, 37, none},                                 // shorter than one character
+      {100, 50, none},                                // end before start
   };
   core::Document doc;
   core::EditorState state = MakeState(doc, 4000);
@@ -46,29 +47,27 @@ TEST(BlockMarkersTest, CountLabelCases) {
     doc.BeginStep("Edit", {});
     state.BlockStart = c.start;
     state.BlockEnd = c.end;
-    SCOPED_TRACE(c.text);
-    const CharCountLabel label = CharCount(state);
-    EXPECT_EQ(label.Text, c.text);
-    EXPECT_EQ(label.Visible, c.visible);
+    SCOPED_TRACE(::testing::Message() << c.start << ".." << c.end);
+    EXPECT_EQ(CountBlockChars(state), c.count);
   }
 }
 
 TEST(BlockMarkersTest, StartAndEndButtonsMarkOneCharacter) {
+  using Stage = core::BlockCharCount::Stage;
   core::Document doc;
   core::EditorState state = MakeState(doc);
   state.CurOffset = 26;
   MarkBlockStart(state);
-  EXPECT_EQ(state.CharLabel, " Chars : 160  (A0)"); // 2086 bytes: 160 whole characters
+  EXPECT_EQ(state.BlockChars, (core::BlockCharCount{Stage::Counted, 160, true})); // 2086 bytes
   MarkBlockEnd(state);
   EXPECT_EQ(state.BlockStart, 26);
   EXPECT_EQ(state.BlockEnd, 38);
-  EXPECT_EQ(state.CharLabel, " Chars : 1  (01)");
-  EXPECT_TRUE(state.CharLabelVisible);
+  EXPECT_EQ(state.BlockChars, (core::BlockCharCount{Stage::Counted, 1, true}));
   ResetBlock(state);
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 2111);
-  EXPECT_EQ(state.CharLabel, " Chars : ");
-  EXPECT_TRUE(state.CharLabelVisible);
+  EXPECT_EQ(state.BlockChars.Last, Stage::Cleared); // the count goes, the label stays shown
+  EXPECT_TRUE(state.BlockChars.Shown);
 }
 
 TEST(BlockMarkersTest, HexEntrySetsMarkersInsideTheImageOnly) {

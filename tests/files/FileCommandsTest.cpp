@@ -34,11 +34,6 @@ core::EditorState MakeState(core::Document& doc, Bytes bytes) {
   return state;
 }
 
-TEST(FileCommandsTest, CaptionShowsNameAndSize) {
-  EXPECT_EQ(ShowFileCaption("blank.bin", 2112), "KARVEL  [blank.bin]  00000840");
-  EXPECT_EQ(ShowFileCaption("/tmp/fw.bin", 0x2000000), "KARVEL  [/tmp/fw.bin]  02000000");
-}
-
 TEST(FileCommandsTest, ProposedBlockNames) {
   core::Document doc;
   core::EditorState state = MakeState(doc, Bytes(0x400));
@@ -183,7 +178,7 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   state.CurOffset = 429;
   state.BlockStart = 13;
   state.BlockEnd = 25;
-  state.CharLabelVisible = true;
+  state.BlockChars.Shown = true;
   firmware::Analysis analysis;
   analysis.Db.DbMatched = true;
   analysis.Id.PhoneModel = "C65";
@@ -194,12 +189,11 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   EXPECT_TRUE(std::all_of(doc.Content().Bytes().begin(), doc.Content().Bytes().end(),
                           [](std::uint8_t b) { return b == 0; }));
   EXPECT_EQ(state.FileName, "blank.bin");
-  EXPECT_EQ(ShowFileCaption(state.FileName, state.ImageSize), "KARVEL  [blank.bin]  00000840");
   EXPECT_EQ(state.BlockStart, 0);
   EXPECT_EQ(state.BlockEnd, 0x83F);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(state.CurOffset, 0);
-  EXPECT_FALSE(state.CharLabelVisible);
+  EXPECT_FALSE(state.BlockChars.Shown);
   EXPECT_EQ(state.OpenedFile, "/tmp/fw.bin");
   EXPECT_FALSE(analysis.Db.DbMatched);
   EXPECT_TRUE(analysis.Id.PhoneModel.empty());

@@ -99,7 +99,7 @@ TEST_F(FirmwareRecordTest, MatchesModelVersionAndSignatureOffset) {
     EXPECT_EQ(Button(8).Caption, c.matched ? "S" : "-");
     EXPECT_EQ(Button(8).FontOffset, c.matched ? 0x2000 : 0);
     EXPECT_EQ(Button(8).Hint, c.matched ? "Small\r\n08x12" : "");
-    EXPECT_EQ(analysis.Db.Label1.Visible, c.matched);
+    EXPECT_EQ(analysis.Db.RightColumnCode.Visible, c.matched);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(FirmwareRecordTest, Flash16FixMovesASmallerFirmwareToTheTopOfA16MiBImage)
 
 TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   Load(MiB, 0x7FF80);
-  editor.FontSlotPlain = true; // a table click had made the previous button plain
+  editor.LastFontChoice = core::FontChoice::Table; // a table click had chosen the font
   ButtonSpecs buttons;
   buttons[1] = {"B", "Bold", 0x3000, 16, 15};
   buttons[2] = {"C", "Caps", 0x4000, 8, 12};
@@ -136,13 +136,13 @@ TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   EXPECT_EQ(Button(3).Hint, "Caps\r\n08x12");
   // The first assigned button is selected.
   EXPECT_EQ(editor.FontSlot, 2);
-  EXPECT_FALSE(editor.FontSlotPlain);
+  EXPECT_EQ(editor.LastFontChoice, core::FontChoice::Button);
   EXPECT_EQ(editor.PageStart, 0x3000);
   EXPECT_EQ(Format(), std::pair(16, 15));
-  EXPECT_EQ(analysis.Id.LbNfo.Lines, std::vector<std::string>{"My plug-in"});
-  EXPECT_EQ(analysis.Id.LbNfo.Finding, InfoFinding::Plugin);
-  EXPECT_TRUE(analysis.Db.Label1.Visible);
-  EXPECT_FALSE(analysis.Db.LFlabel.Visible);
+  EXPECT_EQ(analysis.Id.Summary.Lines, std::vector<std::string>{"My plug-in"});
+  EXPECT_EQ(analysis.Id.Summary.Finding, InfoFinding::Plugin);
+  EXPECT_TRUE(analysis.Db.RightColumnCode.Visible);
+  EXPECT_FALSE(analysis.Db.LeftColumnCode.Visible);
   EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
 }
 
@@ -214,7 +214,7 @@ TEST_F(FirmwareRecordTest, Windows1251TextIsDecodedAndUtf8KeptAsItIs) {
   ASSERT_TRUE(ReadPlugin(PluginText("\xD8\xF0\xE8\xF4\xF2", std::to_string(MiB), buttons, "\n")).ok);
   EXPECT_EQ(Button(1).Caption, "Б");
   EXPECT_EQ(Button(1).Hint, "Крупный\r\n16x16");
-  EXPECT_EQ(analysis.Id.LbNfo.Lines, std::vector<std::string>{"Шрифт"});
+  EXPECT_EQ(analysis.Id.Summary.Lines, std::vector<std::string>{"Шрифт"});
 
   buttons[0] = {"Ж", "Жирный", 0x100, 16, 16};
   ASSERT_TRUE(ReadPlugin(PluginText("utf", std::to_string(MiB), buttons)).ok);
@@ -284,11 +284,11 @@ TEST_F(FirmwareRecordTest, FinishDatabaseLookupSetsFlagsColourAndFormat) {
     EXPECT_EQ(editor.Flags.HideWidthBytes, c.after.HideWidthBytes);
     EXPECT_EQ(editor.Flags.AcwCalculation, c.after.AcwCalculation);
     if (c.matched) {
-      EXPECT_EQ(analysis.Id.LbNfo.Finding, InfoFinding::DatabaseMatch);
+      EXPECT_EQ(analysis.Id.Summary.Finding, InfoFinding::DatabaseMatch);
       EXPECT_EQ(editor.FontSlot, 2);
       EXPECT_EQ(Format(), std::pair(16, 14));
     } else {
-      EXPECT_EQ(analysis.Id.LbNfo.Finding, InfoFinding::None);
+      EXPECT_EQ(analysis.Id.Summary.Finding, InfoFinding::None);
       EXPECT_EQ(Button(2).Caption, "-");
       EXPECT_EQ(Button(2).FontOffset, 0x4400);
       EXPECT_EQ(Format(), std::pair(16, 16));
@@ -297,17 +297,17 @@ TEST_F(FirmwareRecordTest, FinishDatabaseLookupSetsFlagsColourAndFormat) {
 }
 
 TEST_F(FirmwareRecordTest, ScriptButtonsShowWhileAModelIsKnown) {
-  analysis.Db.LFlabel.Visible = true;
-  analysis.Db.Label1.Visible = true;
+  analysis.Db.LeftColumnCode.Visible = true;
+  analysis.Db.RightColumnCode.Visible = true;
   analysis.Id.PhoneModel = "C65";
   UpdateScriptButtons(analysis);
   EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
-  EXPECT_TRUE(analysis.Db.LFlabel.Visible);
+  EXPECT_TRUE(analysis.Db.LeftColumnCode.Visible);
   analysis.Id.PhoneModel.clear();
   UpdateScriptButtons(analysis);
   EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
-  EXPECT_FALSE(analysis.Db.LFlabel.Visible);
-  EXPECT_FALSE(analysis.Db.Label1.Visible);
+  EXPECT_FALSE(analysis.Db.LeftColumnCode.Visible);
+  EXPECT_FALSE(analysis.Db.RightColumnCode.Visible);
 }
 
 } // namespace

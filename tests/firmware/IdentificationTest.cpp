@@ -119,8 +119,8 @@ TEST(IdentifyFirmwareTest, ReadsTheFieldsBeforeTheSignatureAndFillsLabelAndSumma
   EXPECT_EQ(id.PlatformText, "SG65");
   EXPECT_EQ(id.PlatformFamily, "x65");
   EXPECT_EQ(id.FirmwareSummary, "SIEMENS S65, v47, fw:0A");
-  EXPECT_EQ(id.LbNfo.Lines, (std::vector<std::string>{"SIEMENS S65 v47", "SG65  fw: 0A", "ido: 0007FF80"}));
-  EXPECT_EQ(id.LbNfo.Text(), "SIEMENS S65 v47\r\nSG65  fw: 0A\r\nido: 0007FF80");
+  EXPECT_EQ(id.Summary.Lines, (std::vector<std::string>{"SIEMENS S65 v47", "SG65  fw: 0A", "ido: 0007FF80"}));
+  EXPECT_EQ(id.Summary.Text(), "SIEMENS S65 v47\r\nSG65  fw: 0A\r\nido: 0007FF80");
   EXPECT_EQ(ClipboardText(id), "SIEMENS S65, v47, fw:0A, id offset:0007FF80");
 }
 
@@ -136,7 +136,7 @@ TEST(IdentifyFirmwareTest, TextsBeyondAsciiAreReadAsWindows1251) {
   IdentifyFirmware(builder.Build(), id);
   EXPECT_EQ(id.PhoneModel, "АБ65");
   EXPECT_EQ(id.Variant, "в47");
-  EXPECT_EQ(id.LbNfo.Lines.front(), "SIEMENS АБ65 в47");
+  EXPECT_EQ(id.Summary.Lines.front(), "SIEMENS АБ65 в47");
   EXPECT_EQ(id.FirmwareSummary, "SIEMENS АБ65, в47, fw:0A");
 }
 
@@ -152,7 +152,7 @@ TEST(IdentifyFirmwareTest, AlternativeLayoutOf32MiBImages) {
   EXPECT_EQ(id.PlatformText, "...");
   EXPECT_EQ(id.PlatformFamily, "x65");
   EXPECT_EQ(id.FirmwareSummary, "SIEMENS CX75, ..., fw?:2C");
-  EXPECT_EQ(id.LbNfo.Lines, (std::vector<std::string>{"SIEMENS CX75?, ...", "fw?:2C, ..., idb:00"}));
+  EXPECT_EQ(id.Summary.Lines, (std::vector<std::string>{"SIEMENS CX75?, ...", "fw?:2C, ..., idb:00"}));
   EXPECT_EQ(ClipboardText(id), "SIEMENS CX75, ..., fw?:2C, id offset:00000000");
 
   // Both places must hold the signature, and only a 32 MiB image has this layout.

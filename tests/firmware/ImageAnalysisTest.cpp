@@ -53,12 +53,12 @@ TEST_F(ImageAnalysisTest, WithoutFontsTheDatabaseAssignsTheButtonsFallingBackToR
   editor.BlockStart = 5;
   ASSERT_TRUE(Analyze(builder).ok);
   EXPECT_EQ(analysis.Db.LangCode, "rus");
-  EXPECT_EQ(analysis.Db.LFlabel.Text, "rus");
-  EXPECT_TRUE(analysis.Db.LFlabel.Visible);
+  EXPECT_EQ(analysis.Db.LeftColumnCode.Text, "rus");
+  EXPECT_TRUE(analysis.Db.LeftColumnCode.Visible);
   EXPECT_TRUE(analysis.Db.DbMatched);
   EXPECT_EQ(analysis.Db.DatabasePath, (dir / "lang/rus/siemens.ini").string());
-  EXPECT_EQ(analysis.Id.LbNfo.Finding, firmware::InfoFinding::DatabaseMatch);
-  EXPECT_EQ(analysis.Id.LbNfo.Lines.size(), 3u);
+  EXPECT_EQ(analysis.Id.Summary.Finding, firmware::InfoFinding::DatabaseMatch);
+  EXPECT_EQ(analysis.Id.Summary.Lines.size(), 3u);
   EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
   EXPECT_FALSE(analysis.Db.FontSaveEnabled);
   EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.HideWidthBytes && editor.Flags.AcwCalculation);
@@ -81,7 +81,7 @@ TEST_F(ImageAnalysisTest, NoMatchingRecordGives16x16AndEmptyButtons) {
   EXPECT_EQ(editor.FontButtons[3].Caption, "-");
   EXPECT_EQ(editor.FontSlot, 255);
   EXPECT_EQ(editor.PageStart, 0);
-  EXPECT_EQ(analysis.Id.LbNfo.Finding, firmware::InfoFinding::None);
+  EXPECT_EQ(analysis.Id.Summary.Finding, firmware::InfoFinding::None);
   EXPECT_EQ(Format(), std::pair(16, 16));
 }
 
@@ -96,7 +96,7 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
   EXPECT_EQ(editor.FontButtons[1].Caption, "-");
   EXPECT_FALSE(editor.Flags.TrueCharImage || editor.Flags.HideWidthBytes || editor.Flags.AcwCalculation);
   EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
-  EXPECT_TRUE(analysis.Id.LbNfo.Lines.empty());
+  EXPECT_TRUE(analysis.Id.Summary.Lines.empty());
 
   // A 32 MiB image of the second layout without fonts: no database, the old buttons go.
   editor.FontButtons[1].Caption = "X";
@@ -109,7 +109,7 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
   EXPECT_FALSE(analysis.Db.DbMatched);
   EXPECT_TRUE(analysis.Db.DatabasePath.empty());
   EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.AcwCalculation);
-  EXPECT_EQ(analysis.Id.LbNfo.Lines.size(), 2u);
+  EXPECT_EQ(analysis.Id.Summary.Lines.size(), 2u);
 
   // Under 512 KiB: buttons cleared, flags and script buttons as they were.
   editor.FontButtons[1].Caption = "X";

@@ -18,6 +18,10 @@ using testing::OneFont;
 using testing::SetsAt;
 using testing::SetSpec;
 
+core::BlockCharCount Counted(std::int64_t chars) {
+  return {core::BlockCharCount::Stage::Counted, chars, true};
+}
+
 TEST(CharSetNamesTest, NamesByBlock) {
   const std::pair<std::int32_t, const char*> cases[] = {
       {0x0000, "English - Latin"}, {0x0400, "Cyrillic"},
@@ -49,7 +53,7 @@ TEST(CharSetTableTest, ListsTheSetsOfTheSelectedFont) {
   EXPECT_EQ(t.CharSetList[3].GlyphOffset, one.Glyphs(2));
   EXPECT_EQ(t.CharSetList[3].First, 0);
   EXPECT_EQ(t.CharSetList[3].Last, 0x7F);
-  EXPECT_EQ(one.f.editor.CharLabel, " Chars : ");
+  EXPECT_EQ(one.f.editor.BlockChars.Last, core::BlockCharCount::Stage::Cleared);
 }
 
 TEST(CharSetTableTest, WidthByteAboveSevenEndsTheList) {
@@ -76,8 +80,7 @@ TEST(GoToCharSetTest, GoesToTheSetWithItsFormatAndBlock) {
   EXPECT_EQ(one.f.listing.SetFirstCode, 0x420);
   EXPECT_EQ(ed.BlockStart, ed.PageStart);
   EXPECT_EQ(ed.BlockEnd, ed.PageStart + 1247);
-  EXPECT_EQ(ed.CharLabel, " Chars : 96  (60)");
-  EXPECT_TRUE(ed.CharLabelVisible);
+  EXPECT_EQ(ed.BlockChars, Counted(96));
   ASSERT_TRUE(one.f.listing.Codes); // the first character of the set
   EXPECT_EQ(one.f.listing.Codes->UnicodeHigh, 0x04);
   EXPECT_EQ(one.f.listing.Codes->UnicodeLow, 0x20);
@@ -102,7 +105,7 @@ TEST(GoToCharSetTest, SparseSetCountsItsPresenceMap) {
   EXPECT_EQ(ed.CharWidth, 16);
   EXPECT_EQ(one.f.listing.SetFirstCode, 0xE400);
   EXPECT_EQ(ed.BlockEnd, ed.PageStart + 3 * 25 - 1);
-  EXPECT_EQ(ed.CharLabel, " Chars : 3  (03)");
+  EXPECT_EQ(ed.BlockChars, Counted(3));
 }
 
 // A valid pointer may name the very first byte of the image: that map counts like any other.
@@ -122,7 +125,7 @@ TEST(GoToCharSetTest, SparseSetWhosePresenceMapStartsTheImageCountsIt) {
   auto ctx = one.Ctx();
   ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.PageStart + 3 * 25 - 1);
-  EXPECT_EQ(one.f.editor.CharLabel, " Chars : 3  (03)");
+  EXPECT_EQ(one.f.editor.BlockChars, Counted(3));
 }
 
 TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
@@ -136,7 +139,7 @@ TEST(GoToCharSetTest, SparseSetWithAnInvalidMapPointerCountsNothing) {
   auto ctx = one.Ctx();
   ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_EQ(one.f.editor.BlockEnd, one.f.editor.BlockStart - 1);
-  EXPECT_FALSE(one.f.editor.CharLabelVisible);
+  EXPECT_FALSE(one.f.editor.BlockChars.Shown);
 }
 
 TEST(GoToCharSetTest, SparseSetWithoutCodeMapHidesTheCount) {
@@ -144,7 +147,7 @@ TEST(GoToCharSetTest, SparseSetWithoutCodeMapHidesTheCount) {
   auto ctx = one.Ctx();
   ASSERT_TRUE(ChooseSetRow(ctx, 2));
   EXPECT_LT(one.f.editor.BlockEnd, one.f.editor.BlockStart);
-  EXPECT_FALSE(one.f.editor.CharLabelVisible);
+  EXPECT_FALSE(one.f.editor.BlockChars.Shown);
 }
 
 TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
@@ -155,10 +158,10 @@ TEST(TableSelectionTest, OnlyAChangedRowRunsTheHandler) {
   ed.PageStart = 5;
   EXPECT_FALSE(SelectSetRow(ctx, 1)); // already selected: nothing runs
   EXPECT_EQ(ed.PageStart, 5);
-  EXPECT_FALSE(ed.FontSlotPlain);
+  EXPECT_EQ(ed.LastFontChoice, core::FontChoice::Button);
   EXPECT_TRUE(SelectSetRow(ctx, 3));
   EXPECT_EQ(ed.PageStart, one.Glyphs(2));
-  EXPECT_TRUE(ed.FontSlotPlain);
+  EXPECT_EQ(ed.LastFontChoice, core::FontChoice::Table);
   EXPECT_EQ(ed.FontSlot, 4);
   EXPECT_FALSE(SelectSetRow(ctx, 4)); // no such row
   EXPECT_FALSE(ChooseSetRow(ctx, 0));
@@ -182,7 +185,7 @@ TEST(TableSelectionTest, NothingHappensWithoutFonts) {
   EXPECT_EQ(f.editor.PageStart, 7);
   EXPECT_EQ(f.listing.SetRows(), 20);
   EXPECT_FALSE(f.listing.SetsRead);
-  EXPECT_TRUE(f.editor.FontSlotPlain); // only the plain-font step
+  EXPECT_EQ(f.editor.LastFontChoice, core::FontChoice::Table); // only the choice is recorded
 }
 
 } // namespace

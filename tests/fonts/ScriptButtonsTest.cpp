@@ -55,10 +55,10 @@ TEST(ScriptButtonsTest, RefreshFillsLatinColumnsAfterAnalysis) {
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "eng"));
   EXPECT_EQ(f.Captions(7), (Captions{"L", "N", "BN", "S", "-", "-"}));
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
-  EXPECT_TRUE(f.analysis.Db.LFlabel.Visible);
-  EXPECT_EQ(f.analysis.Db.Label1.Text, "eng");
-  EXPECT_TRUE(f.analysis.Db.Label1.Visible);
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "lat1");
+  EXPECT_TRUE(f.analysis.Db.LeftColumnCode.Visible);
+  EXPECT_EQ(f.analysis.Db.RightColumnCode.Text, "eng");
+  EXPECT_TRUE(f.analysis.Db.RightColumnCode.Visible);
 }
 
 TEST(ScriptButtonsTest, RefreshWithRussianPackShowsCyrillic) {
@@ -66,7 +66,7 @@ TEST(ScriptButtonsTest, RefreshWithRussianPackShowsCyrillic) {
   ASSERT_TRUE(f.Analyse(ScriptFonts(), "rus"));
   EXPECT_EQ(f.listing.SelectedSet().Base, 0x400);
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "BN", "S", "-", "-"}));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "cyr");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "cyr");
 }
 
 TEST(ScriptButtonsTest, CyrillicFillsLeftColumnFromTheFonts) {
@@ -76,8 +76,8 @@ TEST(ScriptButtonsTest, CyrillicFillsLeftColumnFromTheFonts) {
   ASSERT_TRUE(SwitchToCyrillic(ctx, f.analysis).ok);
 
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "BN", "S", "-", "-"}));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "cyr");
-  EXPECT_TRUE(f.analysis.Db.LFlabel.Visible);
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "cyr");
+  EXPECT_TRUE(f.analysis.Db.LeftColumnCode.Visible);
   EXPECT_EQ(f.Button(1).FontOffset, f.layout.GlyphOffset[0][2]);
   EXPECT_EQ(f.Button(1).Hint, "Large\r\n16x16");
   EXPECT_EQ(f.Button(3).FontOffset, f.layout.GlyphOffset[2][1]); // the set map names the 2nd range
@@ -101,9 +101,9 @@ TEST(ScriptButtonsTest, EnglishShowsBasicLatinAndLatin1) {
   EXPECT_EQ(f.listing.SetRow, 1);
   EXPECT_EQ(f.Captions(7), (Captions{"L", "N", "BN", "S", "-", "-"}));
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
-  EXPECT_EQ(f.analysis.Db.Label1.Text, "eng");
-  EXPECT_TRUE(f.analysis.Db.Label1.Visible);
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "lat1");
+  EXPECT_EQ(f.analysis.Db.RightColumnCode.Text, "eng");
+  EXPECT_TRUE(f.analysis.Db.RightColumnCode.Visible);
 }
 
 TEST(ScriptButtonsTest, ScriptNoFontHoldsLeavesTheColumnEmpty) {
@@ -114,10 +114,10 @@ TEST(ScriptButtonsTest, ScriptNoFontHoldsLeavesTheColumnEmpty) {
   ASSERT_TRUE(SwitchToIcons(ctx, f.analysis).ok);
   EXPECT_EQ(f.listing.SetRow, row); // no icon set: the selection stays
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "ico");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "ico");
   ASSERT_TRUE(SwitchToGreek(ctx, f.analysis).ok);
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "gre");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "gre");
 }
 
 TEST(ScriptButtonsTest, NumbersPicksTheEightHighNumbersFont) {
@@ -130,7 +130,7 @@ TEST(ScriptButtonsTest, NumbersPicksTheEightHighNumbersFont) {
   EXPECT_EQ(f.editor.PageStart, f.layout.GlyphOffset[4][0]);
   EXPECT_EQ(f.Captions(1), (Captions{"S", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(f.Button(1).Hint, "Small Numbers\r\n8x8");
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "num");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "num");
 }
 
 TEST(ScriptButtonsTest, SliModelKeepsTheFirstFontOffTheButtons) {
@@ -166,7 +166,7 @@ TEST(LangUpdatTest, RightClickFollowsTheSelectedSetWithoutMovingIt) {
   f.listing.SetRow = row;
   const std::int32_t pageStart = f.editor.PageStart;
   FollowSelectedSet(ctx);
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "2000");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "2000");
   EXPECT_EQ(f.Captions(1), (Captions{"N", "S", "-", "-", "-", "-"}));
   EXPECT_EQ(f.Button(2).Hint, "Small\r\n8x10");
   EXPECT_EQ(f.Captions(7), (Captions{"L", "N", "BN", "S", "-", "-"}));
@@ -176,14 +176,14 @@ TEST(LangUpdatTest, RightClickFollowsTheSelectedSetWithoutMovingIt) {
   // Sets of extra symbols leave the buttons alone.
   f.listing.SetRow = SetRow(f.listing, 0xE480);
   FollowSelectedSet(ctx);
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "2000");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "2000");
   EXPECT_EQ(f.Captions(1), (Captions{"N", "S", "-", "-", "-", "-"}));
 
   // Basic Latin fills both columns.
   f.listing.SetRow = SetRow(f.listing, 0);
   FollowSelectedSet(ctx);
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "lat1");
 }
 
 TEST(LangUpdatTest, NumbersFontFillsNumbersExceptForLatin1) {
@@ -194,11 +194,11 @@ TEST(LangUpdatTest, NumbersFontFillsNumbersExceptForLatin1) {
   ListFontSets(ctx);
   f.listing.SetRow = 2; // base 0x80: nothing
   FollowSelectedSet(ctx);
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "lat1");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "lat1");
   EXPECT_EQ(f.Captions(1), (Captions{"L", "N", "S", "-", "-", "-"}));
   f.listing.SetRow = 1;
   FollowSelectedSet(ctx);
-  EXPECT_EQ(f.analysis.Db.LFlabel.Text, "num");
+  EXPECT_EQ(f.analysis.Db.LeftColumnCode.Text, "num");
   EXPECT_EQ(f.Captions(1), (Captions{"S", "-", "-", "-", "-", "-"}));
 }
 
@@ -207,7 +207,7 @@ TEST(LangUpdatTest, NothingWithoutAFontTable) {
   core::ReplaceImage(f.editor, f.editorDoc, core::Image(0x1000));
   auto ctx = f.Ctx();
   FollowSelectedSet(ctx);
-  EXPECT_FALSE(f.analysis.Db.LFlabel.Visible);
+  EXPECT_FALSE(f.analysis.Db.LeftColumnCode.Visible);
   EXPECT_EQ(f.Captions(1), (Captions(6, "-")));
 }
 

@@ -54,8 +54,8 @@ TEST_F(ScriptPackTest, CyrillicReadsTheRussianPackOnce) {
   ASSERT_TRUE(Press(&SwitchToCyrillic).ok);
   EXPECT_EQ(db.LangCode, "rus");
   EXPECT_TRUE(db.DbMatched);
-  EXPECT_EQ(db.LFlabel.Text, "rus");
-  EXPECT_TRUE(db.LFlabel.Visible);
+  EXPECT_EQ(db.LeftColumnCode.Text, "rus");
+  EXPECT_TRUE(db.LeftColumnCode.Visible);
   EXPECT_EQ(f.Button(1).Caption, "L");
   EXPECT_EQ(f.editor.PageStart, 0x2000); // the first font is selected
   EXPECT_EQ(f.editor.FontSlot, 1);
@@ -69,7 +69,7 @@ TEST_F(ScriptPackTest, CyrillicReadsTheRussianPackOnce) {
 TEST_F(ScriptPackTest, CyrillicDoesNothingWhenItsPackIsAlreadyInEffect) {
   db.LangCode = "rus";
   EXPECT_TRUE(Press(&SwitchToCyrillic).ok); // no pack on disk, and none is opened
-  EXPECT_FALSE(db.LFlabel.Visible);
+  EXPECT_FALSE(db.LeftColumnCode.Visible);
   EXPECT_EQ(f.Button(1).Caption, "-");
 }
 
@@ -87,25 +87,25 @@ TEST_F(ScriptPackTest, MissingGreekPackIsReportedByName) {
 TEST_F(ScriptPackTest, IconsAndNumbersPassOverAMissingPack) {
   EXPECT_TRUE(Press(&SwitchToIcons).ok);
   EXPECT_EQ(db.LangCode, "ico");
-  EXPECT_FALSE(db.LFlabel.Visible);
+  EXPECT_FALSE(db.LeftColumnCode.Visible);
   WritePack("num", 0x2800);
   EXPECT_TRUE(Press(&SwitchToNumbers).ok);
   EXPECT_EQ(db.LangCode, "num");
-  EXPECT_EQ(db.LFlabel.Text, "num");
+  EXPECT_EQ(db.LeftColumnCode.Text, "num");
   EXPECT_EQ(f.Button(1).FontOffset, 0x2800);
 }
 
 TEST_F(ScriptPackTest, EnglishFallsBackToTheGreekPackAndSelectsButton7) {
   WritePack("gre", 0x2000);
   f.editor.FontSlot = 1;
-  f.editor.FontSlotPlain = true;
-  db.Ucode.Visible = true;
+  f.editor.LastFontChoice = core::FontChoice::Table;
+  db.UnicodeMark.Visible = true;
   ASSERT_TRUE(Press(&SwitchToEnglish).ok);
   EXPECT_EQ(db.LangCode, "gre");
   EXPECT_EQ(db.EnglishMark, "eng");
   EXPECT_EQ(f.editor.FontSlot, 7);
-  EXPECT_FALSE(f.editor.FontSlotPlain);
-  EXPECT_FALSE(db.Ucode.Visible);
+  EXPECT_EQ(f.editor.LastFontChoice, core::FontChoice::Button);
+  EXPECT_FALSE(db.UnicodeMark.Visible);
   EXPECT_EQ(f.editor.PageStart, 0x3000);
   EXPECT_EQ(f.editor.CharWidth, 8);
   EXPECT_EQ(f.editor.CharHeight, 12);

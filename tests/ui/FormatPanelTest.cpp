@@ -2,6 +2,7 @@
 // through their widgets and read back from the editor state and the widgets.
 
 #include "ui/FormatPanel.h"
+#include "core/Color.h"
 #include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
 #include "ui/EditorSession.h"

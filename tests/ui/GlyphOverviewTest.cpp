@@ -2,6 +2,7 @@
 // edited is marked and followed, changed glyphs are marked and reverted as one step, the
 // selection, the find field, the arrow keys, and Navigation > Go to Character.
 
+#include "core/Color.h"
 #include "core/Navigation.h"
 #include "core/TransformOp.h"
 #include "files/Edits.h"

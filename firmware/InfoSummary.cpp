@@ -1,8 +1,8 @@
-#include "firmware/InfoLabel.h"
+#include "firmware/InfoSummary.h"
 
 namespace karvel::firmware {
 
-std::string InfoLabel::Text() const {
+std::string InfoSummary::Text() const {
   std::string text;
   for (std::size_t i = 0; i < Lines.size(); ++i) {
     if (i > 0) {
@@ -13,16 +13,16 @@ std::string InfoLabel::Text() const {
   return text;
 }
 
-void ResetInfoLabel(InfoLabel& label) {
-  label.Lines.clear();
-  label.Finding = InfoFinding::None;
+void ResetInfoSummary(InfoSummary& summary) {
+  summary.Lines.clear();
+  summary.Finding = InfoFinding::None;
 }
 
-void ClearFontButtons(core::EditorState& editor, InfoLabel& label) {
+void ClearFontButtons(core::EditorState& editor, InfoSummary& summary) {
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     editor.FontButtons[static_cast<std::size_t>(k)].Caption = "-";
   }
-  label.Finding = InfoFinding::None;
+  summary.Finding = InfoFinding::None;
 }
 
 } // namespace karvel::firmware
