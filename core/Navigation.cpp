@@ -47,7 +47,7 @@ std::string AdrsText(const EditorState& state) {
 std::vector<std::string> RowAddressTexts(const EditorState& state) {
   std::vector<std::string> texts(kByteNoRows, std::string(kNoRowAddress));
   texts[0].clear();
-  if (CanvasCellSize(state) != 16) {
+  if (!RowsHaveAddresses(state)) {
     return texts;
   }
   const int rows = std::min<int>(state.CharHeight, kByteNoRows - 1);
@@ -112,7 +112,7 @@ bool PickOnMap(EditorState& state, int x, int y, MapButton button) {
 }
 
 bool StartPageAtRowAddress(EditorState& state, int row, std::string_view text) {
-  if (row < 0 || row > state.CharHeight || CanvasCellSize(state) != 16 || text.empty()) {
+  if (row < 0 || row > state.CharHeight || !RowsHaveAddresses(state) || text.empty()) {
     return false;
   }
   const auto address = ParseHexAddress(text);
