@@ -24,6 +24,7 @@
 #include "views/CanvasDrawing.h"
 #include "views/CanvasStroke.h"
 #include "views/MapDrawing.h"
+#include "views/RowAddressTexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -229,7 +230,7 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     core::Raster reel(views::kReelSize, views::kReelSize);
     views::DrawReel(reel, state, look);
     (void)core::AdrsText(state);
-    (void)core::RowAddressTexts(state);
+    (void)views::RowAddressTexts(state);
     (void)map;
     break;
   }
