@@ -42,7 +42,7 @@ void BM_OpenAndAnalyse(benchmark::State& state) {
     karvel::core::Document document;
     karvel::firmware::Analysis analysis;
     karvel::fonts::FontListing tables;
-    karvel::firmware::ProgressBar bar;
+    karvel::firmware::ReadProgress bar;
     const auto outcome = karvel::fonts::LoadImage(path, editor, document, analysis, {}, bar, {}, &tables);
     if (!outcome.ok || !analysis.Area.FontsFound || analysis.Area.FontCount != 4) {
       state.SkipWithError("the fonts of the benchmark image were not found");
@@ -59,7 +59,7 @@ namespace {
 
 // The part of the analysis that scans: discovery on the image already in memory.
 void BM_DiscoverFontArea(benchmark::State& state) {
-  karvel::firmware::ProgressBar bar;
+  karvel::firmware::ReadProgress bar;
   const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
   for (auto _ : state) {
     karvel::firmware::FontArea area;
@@ -71,7 +71,7 @@ BENCHMARK(BM_DiscoverFontArea)->Unit(benchmark::kMillisecond);
 
 void BM_ReadImageFile(benchmark::State& state) {
   for (auto _ : state) {
-    karvel::firmware::ProgressBar bar;
+    karvel::firmware::ReadProgress bar;
     const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
     benchmark::DoNotOptimize(read.image.Bytes().data());
   }
@@ -84,7 +84,7 @@ namespace {
 
 // The survey alone over an image in memory, against the marker search over the same bytes.
 void BM_SurveyInMemory(benchmark::State& state) {
-  karvel::firmware::ProgressBar bar;
+  karvel::firmware::ReadProgress bar;
   const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
   for (auto _ : state) {
     karvel::firmware::ImageSurvey survey(read.image.Size());
@@ -95,7 +95,7 @@ void BM_SurveyInMemory(benchmark::State& state) {
 BENCHMARK(BM_SurveyInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_MarkerSearchInMemory(benchmark::State& state) {
-  karvel::firmware::ProgressBar bar;
+  karvel::firmware::ReadProgress bar;
   const auto read = karvel::firmware::ReadImageFile(ImagePath(), bar);
   for (auto _ : state) {
     benchmark::DoNotOptimize(karvel::firmware::FindFontMarker(read.image, "x65"));

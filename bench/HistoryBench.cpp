@@ -4,13 +4,14 @@
 // The history's size after 10,000 single-pixel strokes is reported as counters.
 
 #include "bench/BenchImage.h"
-#include "core/CanvasEditing.h"
+#include "core/CellPainting.h"
 #include "core/EditSteps.h"
-#include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
 #include "core/GlyphTransforms.h"
 #include "core/SessionReset.h"
 #include "files/Edits.h"
+#include "views/CanvasGeometry.h"
+#include "views/CanvasStroke.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,13 +103,15 @@ void BM_TenThousandStrokes(benchmark::State& run) {
     Editor editor(0x100000, 16, 16);
     editor.state.Options.AutoWrite = true;
     const std::size_t heapBefore = mallinfo2().uordblks;
-    const int cell = core::CanvasCellSize(editor.state);
+    const int cell = views::CanvasCellSize(editor.state);
     for (int i = 0; i < 10000; ++i) {
       const core::CharMatrix before = core::OpenStroke(editor.state, editor.document);
-      core::StrokePen pen;
-      core::StartStroke(editor.state, editor.document, pen, core::MouseButton::Middle, (i % 16) * cell + 1,
-                        (1 + (i / 16) % 16) * cell + 1);
-      core::EndStroke(pen);
+      views::StrokePen pen;
+      if (const auto paint = views::StartStroke(editor.state, pen, views::MouseButton::Middle,
+                                                (i % 16) * cell + 1, (1 + (i / 16) % 16) * cell + 1)) {
+        core::PaintGlyphCell(editor.state, editor.document, *paint);
+      }
+      views::EndStroke(pen);
       core::CloseStroke(editor.state, editor.document, before);
     }
     run.counters["steps"] = static_cast<double>(editor.document.StepCount());

@@ -3,15 +3,16 @@
 // thumbnails. A frame at 60 Hz lasts 16.7 ms; the redraw must stay far below that. The
 // baseline is a plain fill of the three pictures, the least any redraw writes.
 
-#include "core/CanvasEditing.h"
+#include "core/CellPainting.h"
 #include "core/EditSteps.h"
-#include "core/EditorHelpers.h"
 #include "core/EditorState.h"
 #include "core/GlyphCodec.h"
 #include "core/Navigation.h"
 #include "core/Raster.h"
 #include "core/SessionReset.h"
 #include "views/CanvasDrawing.h"
+#include "views/CanvasGeometry.h"
+#include "views/CanvasStroke.h"
 #include "views/MapDrawing.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +84,9 @@ void BM_RedrawAfterPixelEdit(benchmark::State& bench) {
     ++cell;
     const CharMatrix before = OpenStroke(state, document);
     StrokePen pen;
-    StartStroke(state, document, pen, MouseButton::Middle, x, y);
+    if (const auto paint = StartStroke(state, pen, MouseButton::Middle, x, y)) {
+      PaintGlyphCell(state, document, *paint);
+    }
     EndStroke(pen);
     CloseStroke(state, document, before);
     Redraw(pictures, state, document.Content());

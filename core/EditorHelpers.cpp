@@ -23,15 +23,8 @@ int ComputedWidth(const EditorState& state) {
   return state.CharWidth;
 }
 
-std::uint16_t CellOf(const EditorState& state, int coordinate) {
-  return static_cast<std::uint16_t>(static_cast<std::uint16_t>(coordinate) / CanvasCellSize(state));
-}
-
-int CanvasCellSize(const EditorState& state) {
-  if (state.CharWidth > 32) {
-    return 6;
-  }
-  return state.CharHeight > 17 || state.CharWidth > 16 ? 8 : 16;
+bool RowsHaveAddresses(const EditorState& state) {
+  return state.CharWidth <= 16 && state.CharHeight <= 17;
 }
 
 } // namespace karvel::core

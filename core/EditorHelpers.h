@@ -1,7 +1,7 @@
 #pragma once
 // Small questions about the editor state that the codec, the transforms and the window
-// regions share: the part of the pixel matrix the format uses, the automatic width and the
-// canvas cell under a mouse coordinate.
+// regions share: the part of the pixel matrix the format uses, the automatic width and
+// whether the glyph rows have address fields.
 
 #include "core/EditorState.h"
 
@@ -18,12 +18,8 @@ int GlyphRows(const EditorState& state);
 // gives the full CharWidth, never 0.
 int ComputedWidth(const EditorState& state);
 
-// The canvas cell under a pixel coordinate. The coordinate is taken as an unsigned 16-bit
-// number, so a negative one lands far outside every glyph and fails every bounds test.
-std::uint16_t CellOf(const EditorState& state, int coordinate);
-
-// Canvas cell size for the format: 16, 8 for wide (> 16) or tall (> 17) glyphs, 6 for
-// glyphs wider than 32.
-int CanvasCellSize(const EditorState& state);
+// The formats whose glyph rows have address fields (up to 16 wide and 17 high): only there
+// does a row sit beside its address, so only there can a row's address be chosen.
+bool RowsHaveAddresses(const EditorState& state);
 
 } // namespace karvel::core

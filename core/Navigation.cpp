@@ -44,21 +44,6 @@ std::string AdrsText(const EditorState& state) {
   return Hex8(static_cast<std::uint32_t>(state.PageStart)) + " ... " + Hex8(static_cast<std::uint32_t>(last));
 }
 
-std::vector<std::string> RowAddressTexts(const EditorState& state) {
-  std::vector<std::string> texts(kByteNoRows, std::string(kNoRowAddress));
-  texts[0].clear();
-  if (CanvasCellSize(state) != 16) {
-    return texts;
-  }
-  const int rows = std::min<int>(state.CharHeight, kByteNoRows - 1);
-  for (int r = 1; r <= rows; ++r) {
-    const std::int64_t offset =
-        static_cast<std::int64_t>(state.CurOffset) + 1 + (r - 1) * state.BytesPerRow();
-    texts[static_cast<std::size_t>(r)] = Hex8(static_cast<std::uint32_t>(offset));
-  }
-  return texts;
-}
-
 void ResetMap(EditorState& state) {
   state.CurOffset = state.PageStart;
 }
@@ -112,7 +97,7 @@ bool PickOnMap(EditorState& state, int x, int y, MapButton button) {
 }
 
 bool StartPageAtRowAddress(EditorState& state, int row, std::string_view text) {
-  if (row < 0 || row > state.CharHeight || CanvasCellSize(state) != 16 || text.empty()) {
+  if (row < 0 || row > state.CharHeight || !RowsHaveAddresses(state) || text.empty()) {
     return false;
   }
   const auto address = ParseHexAddress(text);

@@ -37,10 +37,6 @@ struct MapCell {
   bool operator==(const MapCell&) const = default;
 };
 
-// The rows of the row-address column; row 0 lies under the address field.
-constexpr int kByteNoRows = 18;
-constexpr std::string_view kNoRowAddress = "--  --  --  --";
-
 // Queries
 // The byte step of a command in the current format.
 int NavStepFor(const EditorState& state, NavCommand command);
@@ -52,9 +48,6 @@ bool PageAlignedWithBlock(const EditorState& state);
 MapCell CurrentMapCell(const EditorState& state);
 // The first and last offset of the page, "0000019F"-style, joined by " ... ".
 std::string AdrsText(const EditorState& state);
-// The texts of the row-address column: glyph row r's offset in row r when the canvas rows
-// are 16 pixels high, dashes elsewhere; row 0 stays empty under the address field.
-std::vector<std::string> RowAddressTexts(const EditorState& state);
 
 // Changes
 // Makes the first character of the page current, the one the map then frames.

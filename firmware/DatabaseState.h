@@ -1,6 +1,6 @@
 #pragma once
 // The state of the firmware database and plug-in lookups: what was read, and the script codes
-// and buttons they make available beside the font buttons.
+// and the script switch they make available beside the font buttons.
 
 #include <cstdint>
 #include <string>
@@ -20,8 +20,8 @@ struct DatabaseState {
   std::string LangCode;                    // folder of the current firmware database below lang/
   std::string EnglishMark = " ";           // "eng" while the English button's database fonts are in effect
   std::string DatabasePath;                // the database file the last identification read; empty if none
-  bool ScriptButtonsVisible = false;       // the five script quick-switch buttons
-  bool FontSaveEnabled = false;            // the Save Fonts button
+  bool ScriptSwitchOffered = false;        // the five scripts can be switched between at once
+  bool DiscoveredFontsSavable = false;     // the fonts the analysis found can be saved to the database
   ShownCode LeftColumnCode{"lng", false};  // script of the left button column (LFlabel)
   ShownCode RightColumnCode{"eng", false}; // script of the right button column (Label1)
   ShownCode UnicodeMark{"", false};        // beside the two (Ucode); the English button hides it

@@ -25,7 +25,7 @@ std::int64_t RecordSignatureOffset(std::int32_t value) {
 }
 
 bool ReadText(const std::string& path, std::string& text, std::string& error) {
-  ProgressBar unused;
+  ReadProgress unused;
   ImageReadResult file = ReadImageFile(path, unused);
   if (!file.ok) {
     error = file.error;
@@ -254,7 +254,7 @@ RecordResult LoadPlugin(const std::string& path, core::EditorState& editor, Anal
 
 void UpdateScriptButtons(Analysis& analysis) {
   if (!analysis.Id.PhoneModel.empty()) {
-    analysis.Db.ScriptButtonsVisible = true;
+    analysis.Db.ScriptSwitchOffered = true;
     return;
   }
   HideScriptButtons(analysis.Db);
@@ -263,7 +263,7 @@ void UpdateScriptButtons(Analysis& analysis) {
 }
 
 void HideScriptButtons(DatabaseState& db) {
-  db.ScriptButtonsVisible = false;
+  db.ScriptSwitchOffered = false;
 }
 
 } // namespace karvel::firmware

@@ -46,10 +46,10 @@ int DecimalField(const std::string& field) {
 
 } // namespace
 
-ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const ProgressReport& report) {
+ImageReadResult ReadImageFile(const std::string& path, ReadProgress& progress, const ProgressReport& report) {
   auto show = [&] {
     if (report) {
-      report(bar);
+      report(progress);
     }
   };
   ImageReadResult result;
@@ -83,31 +83,31 @@ ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const P
   }
 
   result.survey = ImageSurvey(static_cast<std::int64_t>(size));
-  bar.Position = 0;
+  progress.Position = 0;
   show();
-  // The bar steps once per whole chunk read, and once more when the file is done.
-  const bool barShown = static_cast<std::int64_t>(size) > kWholeReadLimit;
-  if (barShown) {
-    bar.Visible = true;
-    bar.Maximum = static_cast<std::int64_t>(size);
-    bar.Step = kReadChunk;
+  // The progress steps once per whole chunk read, and once more when the file is done.
+  const bool stepped = static_cast<std::int64_t>(size) > kWholeReadLimit;
+  if (stepped) {
+    progress.Visible = true;
+    progress.Maximum = static_cast<std::int64_t>(size);
+    progress.Step = kReadChunk;
     show();
   }
   const std::size_t steps = (size + kReadChunk - 1) / kReadChunk;
   std::size_t stepsShown = 0;
-  const auto progress = [&](std::size_t done) {
-    for (; barShown && stepsShown < steps && (done == size || (stepsShown + 1) * kReadChunk <= done);
+  const auto advance = [&](std::size_t done) {
+    for (; stepped && stepsShown < steps && (done == size || (stepsShown + 1) * kReadChunk <= done);
          ++stepsShown) {
-      bar.Position = std::min(bar.Position + bar.Step, bar.Maximum);
+      progress.Position = std::min(progress.Position + progress.Step, progress.Maximum);
       show();
     }
   };
-  if (const int err = ReadSurveyed(file, bytes, result.survey, progress); err != 0) {
+  if (const int err = ReadSurveyed(file, bytes, result.survey, advance); err != 0) {
     result.error = SystemError(path, err);
     return result;
   }
-  if (barShown) {
-    bar.Position = bar.Maximum;
+  if (stepped) {
+    progress.Position = progress.Maximum;
     show();
   }
   result.ok = true;

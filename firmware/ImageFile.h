@@ -15,14 +15,15 @@ namespace karvel::firmware {
 inline constexpr std::int64_t kWholeReadLimit = 0x600000;
 inline constexpr std::int64_t kReadChunk = 0x100000;
 
-// What the progress bar shows; the window mirrors it on every report.
-struct ProgressBar {
+// How far a long read has come: whether it reports progress at all (files above 6 MiB), the
+// bytes read, the file size and the bytes of one step; the window mirrors it on every report.
+struct ReadProgress {
   bool Visible = false;
   std::int64_t Position = 0;
   std::int64_t Maximum = 100;
   std::int64_t Step = 10;
 };
-using ProgressReport = std::function<void(const ProgressBar&)>;
+using ProgressReport = std::function<void(const ReadProgress&)>;
 
 struct ImageReadResult {
   bool ok = false;
@@ -32,9 +33,10 @@ struct ImageReadResult {
 };
 
 // Reads the whole file into a new image; the caller's image is untouched whatever happens.
-// Files above 6 MiB show the bar, stepping once per 1 MiB read and ending at its maximum. bar is the caller's
-// bar; report (if set) sees every change of it.
-ImageReadResult ReadImageFile(const std::string& path, ProgressBar& bar, const ProgressReport& report = {});
+// Files above 6 MiB report progress, stepping once per 1 MiB read and ending at the maximum;
+// progress is the caller's, and report (if set) sees every change of it.
+ImageReadResult ReadImageFile(const std::string& path, ReadProgress& progress,
+                              const ProgressReport& report = {});
 
 // The save dialog prepared after a load: the file's folder and name, and the filter index:
 // 2 ("flash file") for the extension ".fls" exactly, else 1 ("binary file").

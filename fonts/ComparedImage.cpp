@@ -4,7 +4,7 @@ namespace karvel::fonts {
 
 LoadOutcome LoadComparedImage(const std::string& path, const firmware::AnalysisContext& context,
                               ComparedImage& image) {
-  firmware::ProgressBar bar;
+  firmware::ReadProgress bar;
   return LoadImage(path, image.Editor, image.Document, image.Analysis, context, bar, {}, &image.Listing);
 }
 

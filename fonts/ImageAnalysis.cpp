@@ -63,7 +63,7 @@ void ShowDiscoveredFonts(core::EditorState& editor, const core::Image& image, An
 
 RecordResult LookUpDatabase(core::EditorState& editor, Analysis& analysis, const AnalysisContext& context) {
   firmware::DatabaseState& db = analysis.Db;
-  db.FontSaveEnabled = false;
+  db.DiscoveredFontsSavable = false;
   db.LeftColumnCode.Text = db.LangCode;
   const auto choice = firmware::ChooseDatabase(context.AppDir, db.LangCode);
   if (!choice.Path) {
@@ -103,7 +103,7 @@ RecordResult AnalyzeImage(core::EditorState& editor, const core::Image& image, A
   switch (analysis.Id.Layout) {
   case firmware::SignatureLayout::Standard:
     if (FindFonts(editor, image, analysis, tables, context, survey)) {
-      analysis.Db.FontSaveEnabled = true;
+      analysis.Db.DiscoveredFontsSavable = true;
       ShowDiscoveredFonts(editor, image, analysis, tables, context);
       return {};
     }

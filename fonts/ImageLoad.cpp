@@ -10,15 +10,15 @@ namespace karvel::fonts {
 
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
                       firmware::Analysis& analysis, const firmware::AnalysisContext& context,
-                      firmware::ProgressBar& bar, const firmware::ProgressReport& report,
+                      firmware::ReadProgress& progress, const firmware::ProgressReport& report,
                       FontListing* tables) {
   LoadOutcome outcome;
-  firmware::ImageReadResult read = firmware::ReadImageFile(path, bar, report);
+  firmware::ImageReadResult read = firmware::ReadImageFile(path, progress, report);
   if (!read.ok) {
-    // The old image stays whole; only the bar goes away.
-    bar.Visible = false;
+    // The old image stays whole; only the progress report ends.
+    progress.Visible = false;
     if (report) {
-      report(bar);
+      report(progress);
     }
     outcome.error = read.error;
     return outcome;
@@ -36,9 +36,9 @@ LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::
   if (!lookup.ok) {
     outcome.lookupError = lookup.error;
   }
-  bar.Visible = false;
+  progress.Visible = false;
   if (report) {
-    report(bar);
+    report(progress);
   }
   if (editor.Options.SizePrefix) {
     const firmware::NameFormat format = firmware::FormatFromFileName(path);

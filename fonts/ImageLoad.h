@@ -22,11 +22,11 @@ struct LoadOutcome {
   firmware::SaveDialogPreset SaveDialog;
 };
 
-// bar is the window's progress bar; report (if set) sees each change, the last one hiding it.
+// progress is the caller's read progress; report (if set) sees each change, the last one ending it.
 // The document takes the image with an empty history; the failed read leaves it as it was.
 LoadOutcome LoadImage(const std::string& path, core::EditorState& editor, core::Document& document,
                       firmware::Analysis& analysis, const firmware::AnalysisContext& context,
-                      firmware::ProgressBar& bar, const firmware::ProgressReport& report = {},
+                      firmware::ReadProgress& progress, const firmware::ProgressReport& report = {},
                       FontListing* tables = nullptr);
 
 } // namespace karvel::fonts

@@ -14,7 +14,7 @@
 //   then commands, one U8 each with its fields (see Step)
 #include "fuzz/FuzzInput.h"
 
-#include "core/CanvasEditing.h"
+#include "core/CellPainting.h"
 #include "core/EditSteps.h"
 #include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
@@ -22,10 +22,13 @@
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
 #include "views/CanvasDrawing.h"
+#include "views/CanvasStroke.h"
 #include "views/MapDrawing.h"
+#include "views/RowAddressTexts.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace karvel::fuzzing {
@@ -83,6 +86,13 @@ bool EditorFormat(const core::EditorState& state) {
          state.CharHeight >= 2 && state.CharHeight < core::kMatrixRows;
 }
 
+// Applies a paint of the canvas pen, as the canvas does.
+void Paint(core::EditorState& state, core::Document& document, const std::optional<core::CellPaint>& paint) {
+  if (paint) {
+    (void)core::PaintGlyphCell(state, document, *paint);
+  }
+}
+
 // Runs a command that may write as one step of the document, as the editor runs it.
 template <typename Command> void InStep(core::EditorState& state, core::Document& document, Command command) {
   document.BeginStep("Edit", core::PositionOf(state));
@@ -90,7 +100,7 @@ template <typename Command> void InStep(core::EditorState& state, core::Document
   document.CommitStep(core::PositionOf(state));
 }
 
-void Step(core::EditorState& state, core::Document& document, core::StrokePen& pen, FuzzInput& in,
+void Step(core::EditorState& state, core::Document& document, views::StrokePen& pen, FuzzInput& in,
           bool& drawn) {
   const core::Image& image = document.Content();
   switch (in.U8() % 25) {
@@ -179,10 +189,10 @@ void Step(core::EditorState& state, core::Document& document, core::StrokePen& p
     SetFlags(state, in.U8());
     break;
   case 19: {
-    const auto button = static_cast<core::MouseButton>(in.U8() % 4);
+    const auto button = static_cast<views::MouseButton>(in.U8() % 4);
     const auto x = static_cast<std::int16_t>(in.U16());
     const auto y = static_cast<std::int16_t>(in.U16());
-    InStep(state, document, [&] { (void)core::StartStroke(state, document, pen, button, x, y); });
+    InStep(state, document, [&] { Paint(state, document, views::StartStroke(state, pen, button, x, y)); });
     break;
   }
   case 20: {
@@ -190,10 +200,10 @@ void Step(core::EditorState& state, core::Document& document, core::StrokePen& p
     const auto x = static_cast<std::int16_t>(in.U16());
     const auto y = static_cast<std::int16_t>(in.U16());
     InStep(state, document, [&] {
-      (void)core::ContinueStroke(state, document, pen, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x,
-                                 y);
+      Paint(state, document,
+            views::ContinueStroke(state, pen, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0}, x, y));
     });
-    core::EndStroke(pen);
+    views::EndStroke(pen);
     break;
   }
   case 21:
@@ -220,7 +230,7 @@ void Step(core::EditorState& state, core::Document& document, core::StrokePen& p
     core::Raster reel(views::kReelSize, views::kReelSize);
     views::DrawReel(reel, state, look);
     (void)core::AdrsText(state);
-    (void)core::RowAddressTexts(state);
+    (void)views::RowAddressTexts(state);
     (void)map;
     break;
   }
@@ -270,7 +280,7 @@ void Run(FuzzInput& in) {
   state.BlockStart = state.PageStart;
   state.BlockEnd = state.ImageSize - 1;
   bool drawn = (flags & 0x80) == 0;
-  core::StrokePen pen;
+  views::StrokePen pen;
   for (int i = 0; i < kMaxSteps && !in.Empty(); ++i) {
     Step(state, document, pen, in, drawn);
     Check(state.ImageSize == static_cast<std::int32_t>(size));

@@ -35,7 +35,7 @@ void BottomRow::PlaceCodesGroup(QWidget* codesGroup) {
 }
 
 void BottomRow::ShowTables() {
-  btFontSave_->setEnabled(session_.Analysis().Db.FontSaveEnabled);
+  btFontSave_->setEnabled(session_.Analysis().Db.DiscoveredFontsSavable);
 }
 
 } // namespace karvel::ui

@@ -1,6 +1,5 @@
 #include "ui/FormatPanel.h"
 
-#include "core/EditorHelpers.h"
 #include "core/Navigation.h"
 #include "ui/EditorSession.h"
 #include "ui/PlainText.h"

@@ -1,14 +1,15 @@
 #include "ui/GlyphCanvas.h"
 
-#include "core/CanvasEditing.h"
+#include "core/CellPainting.h"
 #include "core/EditSteps.h"
-#include "core/EditorHelpers.h"
 #include "core/WorkingGlyph.h"
 #include "files/SelectionEdits.h"
 #include "ui/EditorSession.h"
 #include "ui/NavigationKeys.h"
 #include "ui/RasterImage.h"
 #include "views/CanvasDrawing.h"
+#include "views/CanvasGeometry.h"
+#include "views/CanvasStroke.h"
 #include "views/ReferenceTint.h"
 
 #include <QKeyEvent>
@@ -19,16 +20,16 @@
 namespace karvel::ui {
 namespace {
 
-core::MouseButton ButtonOf(Qt::MouseButton button) {
+views::MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
   case Qt::LeftButton:
-    return core::MouseButton::Left;
+    return views::MouseButton::Left;
   case Qt::RightButton:
-    return core::MouseButton::Right;
+    return views::MouseButton::Right;
   case Qt::MiddleButton:
-    return core::MouseButton::Middle;
+    return views::MouseButton::Middle;
   default:
-    return core::MouseButton::Other;
+    return views::MouseButton::Other;
   }
 }
 
@@ -161,7 +162,7 @@ void GlyphCanvas::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
   }
   if (selection_) {
-    const int size = core::CanvasCellSize(session_.State());
+    const int size = views::CanvasCellSize(session_.State());
     painter.setPen(QPen(kSelectionFrame, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(selection_->Left * size, selection_->Top * size,
@@ -176,11 +177,13 @@ void GlyphCanvas::mousePressEvent(QMouseEvent* event) {
     StartToolDrag(event->button(), at, event->modifiers().testFlag(Qt::ShiftModifier));
     return;
   }
-  const core::MouseButton button = ButtonOf(event->button());
+  const views::MouseButton button = ButtonOf(event->button());
   session_.BeginStroke();
   core::PaintOutcome outcome;
   session_.Paint([&](core::EditorState& state, core::Document& document) {
-    outcome = core::StartStroke(state, document, pen_, button, at.x(), at.y());
+    if (const auto paint = views::StartStroke(state, pen_, button, at.x(), at.y())) {
+      outcome = core::PaintGlyphCell(state, document, *paint);
+    }
   });
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
@@ -192,11 +195,11 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
     DragTool(at, event->modifiers().testFlag(Qt::ShiftModifier));
     return;
   }
-  const core::HeldButtons held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::MiddleButton),
-                               buttons.testFlag(Qt::RightButton)};
+  const views::HeldButtons held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::MiddleButton),
+                                buttons.testFlag(Qt::RightButton)};
   if (!buttons) {
     // Only the pen's cell is followed; nothing is painted, so no stroke is needed.
-    core::FollowPointer(session_.State(), pen_, at.x(), at.y());
+    views::FollowPointer(session_.State(), pen_, at.x(), at.y());
     return;
   }
   if (tool_ != core::DrawTool::Pencil) {
@@ -204,7 +207,9 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
   }
   core::PaintOutcome outcome;
   session_.Paint([&](core::EditorState& state, core::Document& document) {
-    outcome = core::ContinueStroke(state, document, pen_, held, at.x(), at.y());
+    if (const auto paint = views::ContinueStroke(state, pen_, held, at.x(), at.y())) {
+      outcome = core::PaintGlyphCell(state, document, *paint);
+    }
   });
   ShowEdit(outcome.Painted, outcome.Written, at.x(), at.y());
 }
@@ -217,12 +222,12 @@ void GlyphCanvas::mouseReleaseEvent(QMouseEvent* event) {
     EndToolDrag();
     return;
   }
-  core::EndStroke(pen_);
+  views::EndStroke(pen_);
   session_.EndStroke();
 }
 
 core::CellPoint GlyphCanvas::CellUnder(QPoint at) const {
-  return core::CellAtPoint(at.x(), at.y(), core::CanvasCellSize(session_.State()));
+  return core::CellAtPoint(at.x(), at.y(), views::CanvasCellSize(session_.State()));
 }
 
 void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrain) {
@@ -273,7 +278,7 @@ void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {
   const core::EditorState& state = session_.State();
   // The pen holds the value the cell took, also after an inversion.
   views::FillCell(picture_, state, x, y, session_.Look().PixelColor(static_cast<std::uint8_t>(pen_.Mode)));
-  if (reference_ && views::TintsCell(state, *reference_, core::CellOf(state, x), core::CellOf(state, y))) {
+  if (reference_ && views::TintsCell(state, *reference_, views::CellOf(state, x), views::CellOf(state, y))) {
     views::FillCell(picture_, state, x, y, views::kReferenceTint);
   }
   views::DrawWidthRow(picture_, state);

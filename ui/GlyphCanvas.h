@@ -2,11 +2,11 @@
 // The zoomed glyph `Img`: shows the canvas the core draws from the editor state and turns
 // mouse presses and moves into pixel edits. It keeps only the picture it shows.
 
-#include "core/CanvasEditing.h"
 #include "core/GlyphSelection.h"
 #include "core/Raster.h"
 #include "core/ToolDrag.h"
 #include "fonts/ReferenceGlyph.h"
+#include "views/CanvasStroke.h"
 
 #include <QWidget>
 
@@ -34,7 +34,7 @@ public:
   void SetReference(std::optional<fonts::ReferenceGlyph> reference);
 
   // The pen of the stroke under way; idle between strokes.
-  const core::StrokePen& Pen() const { return pen_; }
+  const views::StrokePen& Pen() const { return pen_; }
 
   // The tool a press starts; the pencil at first. Another tool drops the selection.
   void SetTool(core::DrawTool tool);
@@ -70,7 +70,7 @@ private:
 
   EditorSession& session_;
   core::Raster picture_;
-  core::StrokePen pen_;
+  views::StrokePen pen_;
   bool unwritten_ = false;
   std::optional<fonts::ReferenceGlyph> reference_;
   core::DrawTool tool_ = core::DrawTool::Pencil;

@@ -125,7 +125,7 @@ void MainWindow::BuildCommands() {
   connect(&session_, &EditorSession::historyChanged, this, &MainWindow::ShowCaption);
   connect(&session_, &EditorSession::redrawAll, this, [this] {
     ShowCaption();
-    const bool visible = session_.Analysis().Db.ScriptButtonsVisible;
+    const bool visible = session_.Analysis().Db.ScriptSwitchOffered;
     for (QAction* script :
          {actions_->Cyrillic, actions_->Greek, actions_->Icons, actions_->Numbers, actions_->English}) {
       script->setVisible(visible);

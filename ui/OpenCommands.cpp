@@ -73,12 +73,12 @@ void OpenCommands::OpenClick() {
 
 bool OpenCommands::LoadImage(const QString& path) {
   core::EditorState& state = session_.State();
-  firmware::ProgressBar bar;
+  firmware::ReadProgress bar;
   fonts::LoadOutcome outcome;
   session_.ReplaceImage([&](core::EditorState& edited, core::Document& document) {
     outcome = fonts::LoadImage(
         path.toStdString(), edited, document, session_.Analysis(), session_.MakeAnalysisContext(), bar,
-        [this](const firmware::ProgressBar& shown) { ShowProgress(shown); }, &session_.Listing());
+        [this](const firmware::ReadProgress& shown) { ShowProgress(shown); }, &session_.Listing());
   });
   if (!outcome.ok) {
     dialogs_.Error(QString::fromStdString(outcome.error));
@@ -100,7 +100,7 @@ bool OpenCommands::LoadImage(const QString& path) {
   return true;
 }
 
-void OpenCommands::ShowProgress(const firmware::ProgressBar& bar) {
+void OpenCommands::ShowProgress(const firmware::ReadProgress& bar) {
   QProgressBar& progress = *targets_.Progress;
   progress.setRange(0, BarValue(bar.Maximum));
   progress.setValue(BarValue(bar.Position));

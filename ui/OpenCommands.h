@@ -10,7 +10,7 @@ class QProgressBar;
 class QWidget;
 
 namespace karvel::firmware {
-struct ProgressBar;
+struct ReadProgress;
 } // namespace karvel::firmware
 
 namespace karvel::ui {
@@ -51,7 +51,7 @@ private:
   // The chosen file; empty when the user cancelled or named a file that does not exist.
   QString ChooseExisting(const FileDialogRequest& request);
   // The bar mirrors the reader's; it is painted at once, as no event is handled meanwhile.
-  void ShowProgress(const firmware::ProgressBar& bar);
+  void ShowProgress(const firmware::ReadProgress& bar);
 
   EditorSession& session_;
   UserDialogs& dialogs_;

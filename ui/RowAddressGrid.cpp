@@ -2,6 +2,7 @@
 
 #include "core/Navigation.h"
 #include "ui/EditorSession.h"
+#include "views/RowAddressTexts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +23,7 @@ RowAddressGrid::RowAddressGrid(EditorSession& session, QWidget* parent) : QWidge
 
 void RowAddressGrid::ShowRowAddresses() {
   texts_.clear();
-  for (const std::string& text : core::RowAddressTexts(session_.State())) {
+  for (const std::string& text : views::RowAddressTexts(session_.State())) {
     texts_ << QString::fromStdString(text);
   }
   update();

@@ -1,13 +1,13 @@
 #include "views/CanvasDrawing.h"
 
 #include "core/EditorHelpers.h"
+#include "views/CanvasGeometry.h"
 
 #include <cstddef>
 
 namespace karvel::views {
 namespace {
 
-using core::CellOf;
 using core::Color;
 using core::EditorState;
 using core::GlyphColumns;
@@ -34,7 +34,7 @@ WidthTexts WidthPanelTexts(const EditorState& state, const Image& image) {
 }
 
 void DrawGridLines(Raster& canvas, const EditorState& state, int cols, int rows, Color pen) {
-  const int s = core::CanvasCellSize(state);
+  const int s = CanvasCellSize(state);
   const int t = (pen != kButtonShadow && state.CharWidth <= 32) ? 1 : 0;
   for (int r = 0; r <= rows; ++r) {
     const int endX = (r == 0 && t == 1) ? kWidthRowCells * s : cols * s;
@@ -57,7 +57,7 @@ void DrawCanvasGrid(Raster& canvas, const EditorState& state, const CanvasLook& 
 }
 
 void FillCell(Raster& canvas, const EditorState& state, int x, int y, Color color) {
-  const int s = core::CanvasCellSize(state);
+  const int s = CanvasCellSize(state);
   const int c = CellOf(state, x);
   const int r = CellOf(state, y);
   const int e = state.CharWidth > 32 ? 1 : 0;
@@ -65,7 +65,7 @@ void FillCell(Raster& canvas, const EditorState& state, int x, int y, Color colo
 }
 
 void DrawCharCells(Raster& canvas, const EditorState& state, const CanvasLook& look) {
-  const int s = core::CanvasCellSize(state);
+  const int s = CanvasCellSize(state);
   const int startRow = state.StartRow();
   if (startRow == 1) {
     for (int c = kWidthRowCells - 1; c >= 0; --c) {
@@ -100,7 +100,7 @@ void DrawWidthRow(Raster& canvas, const EditorState& state) {
     return;
   }
   const int width = core::ComputedWidth(state);
-  const int s = core::CanvasCellSize(state);
+  const int s = CanvasCellSize(state);
   for (int k = 0; k < kWidthRowCells; ++k) {
     const bool bit = ((width >> (7 - k)) & 1) == 1;
     FillCell(canvas, state, k * s, 0, bit ? kWidthBitSet : kWidthBitClear);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the zoomed glyph canvas, the 1:1 preview and the width row from the editor state,
 // which it only reads. Cell (c, r) of the canvas covers pixels c*s..(c+1)*s across and
-// r*s..(r+1)*s down, s being core::CanvasCellSize; row 0 is the width byte above the glyph rows.
+// r*s..(r+1)*s down, s being CanvasCellSize; row 0 is the width byte above the glyph rows.
 
 #include "core/EditorState.h"
 #include "core/Image.h"

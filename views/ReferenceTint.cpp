@@ -2,6 +2,7 @@
 
 #include "core/EditorHelpers.h"
 #include "views/CanvasDrawing.h"
+#include "views/CanvasGeometry.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ bool TintsCell(const core::EditorState& state, const fonts::ReferenceGlyph& refe
 
 void DrawReferenceTint(core::Raster& canvas, const core::EditorState& state,
                        const fonts::ReferenceGlyph& reference) {
-  const int s = core::CanvasCellSize(state);
+  const int s = CanvasCellSize(state);
   const int columns = std::min(core::GlyphColumns(state), reference.Width);
   const int rows = std::min(core::GlyphRows(state), reference.Height);
   for (int c = 0; c < columns; ++c) {

@@ -57,7 +57,7 @@ firmware::AnalysisContext CommandContext(const std::string& appDir, firmware::An
 fonts::LoadOutcome OpenImage(const std::string& path, const firmware::AnalysisContext& context,
                              core::EditorState& editor, core::Document& document,
                              firmware::Analysis& analysis, fonts::FontListing* tables) {
-  firmware::ProgressBar bar;
+  firmware::ReadProgress bar;
   return fonts::LoadImage(path, editor, document, analysis, context, bar, {}, tables);
 }
 

@@ -25,27 +25,18 @@ TEST(EditorHelpersTest, ComputedWidthIsOnePastTheRightmostSetColumn) {
   EXPECT_EQ(ComputedWidth(state), 16);
 }
 
-TEST(EditorHelpersTest, CellOfTakesTheCoordinateAsUnsigned16Bit) {
-  EditorState state; // 8x12: cells of 16
-  EXPECT_EQ(CellOf(state, 0), 0);
-  EXPECT_EQ(CellOf(state, 31), 1);
-  EXPECT_EQ(CellOf(state, 32), 2);
-  EXPECT_EQ(CellOf(state, -1), 65535 / 16);
-  state.CharWidth = 40; // cells of 6
-  EXPECT_EQ(CellOf(state, -1), 65535 / 6);
-}
-
-TEST(EditorHelpersTest, CanvasCellSizeFollowsTheFormat) {
+TEST(EditorHelpersTest, RowsHaveAddressesUpToSixteenWideAndSeventeenHigh) {
   struct Case {
-    int width, height, cellSize;
+    int width, height;
+    bool addresses;
   };
-  const Case cases[] = {{8, 10, 16}, {16, 17, 16}, {8, 18, 8}, {24, 12, 8},
-                        {32, 35, 8}, {40, 12, 6},  {56, 35, 6}};
+  const Case cases[] = {{8, 2, true},    {8, 17, true},   {16, 17, true}, {16, 18, false},
+                        {24, 12, false}, {40, 12, false}, {56, 35, false}};
   for (const auto& c : cases) {
     EditorState state;
     state.CharWidth = static_cast<std::uint8_t>(c.width);
     state.CharHeight = static_cast<std::uint8_t>(c.height);
-    EXPECT_EQ(CanvasCellSize(state), c.cellSize) << c.width << "x" << c.height;
+    EXPECT_EQ(RowsHaveAddresses(state), c.addresses) << c.width << "x" << c.height;
   }
 }
 

@@ -144,37 +144,16 @@ TEST(NavigationTest, RightClickThatWouldScrollPastTheEndIsIgnored) {
   EXPECT_EQ(CurrentMapCell(state), (MapCell{3, 7}));
 }
 
-TEST(NavigationTest, RowAddressesFollowTheGlyphRowsOnlyAtCellSize16) {
-  Document doc;
-  EditorState state = BlankState();
-  state.CurOffset = 0x20;
-  auto texts = RowAddressTexts(state);
-  ASSERT_EQ(texts.size(), 18u);
-  EXPECT_EQ(texts[0], "");
-  EXPECT_EQ(texts[1], "00000021");
-  EXPECT_EQ(texts[12], "0000002C");
-  EXPECT_EQ(texts[13], "--  --  --  --");
-  EXPECT_EQ(texts[17], "--  --  --  --");
-
-  state.CharWidth = 16;
-  EXPECT_EQ(RowAddressTexts(state)[2], "00000023");
-
-  state.CharHeight = 18; // cells of 8
-  texts = RowAddressTexts(state);
-  EXPECT_EQ(texts[1], "--  --  --  --");
-}
-
 TEST(NavigationTest, RowAddressClickStartsThePageAtTheGlyphRow) {
   Document doc;
   EditorState state = BlankState();
-  const auto texts = RowAddressTexts(state);
-  ASSERT_TRUE(StartPageAtRowAddress(state, 5, texts[5]));
+  ASSERT_TRUE(StartPageAtRowAddress(state, 5, "00000005"));
   EXPECT_EQ(state.PageStart, 5);
   EXPECT_EQ(state.CurOffset, 5);
 
-  // Rows below the glyph, and any row when the canvas cells are not 16 pixels, do nothing.
+  // Rows below the glyph, and any row in a format whose rows have no addresses, do nothing.
   EXPECT_FALSE(StartPageAtRowAddress(state, 13, "--  --  --  --"));
-  state.CharHeight = 18; // cells of 8
+  state.CharHeight = 18;
   EXPECT_FALSE(StartPageAtRowAddress(state, 3, "00000003"));
   state.CharHeight = 12;
   EXPECT_FALSE(StartPageAtRowAddress(state, 0, ""));

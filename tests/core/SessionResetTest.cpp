@@ -1,6 +1,5 @@
 #include "core/SessionReset.h"
 
-#include "core/EditorHelpers.h"
 #include "core/GlyphTransforms.h"
 #include "core/Navigation.h"
 
@@ -28,7 +27,6 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   EXPECT_EQ(state.FileName, "blank.bin");
   EXPECT_EQ(state.CharWidth, 8);
   EXPECT_EQ(state.CharHeight, 12);
-  EXPECT_EQ(CanvasCellSize(state), 16);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(state.CurOffset, 0);
   EXPECT_EQ(state.BlockStart, 0);
@@ -67,7 +65,6 @@ TEST(SessionResetTest, SettingsReachFlagsOptionsAndFormat) {
   EXPECT_TRUE(state.Options.Test);
   EXPECT_EQ(state.CharWidth, 24);
   EXPECT_EQ(state.CharHeight, 20);
-  EXPECT_EQ(CanvasCellSize(state), 8);
   EXPECT_EQ(state.ImageSize, 100);
   EXPECT_EQ(state.BlockEnd, 99);
   EXPECT_EQ(state.FileName, "mine.bin");

@@ -198,7 +198,7 @@ TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
   EXPECT_FALSE(analysis.Db.DbMatched);
   EXPECT_TRUE(analysis.Id.PhoneModel.empty());
   EXPECT_FALSE(analysis.Area.FontsFound);
-  EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_FALSE(analysis.Db.ScriptSwitchOffered);
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 // redo exactly what the command made. A command that writes around the document's journal,
 // or a step that forgets part of what it did, fails here.
 
-#include "core/CanvasEditing.h"
+#include "core/CellPainting.h"
 #include "core/EditSteps.h"
-#include "core/EditorHelpers.h"
 #include "core/GlyphCodec.h"
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
@@ -78,19 +77,16 @@ Action Command(std::function<Edit(Editor&)> make) {
   return [make](Editor& e) { ApplyEdit(e.state, e.document, make(e)); };
 }
 
-// A drag from (column 1, row 2) to (column 4, row 2) and down to row 5, as the canvas sends it.
+// The cells a left-button drag from (column 1, row 2) to (column 4, row 2) and down to row 5
+// paints, one edit per cell entered, in one stroke.
 void Stroke(Editor& e) {
   const core::CharMatrix before = core::OpenStroke(e.state, e.document);
-  const auto at = [&](int cell) { return cell * core::CanvasCellSize(e.state) + 2; };
-  core::StrokePen pen;
-  core::StartStroke(e.state, e.document, pen, core::MouseButton::Left, at(1), at(2));
-  for (int c = 2; c <= 4; ++c) {
-    core::ContinueStroke(e.state, e.document, pen, {true, false, false}, at(c), at(2));
+  for (int c = 1; c <= 4; ++c) {
+    core::PaintGlyphCell(e.state, e.document, {c, 2, true});
   }
   for (int r = 3; r <= 5; ++r) {
-    core::ContinueStroke(e.state, e.document, pen, {true, false, false}, at(4), at(r));
+    core::PaintGlyphCell(e.state, e.document, {4, r, true});
   }
-  core::EndStroke(pen);
   core::CloseStroke(e.state, e.document, before);
 }
 

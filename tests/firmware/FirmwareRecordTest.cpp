@@ -143,7 +143,7 @@ TEST_F(FirmwareRecordTest, CaptionsFormatsAndFirstFont) {
   EXPECT_EQ(analysis.Id.Summary.Finding, InfoFinding::Plugin);
   EXPECT_TRUE(analysis.Db.RightColumnCode.Visible);
   EXPECT_FALSE(analysis.Db.LeftColumnCode.Visible);
-  EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_FALSE(analysis.Db.ScriptSwitchOffered);
 }
 
 TEST_F(FirmwareRecordTest, PluginOfAnotherImageSizeChangesNoButton) {
@@ -301,11 +301,11 @@ TEST_F(FirmwareRecordTest, ScriptButtonsShowWhileAModelIsKnown) {
   analysis.Db.RightColumnCode.Visible = true;
   analysis.Id.PhoneModel = "C65";
   UpdateScriptButtons(analysis);
-  EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_TRUE(analysis.Db.ScriptSwitchOffered);
   EXPECT_TRUE(analysis.Db.LeftColumnCode.Visible);
   analysis.Id.PhoneModel.clear();
   UpdateScriptButtons(analysis);
-  EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_FALSE(analysis.Db.ScriptSwitchOffered);
   EXPECT_FALSE(analysis.Db.LeftColumnCode.Visible);
   EXPECT_FALSE(analysis.Db.RightColumnCode.Visible);
 }

@@ -59,8 +59,8 @@ TEST_F(ImageAnalysisTest, WithoutFontsTheDatabaseAssignsTheButtonsFallingBackToR
   EXPECT_EQ(analysis.Db.DatabasePath, (dir / "lang/rus/siemens.ini").string());
   EXPECT_EQ(analysis.Id.Summary.Finding, firmware::InfoFinding::DatabaseMatch);
   EXPECT_EQ(analysis.Id.Summary.Lines.size(), 3u);
-  EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
-  EXPECT_FALSE(analysis.Db.FontSaveEnabled);
+  EXPECT_TRUE(analysis.Db.ScriptSwitchOffered);
+  EXPECT_FALSE(analysis.Db.DiscoveredFontsSavable);
   EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.HideWidthBytes && editor.Flags.AcwCalculation);
   EXPECT_EQ(editor.FontButtons[2].Caption, "N");
   EXPECT_EQ(editor.FontSlot, 1);
@@ -90,12 +90,12 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
   editor.CharWidth = 24;
   editor.CharHeight = 20;
   editor.FontButtons[1].Caption = "X";
-  analysis.Db.ScriptButtonsVisible = true;
+  analysis.Db.ScriptSwitchOffered = true;
   editor.Flags = {true, true, true};
   ASSERT_TRUE(Analyze(FirmwareImageBuilder(MiB)).ok);
   EXPECT_EQ(editor.FontButtons[1].Caption, "-");
   EXPECT_FALSE(editor.Flags.TrueCharImage || editor.Flags.HideWidthBytes || editor.Flags.AcwCalculation);
-  EXPECT_FALSE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_FALSE(analysis.Db.ScriptSwitchOffered);
   EXPECT_TRUE(analysis.Id.Summary.Lines.empty());
 
   // A 32 MiB image of the second layout without fonts: no database, the old buttons go.
@@ -113,20 +113,20 @@ TEST_F(ImageAnalysisTest, ImagesWithoutSignatureOrTooSmall) {
 
   // Under 512 KiB: buttons cleared, flags and script buttons as they were.
   editor.FontButtons[1].Caption = "X";
-  analysis.Db.ScriptButtonsVisible = true;
+  analysis.Db.ScriptSwitchOffered = true;
   editor.Flags = {true, true, true};
   FirmwareImageBuilder small(0x7FFFF);
   ASSERT_TRUE(Analyze(small).ok);
   EXPECT_EQ(editor.FontButtons[1].Caption, "-");
   EXPECT_TRUE(editor.Flags.TrueCharImage && editor.Flags.AcwCalculation);
-  EXPECT_TRUE(analysis.Db.ScriptButtonsVisible);
+  EXPECT_TRUE(analysis.Db.ScriptSwitchOffered);
   EXPECT_EQ(Format(), std::pair(24, 20));
 }
 
 TEST_F(ImageAnalysisTest, LoadKeepsTheOldImageWhenTheFileDoesNotRead) {
   core::ReplaceImage(editor, editorDoc, core::Image(std::vector<std::uint8_t>{1, 2, 3}));
   editor.OpenedFile = "/old.bin";
-  firmware::ProgressBar bar;
+  firmware::ReadProgress bar;
   const auto outcome = LoadImage((dir / "missing.bin").string(), editor, editorDoc, analysis, context, bar);
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.error.find("missing.bin"), std::string::npos);
@@ -139,7 +139,7 @@ TEST_F(ImageAnalysisTest, LoadKeepsTheFullPathOfARelativeName) {
   dir.WriteFile("rel.bin", std::vector<std::uint8_t>(16, 0));
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
-  firmware::ProgressBar bar;
+  firmware::ReadProgress bar;
   const auto outcome = LoadImage("rel.bin", editor, editorDoc, analysis, context, bar);
   std::filesystem::current_path(before);
   ASSERT_TRUE(outcome.ok) << outcome.error;
@@ -152,10 +152,10 @@ TEST_F(ImageAnalysisTest, LoadAppliesTheSizePrefixAfterTheDatabaseFont) {
   FirmwareImageBuilder builder(7 * MiB);
   builder.Signature(0x7FF80);
   const auto path = dir.WriteFile("12x16 c65.fls", builder.Data()).string();
-  firmware::ProgressBar bar;
+  firmware::ReadProgress bar;
   std::vector<bool> shown;
   const auto outcome = LoadImage(path, editor, editorDoc, analysis, context, bar,
-                                 [&](const firmware::ProgressBar& b) { shown.push_back(b.Visible); });
+                                 [&](const firmware::ReadProgress& b) { shown.push_back(b.Visible); });
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_TRUE(outcome.lookupError.empty());
   EXPECT_EQ(editor.OpenedFile, path);

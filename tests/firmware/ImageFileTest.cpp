@@ -39,9 +39,9 @@ TEST(ReadImageFileTest, LargeFilesAreReadInChunksWithTheProgressBar) {
     SCOPED_TRACE(c.size);
     const auto bytes = Pattern(c.size);
     const auto path = dir.WriteFile("image.bin", bytes);
-    ProgressBar bar;
-    std::vector<ProgressBar> reports;
-    const auto result = ReadImageFile(path, bar, [&](const ProgressBar& b) { reports.push_back(b); });
+    ReadProgress bar;
+    std::vector<ReadProgress> reports;
+    const auto result = ReadImageFile(path, bar, [&](const ReadProgress& b) { reports.push_back(b); });
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(
         std::equal(bytes.begin(), bytes.end(), result.image.Bytes().begin(), result.image.Bytes().end()));
@@ -61,7 +61,7 @@ TEST(ReadImageFileTest, LargeFilesAreReadInChunksWithTheProgressBar) {
 
 TEST(ReadImageFileTest, FailuresNameTheFileAndTheSystemsReason) {
   TempDir dir;
-  ProgressBar bar;
+  ReadProgress bar;
   const auto missing = ReadImageFile((dir / "missing.bin").string(), bar);
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("missing.bin"), std::string::npos);
@@ -168,7 +168,7 @@ TEST(ReadImageFileTest, TheSurveyFindsTheFirstMarkersAsASearchDoes) {
         std::ranges::copy(kMarker, at);
       }
     }
-    ProgressBar bar;
+    ReadProgress bar;
     const auto read = ReadImageFile(dir.WriteFile("image.bin", bytes), bar);
     ASSERT_TRUE(read.ok) << read.error;
     ASSERT_TRUE(read.survey.Covers(read.image));

@@ -34,7 +34,7 @@ TEST(DiscoveredFontsAnalysisTest, FoundFontsFillTheTablesInsteadOfTheDatabase) {
   EXPECT_EQ(analysis.Id.PlatformFamily, "x55");
   ASSERT_TRUE(analysis.Area.FontsFound);
   EXPECT_EQ(analysis.Id.Summary.Finding, firmware::InfoFinding::FontsFound);
-  EXPECT_TRUE(analysis.Db.FontSaveEnabled);
+  EXPECT_TRUE(analysis.Db.DiscoveredFontsSavable);
   EXPECT_TRUE(analysis.Db.DatabasePath.empty());
   EXPECT_NE(editor.FontButtons[3].Caption, "X");
   EXPECT_EQ(tables.FontRows(), 4);

@@ -1,7 +1,6 @@
 // The glyph commands around the canvas: Clear, Copy, Paste, Read and Write from the Edit
 // menu and the tool bar, and the roll buttons with "CharMap".
 
-#include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
 #include "ui/EditCommands.h"
 #include "ui/EditorSession.h"

@@ -1,7 +1,6 @@
 // The glyph canvas driven with the mouse: what a click or a drag changes in the character
 // and what the canvas, the preview and the width labels then show.
 
-#include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
@@ -145,7 +144,7 @@ void CanvasTest::DragPaintsEachCellOnceAndNothingOffTheCanvas() {
   Hover(editor.canvas, Cell(5, 5));
   Hover(editor.canvas, Cell(6, 6));
   QVERIFY(editor.session.State().CharImage == pressed);
-  QCOMPARE(editor.canvas.Pen().Mode, karvel::core::PenMode::Idle);
+  QCOMPARE(editor.canvas.Pen().Mode, karvel::views::PenMode::Idle);
 }
 
 void CanvasTest::AutoWriteStoresTheEditAtOnce() {

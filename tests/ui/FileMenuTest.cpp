@@ -70,7 +70,7 @@ void FileMenuTest::NewAfterOpenGivesTheBlankImageAndKeepsTheOpenedFile() {
   auto& analysis = w.window.Session().Analysis();
   analysis.Db.DbMatched = true;
   analysis.Id.PhoneModel = "C65";
-  analysis.Db.ScriptButtonsVisible = true;
+  analysis.Db.ScriptSwitchOffered = true;
   w.window.Session().State().PageStart = 0x200;
 
   w.window.Actions().New->trigger();

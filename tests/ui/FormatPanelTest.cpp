@@ -3,10 +3,10 @@
 
 #include "ui/FormatPanel.h"
 #include "core/Color.h"
-#include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
+#include "views/CanvasGeometry.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -65,7 +65,7 @@ void FormatPanelTest::PresetSetsFormatSpinsAndCellSizeWithOneRedraw() {
   QCOMPARE(int(state.CharWidth), 16);
   QCOMPARE(int(state.CharHeight), 15);
   QCOMPARE(state.CharSize(), 31);
-  QCOMPARE(karvel::core::CanvasCellSize(state), 16);
+  QCOMPARE(karvel::views::CanvasCellSize(state), 16);
   QCOMPARE(panel_->WidthSpin()->value(), 16);
   QCOMPARE(panel_->HeightSpin()->value(), 15);
   QCOMPARE(redraws.count(), 1);
@@ -86,18 +86,18 @@ void FormatPanelTest::PresetSetsFormatSpinsAndCellSizeWithOneRedraw() {
 void FormatPanelTest::SpinArrowsChangeCellSizeAndTypingIsRefused() {
   auto& state = session_->State();
   panel_->SetCharFormat(16, 17);
-  QCOMPARE(karvel::core::CanvasCellSize(state), 16);
+  QCOMPARE(karvel::views::CanvasCellSize(state), 16);
   QSignalSpy redraws(session_.get(), &EditorSession::redrawAll);
   StepUp(panel_->HeightSpin());
   QCOMPARE(int(state.CharHeight), 18);
-  QCOMPARE(karvel::core::CanvasCellSize(state), 8);
+  QCOMPARE(karvel::views::CanvasCellSize(state), 8);
   QCOMPARE(redraws.count(), 1);
 
   panel_->SetCharFormat(32, 12);
-  QCOMPARE(karvel::core::CanvasCellSize(state), 8);
+  QCOMPARE(karvel::views::CanvasCellSize(state), 8);
   StepUp(panel_->WidthSpin());
   QCOMPARE(int(state.CharWidth), 40);
-  QCOMPARE(karvel::core::CanvasCellSize(state), 6);
+  QCOMPARE(karvel::views::CanvasCellSize(state), 6);
 
   QTest::keyClicks(panel_->WidthSpin(), "16");
   QCOMPARE(panel_->WidthSpin()->value(), 40);

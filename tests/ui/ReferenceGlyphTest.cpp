@@ -1,12 +1,12 @@
 // The reference glyph under the canvas: picked from any font and set of the image or from a
 // font file, tinted under the paper cells, hidden with one click, never written.
 
-#include "core/EditorHelpers.h"
 #include "tests/ui/OpenedPairWindow.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
 #include "ui/ReferenceDialog.h"
+#include "views/CanvasGeometry.h"
 #include "views/ReferenceTint.h"
 
 #include <QAction>
@@ -35,7 +35,7 @@ struct Window : karvel::testing::OpenedPairWindow {
   }
   karvel::ui::GlyphCanvas& Canvas() { return *window.findChild<karvel::ui::GlyphCanvas*>("Img"); }
   QPoint Centre(int column, int row) {
-    const int s = karvel::core::CanvasCellSize(window.Session().State());
+    const int s = karvel::views::CanvasCellSize(window.Session().State());
     return QPoint(column * s + s / 2, row * s + s / 2);
   }
   karvel::core::Color Shown(int column, int row) {

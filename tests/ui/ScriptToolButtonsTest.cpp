@@ -57,7 +57,7 @@ struct Window {
     auto& session = window.Session();
     session.ReplaceImage(builder.Build());
     session.Analysis().Id.PlatformFamily = "x55";
-    session.Analysis().Db.FontSaveEnabled = true;
+    session.Analysis().Db.DiscoveredFontsSavable = true;
     auto ctx = session.MakeFontContext();
     QVERIFY(karvel::fonts::DiscoverFonts(ctx, 0) == karvel::firmware::DiscoveryOutcome::FontsFound);
     karvel::fonts::ListDiscoveredFonts(ctx, "eng");

@@ -1,8 +1,8 @@
 #include "views/CanvasDrawing.h"
 
-#include "core/EditorHelpers.h"
 #include "core/SessionReset.h"
 #include "tests/support/EditingState.h"
+#include "views/CanvasGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "views/ReferenceTint.h"
 
-#include "core/EditorHelpers.h"
 #include "views/CanvasDrawing.h"
+#include "views/CanvasGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(ReferenceTintTest, TintsPaperCellsUnderTheReferenceInkOnly) {
   DrawCharCells(canvas, f.state, look);
   const core::Raster drawn = canvas;
   DrawReferenceTint(canvas, f.state, f.reference);
-  const int s = core::CanvasCellSize(f.state);
+  const int s = views::CanvasCellSize(f.state);
   EXPECT_EQ(canvas.Pixel(s / 2, s + s / 2), kReferenceTint);
   EXPECT_EQ(canvas.Pixel(s + s / 2, 2 * s + s / 2), look.Ink);
   int changed = 0;
