@@ -35,15 +35,6 @@ bool PageAlignedWithBlock(const EditorState& state) {
   return (static_cast<std::int64_t>(state.PageStart) - state.BlockStart) % state.CharSize() == 0;
 }
 
-std::string AdrsText(const EditorState& state) {
-  std::int64_t last = static_cast<std::int64_t>(state.PageStart) + state.PageSize() - 1;
-  if (last >= state.ImageSize) {
-    last = state.ImageSize - 1;
-  }
-  last = std::max<std::int64_t>(last, 0);
-  return Hex8(static_cast<std::uint32_t>(state.PageStart)) + " ... " + Hex8(static_cast<std::uint32_t>(last));
-}
-
 void ResetMap(EditorState& state) {
   state.CurOffset = state.PageStart;
 }
@@ -79,19 +70,16 @@ void Navigate(EditorState& state, NavCommand command) {
   StepPage(state);
 }
 
-bool PickOnMap(EditorState& state, int x, int y, MapButton button) {
-  if (x < 0 || y < 0 || x > 127 || y > 263) {
+void MakeMapCellCurrent(EditorState& state, MapCell cell) {
+  state.CurOffset = static_cast<std::int32_t>(ThumbOffset(state, cell.Column, cell.Row));
+}
+
+bool StartPageAtMapCell(EditorState& state, MapCell cell) {
+  const std::int64_t offset = ThumbOffset(state, cell.Column, cell.Row);
+  if (offset + state.PageSize() > state.ImageSize) {
     return false;
   }
-  const int column = x / kMapCellWidth;
-  const int row = y / kMapCellHeight;
-  const std::int64_t offset = ThumbOffset(state, column, row);
-  if (button == MapButton::Right) {
-    if (offset + state.PageSize() > state.ImageSize) {
-      return false;
-    }
-    state.PageStart = static_cast<std::int32_t>(offset);
-  }
+  state.PageStart = static_cast<std::int32_t>(offset);
   state.CurOffset = static_cast<std::int32_t>(offset);
   return true;
 }

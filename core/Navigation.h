@@ -13,13 +13,7 @@ namespace karvel::core {
 // The eight step commands of the navigation bar, four of them also in the Navigation menu.
 enum class NavCommand { MinusOne, PlusOne, MinusTwo, PlusTwo, MinusChar, PlusChar, MinusPage, PlusPage };
 
-enum class MapButton { Left, Right };
-
-// The map: 4 columns of 8 cells, 33 x 34 pixels each, characters running down the columns.
-constexpr int kMapWidth = 133;
-constexpr int kMapHeight = 273;
-constexpr int kMapCellWidth = 33;
-constexpr int kMapCellHeight = 34;
+// The map: 4 columns of 8 cells, characters running down the columns.
 constexpr int kMapColumns = 4;
 constexpr int kMapRows = 8;
 
@@ -46,8 +40,6 @@ bool PageAlignedWithBlock(const EditorState& state);
 // The map cell of the current character, the one the map frames: ThumbOffset's inverse;
 // cell (0, 0) when the current character is not a cell of the page.
 MapCell CurrentMapCell(const EditorState& state);
-// The first and last offset of the page, "0000019F"-style, joined by " ... ".
-std::string AdrsText(const EditorState& state);
 
 // Changes
 // Makes the first character of the page current, the one the map then frames.
@@ -59,10 +51,11 @@ void SetCharFormat(EditorState& state, int width, int height);
 void StepPage(EditorState& state);
 // Sets NavStep for the command and steps the page.
 void Navigate(EditorState& state, NavCommand command);
-// Mouse down on the map at pixel (x, y). A left click makes the clicked character current;
-// a right click starts the page at it unless that page would run past the end of the image.
-// Returns false when the click was ignored.
-bool PickOnMap(EditorState& state, int x, int y, MapButton button);
+// The character of a map cell becomes current.
+void MakeMapCellCurrent(EditorState& state, MapCell cell);
+// The page starts at the character of a map cell, which becomes current; refused (false) when
+// that page would run past the end of the image.
+bool StartPageAtMapCell(EditorState& state, MapCell cell);
 // A click on row `row` of the row-address column showing `text`: starts the page at that
 // glyph row's offset when a whole page fits from there. Returns false when the click did
 // nothing at all (the map is then left as it was).

@@ -6,25 +6,10 @@
 #include <array>
 
 namespace karvel::core {
-namespace {
-
-// Integer division rounded towards minus infinity, so that the cell left of 0 is -1.
-int FloorDiv(int value, int divisor) {
-  const int quotient = value / divisor;
-  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
-} // namespace
-
 std::string ToolLabel(DrawTool tool) {
   constexpr std::array<const char*, 6> kLabels{"Draw",       "Line",  "Rectangle", "Filled rectangle",
                                                "Flood fill", "Select"};
   return kLabels[static_cast<std::size_t>(tool)];
-}
-
-CellPoint CellAtPoint(int x, int y, int cellSize) {
-  const int size = std::max(cellSize, 1);
-  return {FloorDiv(x, size), FloorDiv(y, size)};
 }
 
 ToolResult ToolDrag::To(CellPoint to, bool constrain) const {

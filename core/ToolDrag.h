@@ -19,10 +19,6 @@ enum class DrawTool { Pencil, Line, Rectangle, FilledRectangle, FloodFill, Selec
 // The name of a tool's step in the history: "Line", "Flood fill".
 std::string ToolLabel(DrawTool tool);
 
-// The matrix cell under a canvas point, for a canvas of square cells of cellSize pixels; row 0
-// is the width row at the top. Points left of or above the canvas give negative cells.
-CellPoint CellAtPoint(int x, int y, int cellSize);
-
 struct ToolResult {
   CharMatrix Glyph;
   std::optional<CellRect> Selection; // the selection to show; it may reach past the cell

@@ -24,6 +24,7 @@
 #include "views/CanvasDrawing.h"
 #include "views/CanvasStroke.h"
 #include "views/MapDrawing.h"
+#include "views/PageRangeText.h"
 #include "views/RowAddressTexts.h"
 
 #include <algorithm>
@@ -210,9 +211,15 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     core::Navigate(state, static_cast<core::NavCommand>(in.U8() % 8));
     break;
   case 22: {
-    const auto button = (in.U8() & 1) != 0 ? core::MapButton::Right : core::MapButton::Left;
+    const bool right = (in.U8() & 1) != 0;
     const auto x = static_cast<std::int16_t>(in.U16());
-    (void)core::PickOnMap(state, x, static_cast<std::int16_t>(in.U16()), button);
+    if (const auto cell = views::MapCellAt(x, static_cast<std::int16_t>(in.U16()))) {
+      if (right) {
+        (void)core::StartPageAtMapCell(state, *cell);
+      } else {
+        core::MakeMapCellCurrent(state, *cell);
+      }
+    }
     break;
   }
   case 23: {
@@ -229,7 +236,7 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     views::DrawWidthRow(canvas, state);
     core::Raster reel(views::kReelSize, views::kReelSize);
     views::DrawReel(reel, state, look);
-    (void)core::AdrsText(state);
+    (void)views::PageRangeText(state);
     (void)views::RowAddressTexts(state);
     (void)map;
     break;

@@ -12,6 +12,7 @@
 #include "core/GlyphCodec.h"
 #include "core/Navigation.h"
 #include "firmware/FirmwareRecord.h"
+#include "views/PageRangeText.h"
 #include "views/RowAddressTexts.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ core::Image& CachedImage(bool large) {
 void Show(core::EditorState& editor, const core::Image& image) {
   core::ResetMap(editor);
   core::ReadCharImage(editor, image);
-  (void)core::AdrsText(editor);
+  (void)views::PageRangeText(editor);
   (void)views::RowAddressTexts(editor);
 }
 

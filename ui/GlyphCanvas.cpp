@@ -227,7 +227,7 @@ void GlyphCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 core::CellPoint GlyphCanvas::CellUnder(QPoint at) const {
-  return core::CellAtPoint(at.x(), at.y(), views::CanvasCellSize(session_.State()));
+  return views::CellAtPoint(at.x(), at.y(), views::CanvasCellSize(session_.State()));
 }
 
 void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrain) {

@@ -4,6 +4,7 @@
 #include "ui/EditorSession.h"
 #include "ui/RasterImage.h"
 #include "views/MapDrawing.h"
+#include "views/MapGeometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,9 +48,17 @@ void MapImage::paintEvent(QPaintEvent*) {
 
 void MapImage::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const auto button = event->button() == Qt::RightButton ? core::MapButton::Right : core::MapButton::Left;
-  if (!core::PickOnMap(session_.State(), at.x(), at.y(), button)) {
+  const std::optional<core::MapCell> cell = views::MapCellAt(at.x(), at.y());
+  if (!cell) {
     return;
+  }
+  // A right click starts the page at the character; a left click makes it current.
+  if (event->button() == Qt::RightButton) {
+    if (!core::StartPageAtMapCell(session_.State(), *cell)) {
+      return;
+    }
+  } else {
+    core::MakeMapCellCurrent(session_.State(), *cell);
   }
   session_.ReadCurrentCharCodes();
   session_.ShowCurrentChar();

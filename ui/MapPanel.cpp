@@ -3,6 +3,7 @@
 #include "core/Navigation.h"
 #include "ui/EditorSession.h"
 #include "ui/MapImage.h"
+#include "views/PageRangeText.h"
 
 #include <QLabel>
 
@@ -26,7 +27,7 @@ QString MapPanel::AdrsText() const {
 }
 
 void MapPanel::ShowAddresses() {
-  adrs_->setText(QString::fromStdString(core::AdrsText(session_.State())));
+  adrs_->setText(QString::fromStdString(views::PageRangeText(session_.State())));
 }
 
 } // namespace karvel::ui

@@ -1,5 +1,7 @@
 #include "views/MapDrawing.h"
 
+#include "views/MapGeometry.h"
+
 #include "core/BitText.h"
 #include "core/EditSteps.h"
 #include "core/Navigation.h"
@@ -16,12 +18,8 @@ using core::CurrentMapCell;
 using core::EditorState;
 using core::Image;
 using core::kBlack;
-using core::kMapCellHeight;
-using core::kMapCellWidth;
 using core::kMapColumns;
-using core::kMapHeight;
 using core::kMapRows;
-using core::kMapWidth;
 using core::MapCell;
 using core::Raster;
 using core::ThumbOffset;

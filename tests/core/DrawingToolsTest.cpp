@@ -139,11 +139,7 @@ TEST(DrawingToolsTest, PiecesAreCopiedClearedAndPastedIntoAnotherGlyph) {
   EXPECT_TRUE(CopyPiece(source, kGrid, {0, 0, 7, 0}).Pixels.empty());
 }
 
-TEST(DrawingToolsTest, CanvasPointsMapToCellsBelowZeroToo) {
-  EXPECT_EQ(CellAtPoint(15, 16, 16), (CellPoint{0, 1}));
-  EXPECT_EQ(CellAtPoint(-1, -16, 16), (CellPoint{-1, -1}));
-  EXPECT_EQ(CellAtPoint(-17, 40, 8), (CellPoint{-3, 5}));
-  EXPECT_EQ(CellAtPoint(5, 5, 0), (CellPoint{5, 5}));
+TEST(DrawingToolsTest, ToolsAreLabelledForTheirSteps) {
   EXPECT_EQ(ToolLabel(DrawTool::FilledRectangle), "Filled rectangle");
 }
 

@@ -70,7 +70,7 @@ TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
 TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
   Document doc;
   EditorState state = BlankState();
-  ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Left));
+  MakeMapCellCurrent(state, {2, 3});
   ASSERT_EQ(CurrentMapCell(state).Column, 2);
   Navigate(state, NavCommand::PlusOne);
   EXPECT_EQ(state.NavStep, 1);
@@ -85,7 +85,6 @@ TEST(NavigationTest, ImageSmallerThanAPageKeepsThePageAtZero) {
     Navigate(state, command);
     EXPECT_EQ(state.PageStart, 0);
   }
-  EXPECT_EQ(AdrsText(state), "00000000 ... 0000012B");
 }
 
 TEST(NavigationTest, CodesFollowOnlyPagesAlignedWithTheBlockStart) {
@@ -98,48 +97,30 @@ TEST(NavigationTest, CodesFollowOnlyPagesAlignedWithTheBlockStart) {
   EXPECT_FALSE(PageAlignedWithBlock(state));
 }
 
-TEST(NavigationTest, AdrsShowsTheFirstAndLastOffsetOfThePage) {
-  Document doc;
-  EditorState state = BlankState();
-  EXPECT_EQ(AdrsText(state), "00000000 ... 0000019F");
-  state.PageStart = 1696;
-  EXPECT_EQ(AdrsText(state), "000006A0 ... 0000083F");
-  // A format change near the end leaves the page reaching past it; the label stops at the end.
-  state.CharWidth = 16;
-  EXPECT_EQ(AdrsText(state), "000006A0 ... 0000083F");
-}
-
 TEST(NavigationTest, LeftClickSelectsTheCellAndRightClickScrollsToIt) {
   Document doc;
   EditorState state = BlankState();
   // Column 2, row 3: character 19 of the page.
-  ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Left));
+  MakeMapCellCurrent(state, {2, 3});
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(state.PageStart, 0);
   EXPECT_EQ(CurrentMapCell(state), (MapCell{2, 3}));
 
-  ASSERT_TRUE(PickOnMap(state, 70, 110, MapButton::Right));
+  ASSERT_TRUE(StartPageAtMapCell(state, {2, 3}));
   EXPECT_EQ(state.PageStart, 19 * 13);
   EXPECT_EQ(state.CurOffset, 19 * 13);
   EXPECT_EQ(CurrentMapCell(state), MapCell{});
-
-  // Pixels right of the last column or below the last row, and negative ones, do nothing.
-  for (auto [x, y] : {std::pair{128, 10}, std::pair{10, 264}, std::pair{-1, 10}, std::pair{10, -1}}) {
-    EXPECT_FALSE(PickOnMap(state, x, y, MapButton::Left)) << x << "," << y;
-  }
-  EXPECT_EQ(state.CurOffset, 19 * 13);
 }
 
 TEST(NavigationTest, RightClickThatWouldScrollPastTheEndIsIgnored) {
   Document doc;
   EditorState state = BlankState();
   state.PageStart = state.CurOffset = 1696;
-  const int x = 3 * 33 + 5, y = 7 * 34 + 5;
-  EXPECT_FALSE(PickOnMap(state, x, y, MapButton::Right));
+  EXPECT_FALSE(StartPageAtMapCell(state, {3, 7}));
   EXPECT_EQ(state.PageStart, 1696);
   EXPECT_EQ(state.CurOffset, 1696);
 
-  EXPECT_TRUE(PickOnMap(state, x, y, MapButton::Left));
+  MakeMapCellCurrent(state, {3, 7});
   EXPECT_EQ(state.CurOffset, 1696 + 31 * 13);
   EXPECT_EQ(CurrentMapCell(state), (MapCell{3, 7}));
 }

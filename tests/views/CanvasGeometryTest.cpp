@@ -33,5 +33,12 @@ TEST(CanvasGeometryTest, CanvasCellSizeFollowsTheFormat) {
   }
 }
 
+TEST(CanvasGeometryTest, CanvasPointsMapToCellsBelowZeroToo) {
+  EXPECT_EQ(CellAtPoint(15, 16, 16), (core::CellPoint{0, 1}));
+  EXPECT_EQ(CellAtPoint(-1, -16, 16), (core::CellPoint{-1, -1}));
+  EXPECT_EQ(CellAtPoint(-17, 40, 8), (core::CellPoint{-3, 5}));
+  EXPECT_EQ(CellAtPoint(5, 5, 0), (core::CellPoint{5, 5}));
+}
+
 } // namespace
 } // namespace karvel::views

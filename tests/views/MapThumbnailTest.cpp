@@ -1,4 +1,5 @@
 #include "views/MapDrawing.h"
+#include "views/MapGeometry.h"
 
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
