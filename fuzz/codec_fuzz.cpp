@@ -24,6 +24,7 @@
 #include "views/CanvasDrawing.h"
 #include "views/CanvasStroke.h"
 #include "views/MapDrawing.h"
+#include "views/MapGeometry.h"
 #include "views/PageRangeText.h"
 #include "views/RowAddressTexts.h"
 
