@@ -22,9 +22,9 @@ struct DatabaseState {
   std::string DatabasePath;                // the database file the last identification read; empty if none
   bool ScriptSwitchOffered = false;        // the five scripts can be switched between at once
   bool DiscoveredFontsSavable = false;     // the fonts the analysis found can be saved to the database
-  ShownCode LeftColumnCode{"lng", false};  // script of the left button column (LFlabel)
-  ShownCode RightColumnCode{"eng", false}; // script of the right button column (Label1)
-  ShownCode UnicodeMark{"", false};        // beside the two (Ucode); the English button hides it
+  ShownCode LeftColumnCode{"lng", false};  // script of the left button column
+  ShownCode RightColumnCode{"eng", false}; // script of the right button column
+  ShownCode UnicodeMark{"", false};        // beside the two; the English button hides it
 };
 
 } // namespace karvel::firmware

@@ -21,7 +21,7 @@ struct InfoSummary {
   std::vector<std::string> Lines;
   InfoFinding Finding = InfoFinding::None;
 
-  // The lines joined with CR LF, as the information label LbNfo shows them.
+  // The lines joined with CR LF, one text for the information panel.
   std::string Text() const;
 };
 

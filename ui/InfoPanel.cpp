@@ -7,6 +7,7 @@
 #include "ui/ToolGroup.h"
 #include "ui/WidthPanel.h"
 #include "views/InfoLabelColor.h"
+#include "views/WindowColors.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +29,7 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
   label2_->setAutoFillBackground(true);
   QPalette titleColours = label2_->palette();
   titleColours.setColor(QPalette::Window, ToQColor(0x807060, palette()));
-  titleColours.setColor(QPalette::WindowText, ToQColor(core::kButtonFace, palette()));
+  titleColours.setColor(QPalette::WindowText, ToQColor(views::kButtonFace, palette()));
   label2_->setPalette(titleColours);
 
   lbNfo_->setObjectName("LbNfo");

@@ -2,6 +2,7 @@
 
 #include "core/EditorHelpers.h"
 #include "views/CanvasGeometry.h"
+#include "views/WindowColors.h"
 
 #include <cstddef>
 
@@ -13,8 +14,6 @@ using core::EditorState;
 using core::GlyphColumns;
 using core::GlyphRows;
 using core::Image;
-using core::kBlack;
-using core::kButtonShadow;
 using core::kMatrixColumns;
 using core::kMatrixRows;
 using core::Raster;

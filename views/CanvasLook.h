@@ -3,15 +3,16 @@
 // preview's ground. The session keeps one; the drawing reads it.
 
 #include "core/Color.h"
+#include "views/WindowColors.h"
 
 #include <cstdint>
 
 namespace karvel::views {
 
 struct CanvasLook {
-  core::Color Ink = core::kBlack;
-  core::Color Paper = core::kSilver;
-  core::Color Reel = core::kButtonFace;
+  core::Color Ink = kBlack;
+  core::Color Paper = kSilver;
+  core::Color Reel = kButtonFace;
 
   // Ink for a set pixel (1), paper for anything else.
   core::Color PixelColor(std::uint8_t value) const { return value == 1 ? Ink : Paper; }

@@ -1,5 +1,7 @@
 #include "views/InfoLabelColor.h"
 
+#include "views/WindowColors.h"
+
 namespace karvel::views {
 
 core::Color InfoLabelBackground(firmware::InfoFinding finding) {
@@ -13,7 +15,7 @@ core::Color InfoLabelBackground(firmware::InfoFinding finding) {
   case firmware::InfoFinding::None:
     break;
   }
-  return core::kButtonFace;
+  return kButtonFace;
 }
 
 } // namespace karvel::views

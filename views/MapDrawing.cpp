@@ -1,6 +1,7 @@
 #include "views/MapDrawing.h"
 
 #include "views/MapGeometry.h"
+#include "views/WindowColors.h"
 
 #include "core/BitText.h"
 #include "core/EditSteps.h"
@@ -17,7 +18,6 @@ using core::Color;
 using core::CurrentMapCell;
 using core::EditorState;
 using core::Image;
-using core::kBlack;
 using core::kMapColumns;
 using core::kMapRows;
 using core::MapCell;

@@ -3,6 +3,7 @@
 #include "core/SessionReset.h"
 #include "tests/support/EditingState.h"
 #include "views/CanvasGeometry.h"
+#include "views/WindowColors.h"
 
 #include <gtest/gtest.h>
 

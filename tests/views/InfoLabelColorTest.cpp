@@ -1,4 +1,5 @@
 #include "views/InfoLabelColor.h"
+#include "views/WindowColors.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(InfoLabelColorTest, EachFindingHasItsBackground) {
     core::Color background;
   };
   const Case cases[] = {
-      {firmware::InfoFinding::None, core::kButtonFace},
+      {firmware::InfoFinding::None, kButtonFace},
       {firmware::InfoFinding::FontsFound, 0xFFB0C0},
       {firmware::InfoFinding::DatabaseMatch, 0xFFC0C0},
       {firmware::InfoFinding::Plugin, 0xB0A090},

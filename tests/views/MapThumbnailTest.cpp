@@ -1,5 +1,6 @@
 #include "views/MapDrawing.h"
 #include "views/MapGeometry.h"
+#include "views/WindowColors.h"
 
 #include "core/Navigation.h"
 #include "core/SessionReset.h"
