@@ -231,7 +231,7 @@ TEST(SettingsFileTest, WindowPlacesReadAndWriteInTheirOwnSection) {
   EXPECT_EQ(Slurp(path), "[Options]\r\nTest=1\r\nAutoWrite=0\r\nZoomx2=1\r\nSizePrefix=1\r\n"
                          "AddrPrefix=0\r\nF16=1\r\n"
                          "[windows]\r\n"
-                         "GlyphOverview=-8,0,600,400\r\n"
+                         "glyphoverview=-8,0,600,400\r\n" // the file's own spelling stays
                          "Empty=5,5,0,10\r\n"
                          "Three=1,2,3\r\n"
                          "Five=1,2,3,4,5\r\n"
