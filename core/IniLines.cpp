@@ -89,6 +89,22 @@ std::optional<std::string> IniLines::Get(std::string_view section, std::string_v
   return std::nullopt;
 }
 
+std::vector<std::string> IniLines::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Parsed parsed = Parse(i);
+    if (parsed.kind == Kind::Section) {
+      inSection = SameName(parsed.name, section);
+    } else if (inSection && parsed.kind == Kind::Key &&
+               std::ranges::none_of(keys,
+                                    [&](const std::string& key) { return SameName(key, parsed.name); })) {
+      keys.emplace_back(parsed.name);
+    }
+  }
+  return keys;
+}
+
 void IniLines::InsertLine(std::size_t at, std::string body) {
   // The line before the new one may have been the last, without a line end.
   if (at > 0 && lines_[at - 1].ending.empty()) {

@@ -19,6 +19,8 @@ public:
   // The value of the first line of key in section, blanks around it removed; nothing when no
   // occurrence of the section holds the key.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // The keys of every occurrence of section, each once, as first written.
+  std::vector<std::string> Keys(std::string_view section) const;
 
   // Rewrites the first line of key in section as "key=value". A missing key goes after the
   // last key of the section's first occurrence, a missing section to the end of the text.

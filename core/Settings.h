@@ -3,9 +3,28 @@
 // options. Read at start-up and at every New; the options are written back at exit.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace karvel::core {
+
+// Where a window stood: the top-left corner of its frame and the size of its inside, in the
+// desktop's pixels.
+struct WindowPlace {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+
+  bool operator==(const WindowPlace&) const = default;
+};
+
+// Key names of krv.ini match without regard to case.
+struct IniNameLess {
+  bool operator()(const std::string& a, const std::string& b) const;
+};
+
+using WindowPlaces = std::map<std::string, WindowPlace, IniNameLess>;
 
 struct Settings {
   // [Options]
@@ -32,6 +51,9 @@ struct Settings {
   // [Options], the window's language ("eng", "rus", "ger", "gre"); empty follows the
   // system. Written only when the user chooses one.
   std::string Language;
+  // [Windows], read and written back: one key per window, "X,Y,Width,Height" where it stood
+  // when last closed.
+  WindowPlaces Windows;
 
   bool operator==(const Settings&) const = default;
 };

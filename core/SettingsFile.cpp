@@ -2,11 +2,14 @@
 
 #include "core/IniLines.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace karvel::core {
 namespace {
@@ -68,6 +71,8 @@ public:
     }
   }
 
+  std::vector<std::string> Keys(const char* section) const { return ini_.Keys(section); }
+
 private:
   static std::string Existing(const std::string& path) {
     std::string error;
@@ -81,7 +86,40 @@ const char* Flag(bool value) {
   return value ? "1" : "0";
 }
 
+// "X,Y,Width,Height", each a profile integer with blanks around it; the inside must have room.
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text) {
+  std::vector<std::int32_t> numbers;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    std::string_view field = text.substr(start, comma - start);
+    const std::size_t first = field.find_first_not_of(" \t");
+    field = first == std::string_view::npos ? std::string_view()
+                                            : field.substr(first, field.find_last_not_of(" \t") + 1 - first);
+    const auto value = ParseProfileInt(field);
+    if (!value) {
+      return std::nullopt;
+    }
+    numbers.push_back(*value);
+    start = comma + 1;
+  }
+  if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) {
+    return std::nullopt;
+  }
+  return WindowPlace{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+std::string WindowPlaceText(const WindowPlace& place) {
+  return std::to_string(place.X) + "," + std::to_string(place.Y) + "," + std::to_string(place.Width) + "," +
+         std::to_string(place.Height);
+}
+
 } // namespace
+
+bool IniNameLess::operator()(const std::string& a, const std::string& b) const {
+  return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+  });
+}
 
 std::optional<std::int32_t> ParseProfileInt(std::string_view text) {
   bool negative = false;
@@ -134,6 +172,11 @@ Settings LoadSettings(const std::string& path) {
   ini.Int("Vkp", "Align", s.Align);
   ini.Bool("Options", "F16", s.F16);
   ini.String("Options", "Language", s.Language);
+  for (const std::string& key : ini.Keys("Windows")) {
+    if (const auto place = ParseWindowPlace(ini.Text("Windows", key.c_str()).value_or(""))) {
+      s.Windows.emplace(key, *place);
+    }
+  }
   return s;
 }
 
@@ -169,6 +212,9 @@ WriteResult SaveSettings(const std::string& path, const Settings& settings) {
     ini.Set("Vkp", "SmartMode", Flag(settings.SmartMode));
     ini.Set("Vkp", "SafeMode", Flag(settings.SafeMode));
     ini.Set("Vkp", "Align", std::to_string(settings.Align));
+    for (const auto& [key, place] : settings.Windows) {
+      ini.Set("Windows", key, WindowPlaceText(place));
+    }
   });
 }
 

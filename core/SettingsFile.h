@@ -18,9 +18,10 @@ namespace karvel::core {
 // All keys, defaults where the file says nothing usable. The file is never created here.
 Settings LoadSettings(const std::string& path);
 
-// Writes the options kept across runs (the Options and Vkp keys, booleans as 1 or 0), each
-// replacing its own line; every other line stays as it was. Creates the file if missing.
-// On failure nothing is changed and the reason is returned; closing goes on regardless.
+// Writes the options kept across runs (the Options and Vkp keys, booleans as 1 or 0, and the
+// windows' places in Windows), each replacing its own line; every other line stays as it was.
+// Creates the file if missing. On failure nothing is changed and the reason is returned;
+// closing goes on regardless.
 WriteResult SaveSettings(const std::string& path, const Settings& settings);
 
 // Writes the window's language alone, at once: it takes effect at the next start, whatever

@@ -6,15 +6,24 @@
 namespace karvel::firmware {
 namespace {
 
-std::optional<std::string> FirstExisting(const std::string& preferred, const std::string& fallback,
+std::optional<std::string> FirstExisting(const std::vector<std::string>& candidates,
                                          const FileExists& exists) {
-  if (exists(preferred)) {
-    return preferred;
-  }
-  if (exists(fallback)) {
-    return fallback;
+  for (const std::string& path : candidates) {
+    if (exists(path)) {
+      return path;
+    }
   }
   return std::nullopt;
+}
+
+// The language's file, then the English one; once when the language is English.
+std::vector<std::string> InLanguageThenEnglish(const std::string& stem, const std::string& uiLanguage,
+                                               const std::string& extension) {
+  std::vector<std::string> paths{stem + uiLanguage + extension};
+  if (uiLanguage != "eng") {
+    paths.push_back(stem + "eng" + extension);
+  }
+  return paths;
 }
 
 } // namespace
@@ -76,17 +85,25 @@ std::string InitialLangCode(const std::string& lfLang, const std::string& uiLang
   return lfLang == "cyr" ? "rus" : lfLang;
 }
 
-std::optional<std::string> HelpDocumentPath(const core::AppFolders& folders, HelpDocument document,
-                                            const std::string& uiLanguage, const FileExists& exists) {
+std::vector<std::string> HelpDocumentCandidates(const core::AppFolders& folders, HelpDocument document,
+                                                const std::string& uiLanguage) {
   const std::string stem =
       folders.Data + (document == HelpDocument::Manual ? "/help/manual_" : "/help/format_");
-  return FirstExisting(stem + uiLanguage + ".htm", stem + "eng.htm", exists);
+  return InLanguageThenEnglish(stem, uiLanguage, ".htm");
+}
+
+std::vector<std::string> HistoryCandidates(const core::AppFolders& folders, const std::string& uiLanguage) {
+  return InLanguageThenEnglish(folders.Data + "/history_", uiLanguage, ".txt");
+}
+
+std::optional<std::string> HelpDocumentPath(const core::AppFolders& folders, HelpDocument document,
+                                            const std::string& uiLanguage, const FileExists& exists) {
+  return FirstExisting(HelpDocumentCandidates(folders, document, uiLanguage), exists);
 }
 
 std::optional<std::string> HistoryPath(const core::AppFolders& folders, const std::string& uiLanguage,
                                        const FileExists& exists) {
-  const std::string& data = folders.Data;
-  return FirstExisting(data + "/history_" + uiLanguage + ".txt", data + "/history_eng.txt", exists);
+  return FirstExisting(HistoryCandidates(folders, uiLanguage), exists);
 }
 
 } // namespace karvel::firmware

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace karvel::firmware {
 
@@ -40,6 +41,12 @@ std::string StartupLanguageLabel(const core::AppFolders& folders, const std::str
 std::string InitialLangCode(const std::string& lfLang, const std::string& uiLanguage);
 
 enum class HelpDocument { Manual, Format };
+
+// Where a help document or the history is looked for, in order: the one of the window's
+// language, then the English one.
+std::vector<std::string> HelpDocumentCandidates(const core::AppFolders& folders, HelpDocument document,
+                                                const std::string& uiLanguage);
+std::vector<std::string> HistoryCandidates(const core::AppFolders& folders, const std::string& uiLanguage);
 
 // help/manual_<lang>.htm or help/format_<lang>.htm, else the English one, else none.
 std::optional<std::string> HelpDocumentPath(const core::AppFolders& folders, HelpDocument document,

@@ -157,6 +157,9 @@ void WriteSettings(CorpusWriter& w) {
   w.Write("settings", "twice",
           Settings(0x24, 1, "; hand edited\n[Options]\nTest=0\n[Vkp]\n[OPTIONS]\nF16=1\nF16=0\n"));
   w.Write("settings", "open-bracket", Settings(0x0A, 0x2C24, "["));
+  w.Write(
+      "settings", "windows",
+      Settings(0x11, 0, "[Windows]\r\nGlyphOverview=10,-20,0x230,480\r\nmain = 1, 2, 3\r\nMAIN=0,0,1,1\r\n"));
 }
 
 FuzzOutput Vkp(std::uint8_t flags, std::int16_t align, std::uint16_t length, std::int16_t delta) {

@@ -1199,6 +1199,31 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
+    <name>karvel::ui::HelpCommands</name>
+    <message>
+        <source>The history of changes is missing. It was looked for in:
+%1</source>
+        <translation>Der Änderungsverlauf fehlt. Gesucht wurde in:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The manual is missing. It was looked for in:
+%1</source>
+        <translation>Das Handbuch fehlt. Gesucht wurde in:
+%1</translation>
+    </message>
+    <message>
+        <source>The description of the file format is missing. It was looked for in:
+%1</source>
+        <translation>Die Beschreibung des Dateiformats fehlt. Gesucht wurde in:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::HexAddressEdit</name>
     <message>
         <source>Enter hex address</source>
@@ -1892,6 +1917,10 @@ Größe:  %3 k</translation>
     <message>
         <source>%1: %2 bytes</source>
         <translation>%1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>No errors or warnings</source>
+        <translation>Keine Fehler oder Warnungen</translation>
     </message>
 </context>
 <context>

@@ -1199,6 +1199,31 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::HelpCommands</name>
+    <message>
+        <source>The history of changes is missing. It was looked for in:
+%1</source>
+        <translation>Το ιστορικό αλλαγών λείπει. Αναζητήθηκε σε:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Αδύνατη η ανάγνωση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The manual is missing. It was looked for in:
+%1</source>
+        <translation>Το εγχειρίδιο λείπει. Αναζητήθηκε σε:
+%1</translation>
+    </message>
+    <message>
+        <source>The description of the file format is missing. It was looked for in:
+%1</source>
+        <translation>Η περιγραφή της μορφής αρχείου λείπει. Αναζητήθηκε σε:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::HexAddressEdit</name>
     <message>
         <source>Enter hex address</source>
@@ -1892,6 +1917,10 @@ Fonts size:  %3 k</source>
     <message>
         <source>%1: %2 bytes</source>
         <translation>%1: %2 byte</translation>
+    </message>
+    <message>
+        <source>No errors or warnings</source>
+        <translation>Δεν υπάρχουν σφάλματα ή προειδοποιήσεις</translation>
     </message>
 </context>
 <context>

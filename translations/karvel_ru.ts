@@ -1209,6 +1209,31 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::HelpCommands</name>
+    <message>
+        <source>The history of changes is missing. It was looked for in:
+%1</source>
+        <translation>История изменений не найдена. Её искали здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The manual is missing. It was looked for in:
+%1</source>
+        <translation>Руководство не найдено. Его искали здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>The description of the file format is missing. It was looked for in:
+%1</source>
+        <translation>Описание формата файлов не найдено. Его искали здесь:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::HexAddressEdit</name>
     <message>
         <source>Enter hex address</source>
@@ -1902,6 +1927,10 @@ Fonts size:  %3 k</source>
     <message>
         <source>%1: %2 bytes</source>
         <translation>%1 (байтов: %2)</translation>
+    </message>
+    <message>
+        <source>No errors or warnings</source>
+        <translation>Ошибок и предупреждений нет</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/AboutBox.h"
 
 #include "ui/ModelText.h"
+#include "ui/WindowPlaces.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -81,6 +82,7 @@ AboutBox::AboutBox(const QString& webAddress, QWidget* parent)
       image1_(MakeLabel(this, "Image1", {}, {kMargin, kFooterTop, kLogoSize, kLogoSize})),
       vkpPanel_(new QWidget(this)) {
   setObjectName("AboutBox");
+  RememberPlace(*this, "HistoryAndExport");
   setFixedSize(kHistoryWidth, kHeight);
   memo1_->setObjectName("Memo1");
   memo1_->setGeometry(kMargin, kMargin, kHistoryWidth - 2 * kMargin, kMemoHeight);
@@ -132,7 +134,9 @@ void AboutBox::SetVkpRole(const QString& caption) {
 }
 
 void AboutBox::ShowCentred() {
-  if (const QScreen* screen = this->screen(); screen != nullptr) {
+  // Centred on the screen of the main window.
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget() : this;
+  if (const QScreen* screen = owner->screen(); screen != nullptr) {
     const QRect frame = screen->availableGeometry();
     move(frame.center() - rect().center());
   }

@@ -3,6 +3,8 @@
 #include "files/Edits.h"
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
+#include "ui/TextFieldHistory.h"
+#include "ui/WindowPlaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,22 +81,36 @@ void EditCommands::ShowHistory() {
   Redo->setText(document.CanRedo() ? tr("Redo %1").arg(ModelText(document.RedoLabel())) : tr("Redo"));
 }
 
+bool EditCommands::ReachesHistory(const QWidget& widget) const {
+  const QWidget* window = widget.window();
+  const auto* main = qobject_cast<const QWidget*>(parent());
+  // A modal dialog (a file dialog, a question, the patch preview) asks about the image as it is.
+  return main != nullptr && IsProgramWindow(*window, *main) && (window == main || !window->isModal());
+}
+
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) {
+  const bool shortcut = event->type() == QEvent::ShortcutOverride;
+  if ((!shortcut && event->type() != QEvent::KeyPress) || !watched->isWidgetType()) {
     return false;
   }
-  auto* widget = qobject_cast<QWidget*>(watched);
-  auto* window = qobject_cast<QWidget*>(parent());
-  if (widget == nullptr || window == nullptr || widget->window() != window) {
+  const auto& widget = static_cast<const QWidget&>(*watched);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  const QKeySequence keys(key.keyCombination());
+  QAction* action = Undo->shortcuts().contains(keys)   ? Undo
+                    : Redo->shortcuts().contains(keys) ? Redo
+                                                       : nullptr;
+  if (action == nullptr || !ReachesHistory(widget) || FieldUndoesItself(widget, key)) {
     return false;
   }
-  const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-  const bool history = Undo->shortcuts().contains(keys) || Redo->shortcuts().contains(keys);
-  if (history) {
-    // Left unaccepted, the key goes to the window's shortcuts instead of the field.
+  if (shortcut) {
+    // Left unaccepted, the key goes to the shortcuts instead of the field.
     event->ignore();
+  } else if (action->isEnabled()) {
+    // No shortcut took the key: the focus is in another of the program's windows, whose
+    // shortcuts are its own.
+    action->trigger();
   }
-  return history;
+  return true;
 }
 
 QAction* EditCommands::Make(const QString& name, const QString& text, const QString& hint) {

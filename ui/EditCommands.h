@@ -2,13 +2,15 @@
 // The commands of the Edit menu and the tool bar: Undo and Redo, which name the step they
 // take back or do again, and the glyph commands Clear, Copy, Paste, Read, Write. Paste stays
 // disabled until the first Copy. Undo and Redo reach the document's history wherever the focus
-// is in the window: a text field does not keep their keys for its own undo.
+// is in the main window or in a window beside it (the overview, the previews, Go to
+// Character): a text field keeps their keys only while it has text of its own to undo or redo.
 
 #include <QObject>
 
 #include <functional>
 
 class QAction;
+class QWidget;
 
 namespace karvel::ui {
 
@@ -35,6 +37,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The widget stands in the main window or in a non-modal window the main window owns.
+  bool ReachesHistory(const QWidget& widget) const;
   QAction* Make(const QString& name, const QString& text, const QString& hint);
   // The texts and enabled state of Undo and Redo from the history.
   void ShowHistory();

@@ -8,6 +8,7 @@
 #include "ui/GlyphCellView.h"
 #include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
+#include "ui/WindowPlaces.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,6 +32,7 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
       portSet_(new QPushButton(tr("Port set"), this)), port_(new QPushButton(tr("Port"), this)),
       skipped_(new QPlainTextEdit(this)) {
   setObjectName("CompareImage");
+  RememberPlace(*this, "CompareImage");
   setWindowTitle(tr("Compare with Another Image"));
   file_->setObjectName("CompareFile");
   fontA_->setObjectName("CompareFontA");

@@ -8,6 +8,7 @@
 #include "ui/TextPreviewWindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include <utility>
 
@@ -61,11 +62,15 @@ void FontToolWindows::SetOverviewMenuHook(GlyphOverviewWindow::MenuHook hook) {
 }
 
 GoToCharacterDialog& FontToolWindows::AskCharacter() {
-  auto* dialog =
-      new GoToCharacterDialog([this](std::int32_t code) { return GoToCharacter(session_, code); }, parent_);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->open();
-  return *dialog;
+  if (goTo_ == nullptr) {
+    goTo_ =
+        new GoToCharacterDialog([this](std::int32_t code) { return GoToCharacter(session_, code); }, parent_);
+  }
+  goTo_->Field().selectAll();
+  goTo_->show();
+  goTo_->raise();
+  goTo_->activateWindow();
+  return *goTo_;
 }
 
 } // namespace karvel::ui

@@ -2,7 +2,7 @@
 // The windows of the font tools, opened from the menus: Edit > Text Preview, File > Compare
 // with Another Image, Navigation > Glyph Overview and Go to Character. Each window is made at
 // its first use and then shown again as it was left; they stay open beside the main window
-// (non-modal). Go to Character asks in a dialog of its own each time.
+// (non-modal), so that the main window's work, Undo and Redo go on while they are open.
 
 #include "ui/GlyphOverviewWindow.h"
 
@@ -30,7 +30,7 @@ public:
   FontCompareWindow& ShowCompare();
   // Shows the overview, at its first showing beside the main window.
   GlyphOverviewWindow& ShowOverview();
-  // Asks for a character of the selected font and goes to it.
+  // Asks for a character of the selected font and goes to it; the last text stays selected.
   GoToCharacterDialog& AskCharacter();
   // Commands the overview's context menu offers on the selected glyphs.
   void SetOverviewMenuHook(GlyphOverviewWindow::MenuHook hook);
@@ -42,6 +42,7 @@ private:
   TextPreviewWindow* preview_ = nullptr;
   FontCompareWindow* compare_ = nullptr;
   GlyphOverviewWindow* overview_ = nullptr;
+  GoToCharacterDialog* goTo_ = nullptr;
   GlyphOverviewWindow::MenuHook overviewMenuHook_;
 };
 

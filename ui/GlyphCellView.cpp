@@ -8,12 +8,6 @@
 #include <algorithm>
 
 namespace karvel::ui {
-namespace {
-
-// Each glyph is shown about this many pixels across, whatever its format.
-constexpr int kGlyphView = 150;
-
-} // namespace
 
 QString GlyphCodeText(std::int32_t code) {
   return QString::fromStdString(core::CodeHex(static_cast<std::uint32_t>(code)));
@@ -32,13 +26,13 @@ QString FontRowText(const fonts::FontListing& tables, int row) {
 }
 
 QPixmap GlyphCellPixmap(const fonts::FontSide& side, int setRow, std::int32_t code, std::int64_t offset,
-                        const QPalette& palette) {
+                        const QPalette& palette, int across) {
   const auto set = std::ranges::find(side.Sets, setRow, &fonts::GlyphSet::Row);
   if (offset < 0 || set == side.Sets.end()) {
     return {};
   }
   const fonts::GlyphRecord glyph = fonts::ReadGlyph(*side.Image, *set, {code, offset});
-  const int scale = std::clamp(kGlyphView / std::max(set->Width, set->Height + 1), 1, 8);
+  const int scale = std::clamp(across / std::max(set->Width, set->Height + 1), 1, 8);
   return QPixmap::fromImage(ToQImage(files::DrawGlyphCell(glyph, set->Width, set->Height, scale), palette));
 }
 

@@ -21,9 +21,12 @@ QString GlyphCharacterText(std::int32_t code);
 // "1 Normal".
 QString FontRowText(const fonts::FontListing& tables, int row);
 
-// The glyph of code at offset in the set setRow of side, zoomed to about 150 pixels; a null
+// How wide, about, the compare window draws one glyph.
+inline constexpr int kLargeGlyphView = 150;
+
+// The glyph of code at offset in the set setRow of side, zoomed to about across pixels; a null
 // pixmap when the side lacks it (offset < 0 or no such set).
 QPixmap GlyphCellPixmap(const fonts::FontSide& side, int setRow, std::int32_t code, std::int64_t offset,
-                        const QPalette& palette);
+                        const QPalette& palette, int across = kLargeGlyphView);
 
 } // namespace karvel::ui

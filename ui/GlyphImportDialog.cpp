@@ -2,6 +2,7 @@
 
 #include "ui/ModelText.h"
 #include "ui/RasterImage.h"
+#include "ui/WindowPlaces.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ GlyphImportDialog::GlyphImportDialog(files::GlyphImportPreview preview, const QS
       counts_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this)) {
   setObjectName("GlyphImportDialog");
+  RememberPlace(*this, "GlyphImport");
   setWindowTitle(tr("Import glyphs from %1").arg(fontName));
   pixelSize_->setObjectName("spPixelSize");
   pixelSize_->setRange(files::kMinFontPixelSize, files::kMaxFontPixelSize);

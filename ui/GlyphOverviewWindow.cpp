@@ -5,6 +5,7 @@
 #include "ui/GlyphGoTo.h"
 #include "ui/GlyphOverviewGrid.h"
 #include "ui/GoToCharacterDialog.h"
+#include "ui/WindowPlaces.h"
 #include "views/OverviewChanges.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@ GlyphOverviewWindow::GlyphOverviewWindow(EditorSession& session, QWidget* parent
       allSets_(new QCheckBox(this)), find_(new QLineEdit(this)), revert_(new QPushButton(this)),
       message_(new QLabel(this)), grid_(new GlyphOverviewGrid(session.Document(), this)) {
   setObjectName("GlyphOverview");
+  RememberPlace(*this, "GlyphOverview");
   setWindowTitle(tr("Glyph Overview"));
   zoom_->setObjectName("cbZoom");
   for (int zoom = 1; zoom <= 4; ++zoom) {

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "fonts/CharacterQuery.h"
+#include "ui/WindowPlaces.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,6 +29,7 @@ GoToCharacterDialog::GoToCharacterDialog(GoTo go, QWidget* parent)
     : QDialog(parent), go_(std::move(go)), field_(new QLineEdit(this)), problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setObjectName("GoToCharacter");
+  RememberPlace(*this, "GoToCharacter");
   setWindowTitle(tr("Go to Character"));
   field_->setObjectName("edCharacter");
   field_->setPlaceholderText(tr("Ж, U+0416 or 0416"));

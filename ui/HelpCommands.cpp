@@ -1,41 +1,45 @@
 #include "ui/HelpCommands.h"
 
-#include "firmware/CompanionFiles.h"
 #include "firmware/TextDecoding.h"
 #include "ui/AboutBox.h"
 #include "ui/EditorSession.h"
+#include "ui/UserDialogs.h"
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QStringList>
 #include <QUrl>
 
 namespace karvel::ui {
-
 namespace {
 
-void OpenDocument(const core::AppFolders& folders, firmware::HelpDocument document,
-                  const std::string& language) {
-  const auto path = firmware::HelpDocumentPath(folders, document, language);
-  if (path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));
+// The places a missing document was looked for, one a line.
+QString PathLines(const std::vector<std::string>& paths) {
+  QStringList lines;
+  for (const std::string& path : paths) {
+    lines << QString::fromStdString(path);
   }
+  return lines.join('\n');
 }
 
 } // namespace
 
-HelpCommands::HelpCommands(EditorSession& session, AboutBox& about, const std::string& language,
-                           QObject* parent)
-    : QObject(parent), session_(session), about_(about), language_(language) {}
+HelpCommands::HelpCommands(EditorSession& session, AboutBox& about, UserDialogs& dialogs,
+                           const std::string& language, QObject* parent)
+    : QObject(parent), session_(session), about_(about), dialogs_(dialogs), language_(language) {}
 
 void HelpCommands::AboutClick() {
   const core::EditorState& state = session_.State();
   about_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
   const auto path = firmware::HistoryPath(state.AppDir, language_);
   if (!path) {
+    dialogs_.Inform(tr("The history of changes is missing. It was looked for in:\n%1")
+                        .arg(PathLines(firmware::HistoryCandidates(state.AppDir, language_))));
     return;
   }
   QFile file(QString::fromStdString(*path));
   if (!file.open(QIODevice::ReadOnly)) {
+    dialogs_.Error(tr("Cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
     return;
   }
   const QByteArray bytes = file.readAll();
@@ -45,11 +49,24 @@ void HelpCommands::AboutClick() {
 }
 
 void HelpCommands::Fileformat1Click() {
-  OpenDocument(session_.State().AppDir, firmware::HelpDocument::Format, language_);
+  OpenDocument(firmware::HelpDocument::Format);
 }
 
 void HelpCommands::HelpClick() {
-  OpenDocument(session_.State().AppDir, firmware::HelpDocument::Manual, language_);
+  OpenDocument(firmware::HelpDocument::Manual);
+}
+
+void HelpCommands::OpenDocument(firmware::HelpDocument document) {
+  const core::AppFolders& folders = session_.State().AppDir;
+  if (const auto path = firmware::HelpDocumentPath(folders, document, language_)) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));
+    return;
+  }
+  const QString where = PathLines(firmware::HelpDocumentCandidates(folders, document, language_));
+  dialogs_.Inform(
+      document == firmware::HelpDocument::Manual
+          ? tr("The manual is missing. It was looked for in:\n%1").arg(where)
+          : tr("The description of the file format is missing. It was looked for in:\n%1").arg(where));
 }
 
 } // namespace karvel::ui

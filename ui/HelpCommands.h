@@ -1,7 +1,9 @@
 #pragma once
 // The Help menu: History shows the change history in the second window; File format and
 // Help open their documents with the desktop's default handler. Documents are looked up in
-// the window's language, then in English; a missing one does nothing.
+// the window's language, then in English; a missing one is said, with where it was looked for.
+
+#include "firmware/CompanionFiles.h"
 
 #include <QObject>
 
@@ -11,20 +13,25 @@ namespace karvel::ui {
 
 class AboutBox;
 class EditorSession;
+class UserDialogs;
 
 class HelpCommands : public QObject {
   Q_OBJECT
 public:
   // language: the code of the window's language, "eng", "rus", "ger" or "gre".
-  HelpCommands(EditorSession& session, AboutBox& about, const std::string& language, QObject* parent);
+  HelpCommands(EditorSession& session, AboutBox& about, UserDialogs& dialogs, const std::string& language,
+               QObject* parent);
 
   void AboutClick();
   void Fileformat1Click();
   void HelpClick();
 
 private:
+  void OpenDocument(firmware::HelpDocument document);
+
   EditorSession& session_;
   AboutBox& about_;
+  UserDialogs& dialogs_;
   std::string language_;
 };
 

@@ -41,6 +41,7 @@
 #include "ui/VkpExportRole.h"
 #include "ui/VkpPatchController.h"
 #include "ui/WindowLanguage.h"
+#include "ui/WindowPlaces.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,6 +68,8 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
   client_->setFixedSize(kClientSize);
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  RememberPlace(*this, "Main");
+  places_ = new WindowPlaces(*this);
 
   BuildRegions();
   BuildCommands();
@@ -165,7 +168,7 @@ void MainWindow::BuildOpenAndHelp() {
   });
   connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenCommands::PLoadClick);
   about_ = new AboutBox(MainWindowToolBar::kWebAddress, this);
-  help_ = new HelpCommands(session_, *about_, language_, this);
+  help_ = new HelpCommands(session_, *about_, *dialogs_, language_, this);
   connect(actions_->History, &QAction::triggered, help_, &HelpCommands::AboutClick);
   connect(actions_->FileFormat, &QAction::triggered, help_, &HelpCommands::Fileformat1Click);
   connect(actions_->Help, &QAction::triggered, help_, &HelpCommands::HelpClick);
@@ -192,6 +195,7 @@ void MainWindow::FormCreate(const StartupOptions& options) {
   state.AppVersion = firmware::AppVersionOf(programVersion_);
   state.AppTitle = firmware::AppTitleOf(programVersion_);
   ResetSession();
+  places_->Restore(session_.Settings().Windows);
   if (!options.Arguments.isEmpty()) {
     state.FileName = options.Arguments.first().toStdString();
   }
@@ -254,6 +258,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   core::Settings& settings = session_.Settings();
   core::StoreOptionSwitches(settings, session_.State().Options);
+  settings.Windows = places_->Places();
   // A read-only file or folder must not keep the program open.
   static_cast<void>(core::SaveSettingsIn(session_.State().AppDir, settings));
   // Saved, discarded or unchanged: nothing is left to recover.

@@ -30,6 +30,7 @@ class MainWindowToolBar;
 class OpenCommands;
 class RecoveryController;
 class UserDialogs;
+class WindowPlaces;
 
 struct StartupOptions {
   QString AppDir;         // one folder for krv.ini and the companion folders; empty: Folders
@@ -113,6 +114,7 @@ private:
   AboutBox* about_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   RecoveryController* recovery_ = nullptr;
+  WindowPlaces* places_ = nullptr;
 };
 
 } // namespace karvel::ui

@@ -8,6 +8,7 @@
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
 #include "ui/UserDialogs.h"
+#include "ui/WindowPlaces.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,6 +28,7 @@ ReferenceDialog::ReferenceDialog(EditorSession& session, UserDialogs& dialogs, Q
       problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setObjectName("ReferenceDialog");
+  RememberPlace(*this, "ReferenceGlyph");
   setWindowTitle(tr("Show Reference"));
   code_->setObjectName("edRefCode");
   code_->setPlaceholderText(tr("A, U+0041 or 0041"));

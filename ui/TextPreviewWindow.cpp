@@ -6,6 +6,7 @@
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
 #include "ui/RasterImage.h"
+#include "ui/WindowPlaces.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@ TextPreviewWindow::TextPreviewWindow(EditorSession& session, QWidget* parent)
       zoom_(new QSpinBox(this)), missing_(new QLabel(this)), picture_(new QLabel),
       copy_(new QPushButton(this)) {
   setObjectName("TextPreview");
+  RememberPlace(*this, "TextPreview");
   setWindowTitle(tr("Text Preview"));
   text_->setObjectName("PreviewText");
   text_->setPlaceholderText(tr("Type text to see it in the selected font"));

@@ -4,12 +4,14 @@
 #include "ui/EditorSession.h"
 #include "ui/GlyphCellView.h"
 #include "ui/ModelText.h"
+#include "ui/WindowPlaces.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +37,11 @@ void SetRow(QTableWidget* table, int row, const QStringList& texts) {
   }
 }
 
+// The height of a table showing rows rows of rowHeight under its header.
+int TableHeight(const QTableWidget& table, int rows, int rowHeight) {
+  return table.horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * table.frameWidth();
+}
+
 QString LineList(const std::vector<files::VkpMessage>& messages) {
   QStringList lines;
   for (const files::VkpMessage& m : messages) {
@@ -48,15 +55,18 @@ QString LineList(const std::vector<files::VkpMessage>& messages) {
 VkpPatchDialog::VkpPatchDialog(EditorSession& session, const QString& name, files::PatchPlan plan,
                                files::PatchedImage patched, QWidget* parent)
     : QDialog(parent), plan_(std::move(plan)), patched_(std::move(patched)), status_(new QLabel(this)),
+      messagesTitle_(new QLabel(this)),
       messages_(Table("tbPatchMessages", {tr("Line"), tr("Kind"), tr("Message")}, this)),
       glyphs_(Table("tbPatchGlyphs",
                     {tr("Font"), tr("Set"), tr("Code"), tr("Character"), tr("Before"), tr("After")}, this)),
       other_(new QPlainTextEdit(this)), write_(new QPushButton(this)), force_(new QPushButton(this)) {
   const bool revert = plan_.Direction == files::PatchDirection::Revert;
   setObjectName("VkpPatchDialog");
+  RememberPlace(*this, "PatchPreview");
   setWindowTitle((revert ? tr("Revert patch %1") : tr("Apply patch %1")).arg(name));
   status_->setObjectName("lbPatchStatus");
   status_->setWordWrap(true);
+  messagesTitle_->setObjectName("lbPatchMessages");
   other_->setObjectName("mePatchOther");
   other_->setReadOnly(true);
   other_->setFixedHeight(70);
@@ -70,18 +80,17 @@ VkpPatchDialog::VkpPatchDialog(EditorSession& session, const QString& name, file
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(status_);
-  layout->addWidget(new QLabel(tr("Errors and warnings"), this));
+  layout->addWidget(messagesTitle_);
   layout->addWidget(messages_);
   layout->addWidget(new QLabel(tr("Glyphs changed"), this));
   layout->addWidget(glyphs_, 1);
   layout->addWidget(new QLabel(tr("Other bytes changed"), this));
   layout->addWidget(other_);
   layout->addWidget(buttons);
-  resize(640, 600);
-
   ShowMessages();
   ShowGlyphs(session);
   ShowOther();
+  OpenWithRoomForGlyphs();
   status_->setText(StatusText());
   const files::PlanStatus status = plan_.Status(false);
   write_->setEnabled(status == files::PlanStatus::Ready);
@@ -145,6 +154,13 @@ void VkpPatchDialog::ShowMessages() {
     SetRow(messages_, r, {QString::number(s.Message->Line), s.Kind, ModelText(s.Message->Text)});
   }
   messages_->resizeColumnsToContents();
+  // Without messages one line says so, and the glyphs get the room.
+  messagesTitle_->setText(shown.empty() ? tr("No errors or warnings") : tr("Errors and warnings"));
+  messages_->setVisible(!shown.empty());
+  // A long message adds a scroll bar below the rows.
+  messages_->setMaximumHeight(TableHeight(*messages_, std::min(messages_->rowCount(), kMessageRows),
+                                          messages_->verticalHeader()->defaultSectionSize()) +
+                              messages_->horizontalScrollBar()->sizeHint().height());
 }
 
 void VkpPatchDialog::ShowGlyphs(EditorSession& session) {
@@ -160,7 +176,8 @@ void VkpPatchDialog::ShowGlyphs(EditorSession& session) {
               GlyphCodeText(d.Code), GlyphCharacterText(d.Code)});
       const auto cell = [&](int column, const fonts::FontSide& side, int setRow, std::int64_t offset) {
         auto* item = new QTableWidgetItem;
-        item->setData(Qt::DecorationRole, GlyphCellPixmap(side, setRow, d.Code, offset, palette()));
+        item->setData(Qt::DecorationRole,
+                      GlyphCellPixmap(side, setRow, d.Code, offset, palette(), kGlyphView));
         glyphs_->setItem(r, column, item);
       };
       cell(4, before, d.SetA, d.OffsetA);
@@ -168,8 +185,25 @@ void VkpPatchDialog::ShowGlyphs(EditorSession& session) {
     }
   }
   glyphs_->setIconSize(QSize(160, 160));
+  // The glyph columns are as wide as their glyphs; none is stretched past them.
+  glyphs_->horizontalHeader()->setStretchLastSection(false);
   glyphs_->resizeColumnsToContents();
   glyphs_->resizeRowsToContents();
+}
+
+void VkpPatchDialog::OpenWithRoomForGlyphs() {
+  int rowHeight = glyphs_->verticalHeader()->defaultSectionSize();
+  for (int r = 0; r < glyphs_->rowCount(); ++r) {
+    rowHeight = std::max(rowHeight, glyphs_->rowHeight(r));
+  }
+  const int wanted = TableHeight(*glyphs_, kGlyphRows, rowHeight);
+  const int width = glyphs_->horizontalHeader()->length() + 2 * glyphs_->frameWidth() +
+                    glyphs_->verticalScrollBar()->sizeHint().width();
+  layout()->activate();
+  const QSize hint = sizeHint();
+  const QMargins margins = layout()->contentsMargins();
+  resize(std::max({hint.width(), width + margins.left() + margins.right(), kMinimumWidth}),
+         hint.height() - glyphs_->sizeHint().height() + wanted);
 }
 
 void VkpPatchDialog::ShowOther() {

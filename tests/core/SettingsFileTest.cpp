@@ -210,6 +210,38 @@ TEST(SettingsFileTest, OldMacLineEndsAndAByteOrderMarkAreKept) {
   }
 }
 
+TEST(SettingsFileTest, WindowPlacesReadAndWriteInTheirOwnSection) {
+  TempDir dir;
+  const auto path = dir.WriteFile("krv.ini", "[Options]\r\nTest=1\r\n"
+                                             "[windows]\r\n"
+                                             "glyphoverview = 10, -20 ,0x230,480\r\n"
+                                             "Empty=5,5,0,10\r\n"          // no room inside: ignored
+                                             "Three=1,2,3\r\n"             // too few numbers
+                                             "Five=1,2,3,4,5\r\n"          // too many
+                                             "Letters=1,2,three,4\r\n"     // not a number
+                                             "GLYPHOVERVIEW=1,1,1,1\r\n"); // the first of two counts
+  Settings s = LoadSettings(path.string());
+  ASSERT_EQ(s.Windows.size(), 1u);
+  // Keys match without regard to case.
+  EXPECT_EQ(s.Windows.at("GlyphOverview"), (WindowPlace{10, -20, 0x230, 480}));
+
+  s.Windows["GlyphOverview"] = {-8, 0, 600, 400};
+  s.Windows["TextPreview"] = {1300, 20, 500, 300};
+  ASSERT_TRUE(SaveSettings(path.string(), s).ok);
+  EXPECT_EQ(Slurp(path), "[Options]\r\nTest=1\r\nAutoWrite=0\r\nZoomx2=1\r\nSizePrefix=1\r\n"
+                         "AddrPrefix=0\r\nF16=1\r\n"
+                         "[windows]\r\n"
+                         "glyphoverview=-8,0,600,400\r\n" // the file's own spelling stays
+                         "Empty=5,5,0,10\r\n"
+                         "Three=1,2,3\r\n"
+                         "Five=1,2,3,4,5\r\n"
+                         "Letters=1,2,three,4\r\n"
+                         "GLYPHOVERVIEW=1,1,1,1\r\n"
+                         "TextPreview=1300,20,500,300\r\n"
+                         "\r\n[Vkp]\r\nSmartMode=1\r\nSafeMode=1\r\nAlign=16\r\n");
+  EXPECT_EQ(LoadSettings(path.string()), s);
+}
+
 TEST(SettingsFileTest, AnUnwritableFileFailsWithoutChangingIt) {
   TempDir dir;
   const std::string before = "[Defaults]\r\ndefX=16\r\n";

@@ -99,6 +99,12 @@ TEST_F(CompanionFilesTest, HelpAndHistoryInTheUiLanguageElseEnglish) {
   files.clear();
   EXPECT_FALSE(HelpDocumentPath("/app", HelpDocument::Manual, "rus", Exists()));
   EXPECT_FALSE(HistoryPath("/app", "eng", Exists()));
+  // Where a missing document was looked for, as the window says it.
+  using Paths = std::vector<std::string>;
+  EXPECT_EQ(HistoryCandidates("/app", "rus"), (Paths{"/app/history_rus.txt", "/app/history_eng.txt"}));
+  EXPECT_EQ(HistoryCandidates("/app", "eng"), (Paths{"/app/history_eng.txt"}));
+  EXPECT_EQ(HelpDocumentCandidates("/app", HelpDocument::Format, "gre"),
+            (Paths{"/app/help/format_gre.htm", "/app/help/format_eng.htm"}));
 }
 
 // An installed program: shipped files in /usr/share/karvel, the user's own in ~/.local/share.

@@ -29,10 +29,10 @@ namespace {
 
 struct Window {
   explicit Window(const TempDir& dir)
-      : window(
-            {QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", std::make_shared<FakeDialogs>()}) {
-  }
+      : dialogs(std::make_shared<FakeDialogs>()),
+        window({QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", dialogs}) {}
   AboutBox& About() { return window.About(); }
+  std::shared_ptr<FakeDialogs> dialogs;
   MainWindow window;
 };
 
@@ -53,7 +53,7 @@ private slots:
   void init();
   void cleanup();
   void HistoryShowsTheTextReadOnlyAt680();
-  void MissingHistoryShowsNothing();
+  void MissingDocumentsAreSaidWithWhereTheyWereLookedFor();
   void VkpRoleWidensAndEditsInFixedPitch();
   void HelpDocumentsAndWebPageOpenOnTheDesktop();
 
@@ -97,11 +97,21 @@ void AboutBoxTest::HistoryShowsTheTextReadOnlyAt680() {
   QVERIFY(!about.isHidden());
 }
 
-void AboutBoxTest::MissingHistoryShowsNothing() {
+void AboutBoxTest::MissingDocumentsAreSaidWithWhereTheyWereLookedFor() {
   TempDir dir;
   Window w(dir);
+  const QString folder = QString::fromStdString(dir.Path().string());
   w.window.Actions().History->trigger();
   QVERIFY(w.About().isHidden());
+  w.window.Actions().Help->trigger();
+  w.window.Actions().FileFormat->trigger();
+  QVERIFY(catcher_.urls.isEmpty());
+  QCOMPARE(
+      w.dialogs->infos,
+      QStringList({"The history of changes is missing. It was looked for in:\n" + folder + "/history_eng.txt",
+                   "The manual is missing. It was looked for in:\n" + folder + "/help/manual_eng.htm",
+                   "The description of the file format is missing. It was looked for in:\n" + folder +
+                       "/help/format_eng.htm"}));
 }
 
 void AboutBoxTest::VkpRoleWidensAndEditsInFixedPitch() {

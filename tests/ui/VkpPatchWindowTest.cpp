@@ -7,6 +7,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/VkpRecordText.h"
 #include "tests/ui/FakeDialogs.h"
+#include "tests/ui/OffscreenScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
 #include "ui/OpenCommands.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +95,7 @@ private slots:
   void DifferingOldBytesNeedApplyAnyway();
   void RevertWritesTheOldBytesAndRefusesWithoutThem();
   void ErrorsAreListedByLineAndNothingIsWritten();
+  void TheGlyphsHaveTheRoom();
 };
 
 void VkpPatchWindowTest::PreviewListsTheGlyphsThenAppliesAsOneStep() {
@@ -192,5 +195,40 @@ void VkpPatchWindowTest::ErrorsAreListedByLineAndNothingIsWritten() {
   QVERIFY(!w.window.Session().Document().CanUndo());
 }
 
-QTEST_MAIN(VkpPatchWindowTest)
+void VkpPatchWindowTest::TheGlyphsHaveTheRoom() {
+  TempDir dir;
+  Window w(dir);
+  VkpPatchDialog* dialog = w.Preview(w.Record(w.GlyphA() + 1, {0xFF, 0x81}));
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  // Without errors or warnings one line says so.
+  QVERIFY(dialog->findChild<QTableWidget*>("tbPatchMessages")->isHidden());
+  QCOMPARE(dialog->findChild<QLabel*>("lbPatchMessages")->text(), QString("No errors or warnings"));
+  // Room for six rows of glyphs, and every column in view.
+  auto* glyphs = dialog->findChild<QTableWidget*>("tbPatchGlyphs");
+  QCOMPARE(glyphs->rowCount(), 1);
+  QVERIFY(glyphs->viewport()->height() >= 6 * glyphs->rowHeight(0));
+  QVERIFY(glyphs->horizontalHeader()->length() <= glyphs->viewport()->width());
+  // Before and After are as wide as the glyphs (or their headings), no wider.
+  const int glyphWidth = Shown(glyphs, 0, 4).width();
+  for (const int column : {4, 5}) {
+    QVERIFY(glyphs->columnWidth(column) >= glyphWidth);
+    QVERIFY(glyphs->columnWidth(column) <=
+            std::max(glyphWidth + 16, glyphs->horizontalHeader()->sectionSizeHint(column)));
+  }
+  dialog->reject();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // With messages the table shows them all, and no more than a few rows tall.
+  dialog = w.Preview("100: ABC\r\n" + w.Record(w.GlyphA() + 1, {0xFF, 0x81}));
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  auto* messages = dialog->findChild<QTableWidget*>("tbPatchMessages");
+  QVERIFY(messages->isVisible());
+  QCOMPARE(dialog->findChild<QLabel*>("lbPatchMessages")->text(), QString("Errors and warnings"));
+  QCOMPARE(messages->rowCount(), 1);
+  QVERIFY(messages->viewport()->height() >= messages->rowHeight(0));
+  QVERIFY(messages->height() < dialog->findChild<QTableWidget*>("tbPatchGlyphs")->height());
+  dialog->reject();
+}
+
+KARVEL_QTEST_MAIN_ON_SCREEN(VkpPatchWindowTest, 1280, 800)
 #include "VkpPatchWindowTest.moc"
