@@ -235,7 +235,7 @@ void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrai
     return;
   }
   const core::EditorState& state = session_.State();
-  session_.BeginStroke(core::ToolLabel(tool_));
+  session_.BeginStroke(core::ToolLabel(tool_), core::UnchangedStroke::Drop);
   drag_ = core::ToolDrag{tool_,
                          state.CharImage,
                          GridOf(state),
