@@ -137,7 +137,13 @@ CharMatrix OpenStroke(const EditorState& state, Document& document, const std::s
   return state.CharImage;
 }
 
-StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before) {
+StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before,
+                       UnchangedStroke unchanged) {
+  if (unchanged == UnchangedStroke::Drop && state.CharImage == before) {
+    StepEffect effect;
+    effect.Restored = document.CancelStep();
+    return effect;
+  }
   // A stroke never moves the view, so its position before is the one now.
   return Commit(
       state, document, [&](const ViewPosition& after) { return document.CommitStep(after); }, before,

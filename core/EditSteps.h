@@ -29,6 +29,9 @@ struct StepEffect {
   std::vector<ByteRange> Ranges; // image bytes that changed
   bool GlyphChanged = false;     // the working glyph or the bytes of the current record
   bool Moved = false;            // another offset, page or format
+  // Bytes a dropped stroke wrote and put back: as before the stroke, but shown changed while
+  // it lasted.
+  std::vector<ByteRange> Restored;
 };
 
 // Queries
@@ -52,7 +55,13 @@ inline constexpr const char* kDrawLabel = "Draw";
 // the others: OpenStroke at the press returns the glyph as it was, which CloseStroke at the
 // release compares with the glyph now.
 CharMatrix OpenStroke(const EditorState& state, Document& document, const std::string& label = kDrawLabel);
-StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before);
+// What becomes of a stroke that leaves every pixel as it found it. A pencil click is an edit
+// the user made and is kept (with AutoWrite it stores the glyph, width byte and all). A tool's
+// press-drag-release is dropped: the bytes it wrote on the way are put back and no step is
+// made.
+enum class UnchangedStroke { Keep, Drop };
+StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before,
+                       UnchangedStroke unchanged = UnchangedStroke::Keep);
 // Going to another character, or reading this one anew: the strokes not written into the
 // image are forgotten and the glyph at CurOffset is decoded.
 void EnterCurrentChar(EditorState& state, Document& document);

@@ -121,7 +121,15 @@ void RollCommand(EditorState& state, Document& document, RollDirection direction
 }
 
 void CopyCharImage(EditorState& state) {
-  state.CharClip = state.CharImage;
+  // Only the format's cells are the glyph; the matrix beyond them still holds whatever an
+  // earlier, larger glyph left there, which a paste into a larger format would bring back.
+  state.CharClip = CharMatrix{};
+  const int columns = GlyphColumns(state);
+  const int rows = GlyphRows(state);
+  for (int c = 0; c < columns; ++c) {
+    const auto& from = state.CharImage[static_cast<std::size_t>(c)];
+    std::copy(from.begin(), from.begin() + rows + 1, state.CharClip[static_cast<std::size_t>(c)].begin());
+  }
   state.ClipFilled = true;
 }
 

@@ -27,11 +27,13 @@ void RollCharImage(EditorState& state, Document& document, RollDirection directi
 // The roll buttons: rolls and, in page mode, reads the current character back as now stored.
 void RollCommand(EditorState& state, Document& document, RollDirection direction);
 
-// CharClip = CharImage; Paste is enabled from now on.
+// CharClip = the CharWidth x CharHeight glyph of CharImage and its width row, paper elsewhere;
+// Paste is enabled from now on.
 void CopyCharImage(EditorState& state);
 
-// CharImage = CharClip, the whole matrix whatever the format; then the automatic width and,
-// with AutoWrite, the write. Does nothing and returns false before the first Copy.
+// CharImage = CharClip whatever the format: a glyph copied from a smaller format is pasted
+// with paper beyond its own cells. Then the automatic width and, with AutoWrite, the write.
+// Does nothing and returns false before the first Copy.
 bool PasteCharImage(EditorState& state, Document& document);
 
 // The Clear command: an empty matrix, then the automatic width (so that with "ACW

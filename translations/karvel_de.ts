@@ -1937,5 +1937,9 @@ Größe:  %3 k</translation>
         <source>Current:</source>
         <translation>Aktuell:</translation>
     </message>
+    <message>
+        <source>Hatched pixels beyond the width byte that the next write clears: %1</source>
+        <translation>Schraffierte Pixel hinter dem Breitenbyte, die der nächste Schreibvorgang löscht: %1</translation>
+    </message>
 </context>
 </TS>

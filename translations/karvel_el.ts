@@ -1937,5 +1937,9 @@ Fonts size:  %3 k</source>
         <source>Current:</source>
         <translation>Τρέχον:</translation>
     </message>
+    <message>
+        <source>Hatched pixels beyond the width byte that the next write clears: %1</source>
+        <translation>Διαγραμμισμένα εικονοστοιχεία πέρα από το byte πλάτους που θα καθαρίσει η επόμενη εγγραφή: %1</translation>
+    </message>
 </context>
 </TS>

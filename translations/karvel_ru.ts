@@ -1947,5 +1947,9 @@ Fonts size:  %3 k</source>
         <source>Current:</source>
         <translation>Текущая:</translation>
     </message>
+    <message>
+        <source>Hatched pixels beyond the width byte that the next write clears: %1</source>
+        <translation>Заштрихованные пиксели за байтом ширины, которые очистит следующая запись: %1</translation>
+    </message>
 </context>
 </TS>

@@ -25,9 +25,10 @@ void EditorSession::Apply(const std::string& label, const core::EditCommand& com
   Show(core::ApplyStep(state_, document_, label, command, source));
 }
 
-void EditorSession::BeginStroke(const std::string& label) {
+void EditorSession::BeginStroke(const std::string& label, core::UnchangedStroke unchanged) {
   EndStroke();
   strokeStart_ = core::OpenStroke(state_, document_, label);
+  strokeUnchanged_ = unchanged;
 }
 
 void EditorSession::Paint(const core::EditCommand& paint) {
@@ -46,10 +47,16 @@ void EditorSession::EndStroke() {
   strokeStart_.reset();
   // The canvas showed every cell as it was painted; what is left is the history and, for a
   // written stroke, the map.
-  const core::StepEffect effect = core::CloseStroke(state_, document_, before);
+  const core::StepEffect effect = core::CloseStroke(state_, document_, before, strokeUnchanged_);
   if (!effect.Ranges.empty()) {
     emit imageEdited(effect.Ranges);
     emit bytesChanged(effect.Ranges);
+  }
+  if (!effect.Restored.empty()) {
+    // The image is as it was, so there is nothing to journal; what showed the writes
+    // shows the old bytes again.
+    emit bytesChanged(effect.Restored);
+    emit glyphChanged();
   }
   emit historyChanged();
 }

@@ -76,7 +76,8 @@ public:
   void Apply(const files::Edit& edit) { Apply(edit.Label, edit.Run, edit.Source); }
   // A mouse stroke on the canvas: opened at the press, each paint inside it, closed at the
   // release; one step however many cells it paints.
-  void BeginStroke(const std::string& label = core::kDrawLabel);
+  void BeginStroke(const std::string& label = core::kDrawLabel,
+                   core::UnchangedStroke unchanged = core::UnchangedStroke::Keep);
   void Paint(const core::EditCommand& paint);
   void EndStroke();
   void Undo();
@@ -137,6 +138,7 @@ private:
   files::ImageBackup backup_;
   files::OpenedImage opened_;
   std::optional<core::CharMatrix> strokeStart_;
+  core::UnchangedStroke strokeUnchanged_ = core::UnchangedStroke::Keep;
 };
 
 } // namespace karvel::ui

@@ -10,6 +10,7 @@
 #include "views/CanvasDrawing.h"
 #include "views/CanvasGeometry.h"
 #include "views/CanvasStroke.h"
+#include "views/DroppedInk.h"
 #include "views/ReferenceTint.h"
 
 #include <QKeyEvent>
@@ -140,6 +141,7 @@ void GlyphCanvas::Redraw() {
   if (reference_) {
     views::DrawReferenceTint(picture_, session_.State(), *reference_);
   }
+  views::DrawDroppedInk(picture_, session_.State(), session_.Image());
   unwritten_ = core::HoldsUnwrittenStrokes(session_.State(), session_.Document());
   update();
 }
@@ -235,7 +237,7 @@ void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrai
     return;
   }
   const core::EditorState& state = session_.State();
-  session_.BeginStroke(core::ToolLabel(tool_));
+  session_.BeginStroke(core::ToolLabel(tool_), core::UnchangedStroke::Drop);
   drag_ = core::ToolDrag{tool_,
                          state.CharImage,
                          GridOf(state),
@@ -276,10 +278,21 @@ void GlyphCanvas::ShowEdit(bool painted, bool written, int x, int y) {
     return;
   }
   const core::EditorState& state = session_.State();
+  if (written && state.Flags.TrueCharImage) {
+    // The write stored paper where the canvas hatched hidden ink, and maybe another width.
+    Redraw();
+    session_.CharEdited(written);
+    return;
+  }
   // The pen holds the value the cell took, also after an inversion.
   views::FillCell(picture_, state, x, y, session_.Look().PixelColor(static_cast<std::uint8_t>(pen_.Mode)));
-  if (reference_ && views::TintsCell(state, *reference_, views::CellOf(state, x), views::CellOf(state, y))) {
+  const int column = views::CellOf(state, x);
+  const int row = views::CellOf(state, y);
+  if (reference_ && views::TintsCell(state, *reference_, column, row)) {
     views::FillCell(picture_, state, x, y, views::kReferenceTint);
+  }
+  if (views::DropsInk(state, session_.Image(), column, row)) {
+    views::HatchCell(picture_, state, column, row);
   }
   views::DrawWidthRow(picture_, state);
   update();

@@ -3,6 +3,7 @@
 #include "ui/EditorSession.h"
 #include "ui/ModelText.h"
 #include "views/CanvasDrawing.h"
+#include "views/DroppedInk.h"
 
 #include <QLabel>
 
@@ -26,6 +27,10 @@ void WidthPanel::Redraw() {
   const views::WidthTexts texts = views::WidthPanelTexts(session_.State(), session_.Image());
   rcw_->setText(ModelText(texts.Read));
   ccw_->setText(ModelText(texts.Current));
+  const int dropped = views::DroppedInkCount(session_.State(), session_.Image());
+  setToolTip(dropped > 0
+                 ? tr("Hatched pixels beyond the width byte that the next write clears: %1").arg(dropped)
+                 : QString());
 }
 
 } // namespace karvel::ui

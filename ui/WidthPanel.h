@@ -1,6 +1,7 @@
 #pragma once
 // The group "Char width:": the width byte stored at the current offset ("Read:") and the
-// width computed from the pixels ("Current:").
+// width computed from the pixels ("Current:"); its tool tip counts the stored ink beyond the
+// width byte that "True Char Image" hid and the next write clears.
 
 #include <QGroupBox>
 

@@ -196,6 +196,32 @@ TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
   EXPECT_EQ(state.CharImage[1][0], 1);
 }
 
+// The matrix beyond an 8 x 12 glyph still holds pixels of a wider glyph shown before it; they
+// were never part of what was copied, so a 16 x 16 paste gets paper there.
+TEST(GlyphTransformsTest, CopyHoldsOnlyTheCopiedFormatAndAWiderPasteGetsPaper) {
+  Document doc;
+  doc.BeginStep("Paste", {});
+  EditorState state = Format(8, 12, false);
+  state.CharImage[2][3] = 1;
+  state.CharImage[7][12] = 1;
+  state.CharImage[10][5] = 1; // beyond the copied columns
+  state.CharImage[3][14] = 1; // beyond the copied rows
+  CopyCharImage(state);
+
+  state.CharWidth = 16;
+  state.CharHeight = 16;
+  for (auto& column : state.CharImage) {
+    column.fill(1);
+  }
+  ASSERT_TRUE(PasteCharImage(state, doc));
+  for (std::size_t c = 0; c < 16; ++c) {
+    for (std::size_t r = 1; r <= 16; ++r) {
+      const bool copied = (c == 2 && r == 3) || (c == 7 && r == 12);
+      EXPECT_EQ(state.CharImage[c][r], copied ? 1 : 0) << c << "," << r;
+    }
+  }
+}
+
 TEST(GlyphTransformsTest, PasteWithAutoWriteStoresTheComputedWidth) {
   Document doc;
   doc.BeginStep("Roll", {});

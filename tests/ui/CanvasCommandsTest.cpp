@@ -46,6 +46,7 @@ class CanvasCommandsTest : public QObject {
   Q_OBJECT
 private slots:
   void PasteIsDisabledUntilTheFirstCopy();
+  void PasteIntoAWiderFormatGetsPaperBeyondTheCopy();
   void ClearWithAutoWriteStoresTheFullWidth();
   void WriteStoresAndReadRestoresTheCharacter();
   void RollButtonsRollTheGlyph_data();
@@ -69,6 +70,45 @@ void CanvasCommandsTest::PasteIsDisabledUntilTheFirstCopy() {
   QCOMPARE(editor.Pixel(2, 4), 1);
   QCOMPARE(editor.Shown(2, 4), kInk);
   QCOMPARE(editor.roll.Reel()->grab().toImage().pixelColor(15 + 2, 13 + 4), kInk);
+}
+
+// An 8 x 12 glyph shown after a 16 x 16 one full of ink, copied and pasted into another 16 x 16
+// glyph: what lies beyond its 8 columns and 12 rows was not copied and is pasted as paper, on
+// the canvas, in the preview and in the bytes AutoWrite stores.
+void CanvasCommandsTest::PasteIntoAWiderFormatGetsPaperBeyondTheCopy() {
+  Editor editor;
+  karvel::core::EditorState& state = editor.session.State();
+  editor.session.Apply("Edit", [](karvel::core::EditorState&, karvel::core::Document& d) {
+    d.Write(0, std::vector<std::uint8_t>(33, 0xFF));
+    d.WriteByte(101, 0x80);
+  });
+  const auto show = [&](int width, int height, int offset) {
+    state.CharWidth = static_cast<std::uint8_t>(width);
+    state.CharHeight = static_cast<std::uint8_t>(height);
+    state.CurOffset = offset;
+    editor.session.ShowCurrentChar();
+  };
+  show(16, 16, 0);
+  QCOMPARE(editor.Shown(12, 5), kInk);
+  show(8, 12, 100);
+  editor.commands.Copy->trigger();
+
+  state.Options.AutoWrite = true;
+  show(16, 16, 200);
+  editor.commands.Paste->trigger();
+  QCOMPARE(editor.Shown(0, 1), kInk);
+  for (const QPoint cell : {QPoint(12, 5), QPoint(8, 1), QPoint(3, 14), QPoint(15, 16)}) {
+    QCOMPARE(editor.Pixel(cell.x(), cell.y()), 0);
+    QCOMPARE(editor.Shown(cell.x(), cell.y()), kPaper);
+  }
+  // The preview centres the 16 x 16 glyph at (11, 11).
+  QVERIFY(editor.roll.Reel()->grab().toImage().pixelColor(11 + 12, 11 + 5) != kInk);
+  const karvel::core::Image& image = editor.session.Image();
+  QCOMPARE(image.ByteAt(200), 1);
+  QCOMPARE(image.ByteAt(201), 0x80);
+  for (int i = 202; i < 233; ++i) {
+    QCOMPARE(image.ByteAt(i), 0);
+  }
 }
 
 void CanvasCommandsTest::ClearWithAutoWriteStoresTheFullWidth() {

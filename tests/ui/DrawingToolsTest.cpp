@@ -4,6 +4,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
 #include "ui/EditCommands.h"
+#include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolGroup.h"
@@ -80,6 +81,7 @@ class DrawingToolsTest : public QObject {
 private slots:
   void EachToolDrawsOneStepNamedAfterIt();
   void SelectionMovesPastTheEdgeDeletesCopiesAndEscapes();
+  void AStrokeThatChangesNoPixelLeavesNoStepAndNoByte();
   void TransformMenuChangesTheGlyphAndAListOfGlyphs();
 };
 
@@ -175,6 +177,53 @@ void DrawingToolsTest::SelectionMovesPastTheEdgeDeletesCopiesAndEscapes() {
   w.window.Session().ShowCurrentChar();
   QTest::keyClick(w.canvas, Qt::Key_C, Qt::ControlModifier);
   QVERIFY(w.State().ClipFilled);
+}
+
+// The first glyph stored with the width byte 68 and one pixel; the canvas shows the computed
+// width 1 under "ACW calculation", and AutoWrite is on. Tool strokes that leave every pixel as
+// it was must not store that width, nor make a step.
+void DrawingToolsTest::AStrokeThatChangesNoPixelLeavesNoStepAndNoByte() {
+  Window w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  karvel::ui::EditorSession& session = w.window.Session();
+  session.Apply("Edit", [](karvel::core::EditorState&, karvel::core::Document& d) {
+    d.WriteByte(0, 68);
+    d.WriteByte(1, 0x80);
+  });
+  session.ShowCurrentChar();
+  w.State().Options.AutoWrite = true;
+  QCOMPARE(w.Pixel(0, 1), 1);
+  const auto unchanged = [&] {
+    QCOMPARE(w.UndoText(), QString("Undo Edit"));
+    QCOMPARE(session.Image().ByteAt(0), 68);
+    QCOMPARE(session.Image().ByteAt(1), 0x80);
+  };
+
+  w.Choose("tbSelect");
+  QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(3, 3)); // press and release on one cell
+  unchanged();
+  w.Drag(Qt::LeftButton, Cell(3, 3), Cell(5, 5)); // a selection of paper only
+  QCOMPARE(w.canvas->Selection(), CellRect({3, 3, 5, 5}));
+  unchanged();
+  w.Drag(Qt::LeftButton, Cell(4, 4), Cell(5, 8)); // moved: paper over paper
+  unchanged();
+  w.Choose("tbLine");
+  w.Drag(Qt::RightButton, Cell(1, 4), Cell(6, 9));
+  unchanged();
+  w.Choose("tbRectangle");
+  w.Drag(Qt::RightButton, Cell(2, 3), Cell(7, 12));
+  unchanged();
+  w.Choose("tbFloodFill");
+  QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(0, 1));  // ink over its own ink
+  QTest::mouseClick(w.canvas, Qt::RightButton, {}, Cell(5, 5)); // paper over paper
+  unchanged();
+  QCOMPARE(w.canvas->grab().toImage().pixelColor(Cell(0, 1)), QColor(0, 0, 0));
+
+  // A pencil click is an edit the user made, even on ink: the glyph is written, width and all.
+  w.Choose("tbPencil");
+  QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(0, 1));
+  QCOMPARE(w.UndoText(), QString("Undo Draw"));
+  QCOMPARE(session.Image().ByteAt(0), 1);
 }
 
 void DrawingToolsTest::TransformMenuChangesTheGlyphAndAListOfGlyphs() {

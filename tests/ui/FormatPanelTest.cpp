@@ -4,8 +4,10 @@
 #include "ui/FormatPanel.h"
 #include "core/Color.h"
 #include "core/SessionReset.h"
+#include "ui/EditCommands.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
+#include "ui/WidthPanel.h"
 #include "views/CanvasGeometry.h"
 
 #include <QListWidget>
@@ -38,6 +40,7 @@ private slots:
   void FontButtonsSelectTheirFontAndMoveTheBoldMark();
   void FlagClickClampsThePageAndRereadsTheCharacter();
   void CheckingAcwShowsTheComputedWidthAtOnce();
+  void TrueCharImageHatchesTheInkItHidesUntilAWriteClearsIt();
 
 private:
   std::unique_ptr<EditorSession> session_;
@@ -189,6 +192,43 @@ void FormatPanelTest::CheckingAcwShowsTheComputedWidthAtOnce() {
     const bool set = column == 4 || column == 6;
     QCOMPARE(canvas.Picture().Pixel(column * 16 + 8, 8), set ? kRed : kGrey);
   }
+}
+
+// The first glyph stored with the width byte 3 and row 1 inked in columns 0..3: "True Char
+// Image" reads it without column 3, which the canvas hatches and the width group counts until
+// a write stores paper there.
+void FormatPanelTest::TrueCharImageHatchesTheInkItHidesUntilAWriteClearsIt() {
+  auto& state = session_->State();
+  karvel::ui::GlyphCanvas canvas(*session_, nullptr);
+  karvel::ui::WidthPanel width(*session_, nullptr);
+  karvel::ui::EditCommands commands(*session_, nullptr);
+  state.Flags.AcwCalculation = false; // the stored width byte stays as it is
+  session_->Apply("Edit", [](karvel::core::EditorState&, karvel::core::Document& d) {
+    d.WriteByte(0, 3);
+    d.WriteByte(1, 0xF0);
+  });
+  session_->ShowCurrentChar();
+  // A point of the hatch's lines in cell (c, 1), and one between them.
+  const auto line = [&](int c) { return canvas.grab().toImage().pixelColor(c * 16 + 4, 20); };
+  const auto between = [&](int c) { return canvas.grab().toImage().pixelColor(c * 16 + 5, 20); };
+  const QColor hatch(0xFF, 0x80, 0x80);
+  const QColor paper(0xC0, 0xC0, 0xC0);
+  QCOMPARE(line(3), QColor(0, 0, 0));
+  QVERIFY(width.toolTip().isEmpty());
+
+  panel_->Flags()->item(0)->setCheckState(Qt::Checked);
+  QVERIFY(state.Flags.TrueCharImage);
+  QCOMPARE(int(state.CharImage[3][1]), 0);
+  QCOMPARE(line(3), hatch);
+  QCOMPARE(between(3), paper);
+  QCOMPARE(line(4), paper);
+  QCOMPARE(line(2), QColor(0, 0, 0));
+  QCOMPARE(width.toolTip(), QString("Hatched pixels beyond the width byte that the next write clears: 1"));
+
+  commands.Write->trigger();
+  QCOMPARE(session_->Image().ByteAt(1), 0xE0);
+  QCOMPARE(line(3), paper);
+  QVERIFY(width.toolTip().isEmpty());
 }
 
 QTEST_MAIN(FormatPanelTest)
