@@ -196,11 +196,10 @@ bool AtFieldEnd(const VkpCursor& c) {
   return c.AtStatementEnd() || c.AtBlank() || c.AtComment() || c.StartsWith("*/");
 }
 
-// One item; number tells whether it was a number (which no comment may touch).
-Fault ReadItem(VkpCursor& c, Bytes& out, bool& number) {
+// One item. A comment may follow it directly: real patches write `AA;note`.
+Fault ReadItem(VkpCursor& c, Bytes& out) {
   const char first = c.Peek();
-  number = first != '"' && first != '\'';
-  if (!number) {
+  if (first == '"' || first == '\'') {
     return ReadString(c, out);
   }
   if (first == '0') {
@@ -246,13 +245,8 @@ DataField ReadDataField(VkpCursor& c) {
       continue;
     }
     const int line = c.Line();
-    bool number = false;
-    if (Fault fault = ReadItem(c, field.Bytes, number)) {
+    if (Fault fault = ReadItem(c, field.Bytes)) {
       field.Error = VkpMessage{line, *fault};
-      return field;
-    }
-    if (number && c.AtComment()) {
-      field.Error = VkpMessage{c.Line(), "no blank between a number and a comment"};
       return field;
     }
   }

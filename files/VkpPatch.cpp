@@ -119,9 +119,10 @@ private:
     }
   }
 
-  // Hexadecimal digits with or without 0x, at most FFFFFFFF; nothing (with the error told)
-  // when there are none or the value is larger.
-  std::optional<std::int64_t> HexNumber(const char* what) {
+  // Hexadecimal digits with or without 0x; a value above FFFFFFFF is held at FFFFFFFF + 1, for
+  // the caller to refuse once it knows the statement is otherwise sound. Nothing (with the
+  // error told) when there are no digits.
+  std::optional<std::int64_t> HexNumber() {
     if (c_.Peek() == '0' && (c_.Peek(1) == 'x' || c_.Peek(1) == 'X')) {
       c_.Advance(2);
     }
@@ -134,10 +135,6 @@ private:
     }
     if (digits == 0) {
       Fail(c_.Line(), "syntax error");
-      return std::nullopt;
-    }
-    if (value > kMaxAddress) {
-      Fail(c_.Line(), std::string(what) + " above FFFFFFFF");
       return std::nullopt;
     }
     return value;
@@ -180,26 +177,39 @@ private:
     const int line = c_.Line();
     const bool minus = c_.Peek() == '-';
     c_.Advance();
-    const std::optional<std::int64_t> value = HexNumber("offset");
+    const std::optional<std::int64_t> value = HexNumber();
     if (!value) {
       SkipLine();
       return;
     }
-    offset_ = minus ? -*value : *value;
-    offsetLine_ = line;
-    EndStatement();
+    SkipGap();
+    if (!c_.AtStatementEnd()) {
+      Fail(c_.Line(), "syntax error");
+    } else if (*value > kMaxAddress) {
+      Fail(line, "offset above FFFFFFFF");
+    } else {
+      offset_ = minus ? -*value : *value;
+      offsetLine_ = line;
+    }
+    SkipLine();
   }
 
   void Record() {
     const int line = c_.Line();
-    const std::optional<std::int64_t> written = HexNumber("address");
+    const std::optional<std::int64_t> written = HexNumber();
     if (!written) {
       SkipLine();
       return;
     }
     c_.SkipBlanks();
+    // Digits without a colon are no address, however many there are.
     if (c_.Peek() != ':') {
       Fail(c_.Line(), "syntax error");
+      SkipLine();
+      return;
+    }
+    if (*written > kMaxAddress) {
+      Fail(line, "address above FFFFFFFF");
       SkipLine();
       return;
     }
@@ -238,6 +248,8 @@ private:
       Fail(line, "old data shorter than new data");
     } else if (record.Address < 0) {
       Fail(line, "the offset puts the address below 0");
+    } else if (record.Address > kMaxAddress) {
+      Fail(line, "the offset puts the address past FFFFFFFF");
     } else {
       if (!record.HasOld() && pragmas_.OldEqualFF) {
         record.Old.assign(record.New.size(), 0xFF);

@@ -23,7 +23,7 @@ struct VkpPragmas {
 
 struct VkpRecord {
   int Line = 0;
-  std::int64_t Address = 0;      // the written address with the offset in force added
+  std::int64_t Address = 0;      // the written address with the offset in force added; 0..FFFFFFFF
   std::vector<std::uint8_t> Old; // empty when the record has none
   std::vector<std::uint8_t> New;
   VkpPragmas Pragmas;

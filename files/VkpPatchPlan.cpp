@@ -75,6 +75,9 @@ PlanStatus PatchPlan::Status(bool force) const {
   if (!Errors.empty()) {
     return PlanStatus::Errors;
   }
+  if (RecordCount == 0) {
+    return PlanStatus::NoRecords;
+  }
   if (!Conflicts.empty() && !force) {
     return PlanStatus::Conflicts;
   }
@@ -89,14 +92,33 @@ std::int64_t PatchPlan::ByteCount() const {
   return bytes;
 }
 
+std::optional<std::int64_t> ImageOffset(const VkpRecord& record, std::int64_t imageSize) {
+  if (record.Address + record.Span() <= imageSize) {
+    return record.Address;
+  }
+  const std::int64_t fromBase = record.Address - kPhoneFlashBase;
+  if (fromBase >= 0 && fromBase + record.Span() <= imageSize) {
+    return fromBase;
+  }
+  return std::nullopt;
+}
+
 PatchPlan PlanPatch(std::span<const std::uint8_t> image, const VkpPatch& patch, PatchDirection direction) {
-  PatchPlan plan{direction, {}, patch.Errors, {}, patch.Warnings, 0};
+  PatchPlan plan{direction, {}, patch.Errors, {}, patch.Warnings, 0, patch.Records.size()};
   PlannedBytes now(image, plan.Writes);
   const bool revert = direction == PatchDirection::Revert;
   const auto size = static_cast<std::int64_t>(image.size());
+  const auto phone = std::ranges::find_if(patch.Records, [&](const VkpRecord& r) {
+    const std::optional<std::int64_t> offset = ImageOffset(r, size);
+    return offset && *offset != r.Address;
+  });
+  if (phone != patch.Records.end()) {
+    plan.Warnings.push_back({phone->Line, "phone addresses taken from A0000000"});
+  }
   const auto plan1 = [&](const VkpRecord& r) {
     const int line = r.Line;
-    if (r.Address + r.Span() > size) {
+    const std::optional<std::int64_t> offset = ImageOffset(r, size);
+    if (!offset) {
       plan.Errors.push_back({line, "the bytes at " + core::Hex8(static_cast<std::uint32_t>(r.Address)) +
                                        " reach past the image end"});
       return;
@@ -114,21 +136,21 @@ PatchPlan PlanPatch(std::span<const std::uint8_t> image, const VkpPatch& patch, 
       }
       target = std::span<const std::uint8_t>(r.Old).first(r.New.size());
     }
-    if (now.Holds(r.Address, target)) {
+    if (now.Holds(*offset, target)) {
       ++plan.Skipped;
       if (revert ? r.Pragmas.WarnIfOldExistOnUndo : r.Pragmas.WarnIfNewExistOnApply) {
         plan.Warnings.push_back({line, revert ? "already reverted; skipped" : "already applied; skipped"});
       }
       return;
     }
-    if (revert && !now.Holds(r.Address, r.New)) {
+    if (revert && !now.Holds(*offset, r.New)) {
       plan.Conflicts.push_back({line, "holds neither the new nor the old bytes"});
-    } else if (!revert && r.HasOld() && !now.Holds(r.Address, r.Old)) {
+    } else if (!revert && r.HasOld() && !now.Holds(*offset, r.Old)) {
       plan.Conflicts.push_back({line, "the old bytes differ from the image"});
     } else if (!revert && !r.HasOld() && r.Pragmas.WarnNoOldOnApply) {
       plan.Warnings.push_back({line, "no old data; the bytes there are not checked"});
     }
-    plan.Writes.push_back({line, r.Address, {target.begin(), target.end()}});
+    plan.Writes.push_back({line, *offset, {target.begin(), target.end()}});
     now.Written();
   };
   if (revert) {

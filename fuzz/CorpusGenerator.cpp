@@ -209,6 +209,13 @@ void WriteVkpPatch(CorpusWriter& w) {
   patch("faults", 0x40, 0,
         "10: ABC\n11: XXYY\n12: 0i1234\n13: AA;c\n14: \"a/*\"\n#pragma once\n15: AABB CC\n*/\n/* open");
   patch("overlap", 0x20, 0, "4: 04 AA\n4: AA BB\n1C: 1C1D1E1F 0x44434241\n");
+  // Comments right after data in every form of field, as real patches write them.
+  patch("comments-after-data", 0x400, 0,
+        "200: 0001 A1A2; \"!\"\r\n210: A0A1,A2A3;   RamStby\r\n220: 0x1234//c\r\n224: 0n1/*c*/\r\n"
+        "225: 0i099#c\r\n226: 2627 \"ab\";c\r\n228: 28/*c*/B8\r\n");
+  // Addresses as the phone sees them, the flash from A0000000, also after an offset line.
+  patch("phone-addresses", 0x400, 0,
+        "A0000200: 0001 A1A2;c\r\n+10\r\nA0000200: 1011 B1B2 // 210\r\n+0\r\nA0000300: 0001 C1C2\r\n");
 }
 
 FuzzOutput Codec(std::uint8_t width, std::uint8_t height, std::uint8_t flags, std::uint16_t size,

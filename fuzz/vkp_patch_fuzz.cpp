@@ -28,7 +28,7 @@ void Check(bool condition) {
 void CheckPatch(const files::VkpPatch& patch) {
   for (const files::VkpRecord& r : patch.Records) {
     Check(!r.New.empty() && (r.Old.empty() || r.Old.size() >= r.New.size()));
-    Check(r.Address >= 0 && r.Line >= 1);
+    Check(r.Address >= 0 && r.Address <= 0xFFFFFFFF && r.Line >= 1);
   }
   for (const auto* list : {&patch.Errors, &patch.Warnings}) {
     Check(std::ranges::is_sorted(*list, {}, &files::VkpMessage::Line));
@@ -60,11 +60,13 @@ Bytes Planned(const Bytes& image, const files::PatchPlan& plan) {
   return after;
 }
 
-// No two records share a byte.
-bool Separate(const files::VkpPatch& patch) {
+// No two records share a byte where they lie in the image (phone addresses taken from the
+// flash base).
+bool Separate(const files::VkpPatch& patch, std::int64_t imageSize) {
   std::vector<std::pair<std::int64_t, std::int64_t>> spans;
   for (const files::VkpRecord& r : patch.Records) {
-    spans.emplace_back(r.Address, r.Address + r.Span());
+    const std::int64_t at = files::ImageOffset(r, imageSize).value_or(r.Address);
+    spans.emplace_back(at, at + r.Span());
   }
   std::ranges::sort(spans);
   for (std::size_t i = 1; i < spans.size(); ++i) {
@@ -90,13 +92,16 @@ void Run(FuzzInput& in) {
 
   const files::PatchPlan apply = files::PlanPatch(image, patch, files::PatchDirection::Apply);
   Check((apply.Status(false) == files::PlanStatus::Errors) == !apply.Errors.empty());
+  Check((apply.Status(false) == files::PlanStatus::NoRecords) ==
+        (patch.Records.empty() && patch.Errors.empty()));
   const Bytes applied = Planned(image, apply);
   const files::PatchPlan revert = files::PlanPatch(image, patch, files::PatchDirection::Revert);
   static_cast<void>(Planned(image, revert));
 
   const bool reversible = std::ranges::all_of(
       patch.Records, [](const files::VkpRecord& r) { return r.HasOld() && r.Pragmas.Undo; });
-  if (apply.Status(false) == files::PlanStatus::Ready && apply.Skipped == 0 && Separate(patch)) {
+  if (apply.Status(false) == files::PlanStatus::Ready && apply.Skipped == 0 &&
+      Separate(patch, static_cast<std::int64_t>(image.size()))) {
     Check(files::PlanPatch(applied, patch, files::PatchDirection::Apply).Status(false) ==
           files::PlanStatus::NothingToDo);
     if (reversible) {

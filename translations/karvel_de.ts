@@ -645,10 +645,6 @@ Größe:  %3 k</translation>
         <translation>ungerade Anzahl Hexadezimalziffern</translation>
     </message>
     <message>
-        <source>no blank between a number and a comment</source>
-        <translation>kein Leerzeichen zwischen einer Zahl und einem Kommentar</translation>
-    </message>
-    <message>
         <source>the bytes at %1 reach past the image end</source>
         <translation>die Bytes bei %1 reichen über das Ende des Abbilds hinaus</translation>
     </message>
@@ -767,6 +763,14 @@ Größe:  %3 k</translation>
     <message>
         <source>Revert patch %1</source>
         <translation>Patch %1 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>the offset puts the address past FFFFFFFF</source>
+        <translation>der Offset macht die Adresse größer als FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>phone addresses taken from A0000000</source>
+        <translation>Telefonadressen ab A0000000 gerechnet</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1775,10 @@ Größe:  %3 k</translation>
         <source>Every record of %1 is already applied; nothing changed.</source>
         <translation>Alle Einträge von %1 sind schon angewandt; nichts geändert.</translation>
     </message>
+    <message>
+        <source>The patch holds no records; nothing changed.</source>
+        <translation>Der Patch enthält keine Einträge; nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::VkpPatchDialog</name>
@@ -1921,6 +1929,10 @@ Größe:  %3 k</translation>
     <message>
         <source>No errors or warnings</source>
         <translation>Keine Fehler oder Warnungen</translation>
+    </message>
+    <message>
+        <source>The patch holds no records.</source>
+        <translation>Der Patch enthält keine Einträge.</translation>
     </message>
 </context>
 <context>

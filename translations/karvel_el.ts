@@ -645,10 +645,6 @@ Fonts size:  %3 k</source>
         <translation>περιττός αριθμός δεκαεξαδικών ψηφίων</translation>
     </message>
     <message>
-        <source>no blank between a number and a comment</source>
-        <translation>κανένα κενό ανάμεσα σε αριθμό και σχόλιο</translation>
-    </message>
-    <message>
         <source>the bytes at %1 reach past the image end</source>
         <translation>τα byte στο %1 φτάνουν πέρα από το τέλος του ειδώλου</translation>
     </message>
@@ -767,6 +763,14 @@ Fonts size:  %3 k</source>
     <message>
         <source>Revert patch %1</source>
         <translation>Αναίρεση επιδιόρθωσης %1</translation>
+    </message>
+    <message>
+        <source>the offset puts the address past FFFFFFFF</source>
+        <translation>η μετατόπιση φέρνει τη διεύθυνση πάνω από FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>phone addresses taken from A0000000</source>
+        <translation>οι διευθύνσεις τηλεφώνου μετρήθηκαν από το A0000000</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1775,10 @@ Fonts size:  %3 k</source>
         <source>Every record of %1 is already applied; nothing changed.</source>
         <translation>Όλες οι εγγραφές του %1 έχουν ήδη εφαρμοστεί· τίποτα δεν άλλαξε.</translation>
     </message>
+    <message>
+        <source>The patch holds no records; nothing changed.</source>
+        <translation>Η επιδιόρθωση δεν έχει εγγραφές· τίποτα δεν άλλαξε.</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::VkpPatchDialog</name>
@@ -1921,6 +1929,10 @@ Fonts size:  %3 k</source>
     <message>
         <source>No errors or warnings</source>
         <translation>Δεν υπάρχουν σφάλματα ή προειδοποιήσεις</translation>
+    </message>
+    <message>
+        <source>The patch holds no records.</source>
+        <translation>Η επιδιόρθωση δεν έχει εγγραφές.</translation>
     </message>
 </context>
 <context>

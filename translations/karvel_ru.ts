@@ -653,10 +653,6 @@ Fonts size:  %3 k</source>
         <translation>нечётное число шестнадцатеричных цифр</translation>
     </message>
     <message>
-        <source>no blank between a number and a comment</source>
-        <translation>нет пробела между числом и комментарием</translation>
-    </message>
-    <message>
         <source>the bytes at %1 reach past the image end</source>
         <translation>байты по адресу %1 выходят за конец образа</translation>
     </message>
@@ -775,6 +771,14 @@ Fonts size:  %3 k</source>
     <message>
         <source>Revert patch %1</source>
         <translation>Откат патча %1</translation>
+    </message>
+    <message>
+        <source>the offset puts the address past FFFFFFFF</source>
+        <translation>со смещением адрес больше FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>phone addresses taken from A0000000</source>
+        <translation>адреса телефона отсчитаны от A0000000</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1785,10 @@ Fonts size:  %3 k</source>
         <source>Every record of %1 is already applied; nothing changed.</source>
         <translation>Все записи %1 уже применены; ничего не изменено.</translation>
     </message>
+    <message>
+        <source>The patch holds no records; nothing changed.</source>
+        <translation>В патче нет записей; ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::VkpPatchDialog</name>
@@ -1931,6 +1939,10 @@ Fonts size:  %3 k</source>
     <message>
         <source>No errors or warnings</source>
         <translation>Ошибок и предупреждений нет</translation>
+    </message>
+    <message>
+        <source>The patch holds no records.</source>
+        <translation>В патче нет записей.</translation>
     </message>
 </context>
 <context>

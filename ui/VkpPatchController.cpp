@@ -44,9 +44,15 @@ void VkpPatchController::ChooseAndPreview(files::PatchDirection direction) {
       std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size())));
   const QString name = QFileInfo(choice->Path).fileName();
   files::PatchPlan plan = files::PlanPatch(session_.Image().Bytes(), *patch, direction);
-  if (plan.Status(false) == files::PlanStatus::NothingToDo) {
+  const files::PlanStatus status = plan.Status(false);
+  if (status == files::PlanStatus::NothingToDo) {
     dialogs_.Inform(revert ? tr("Every record of %1 is already reverted; nothing changed.").arg(name)
                            : tr("Every record of %1 is already applied; nothing changed.").arg(name));
+    return;
+  }
+  // An empty patch with warnings opens the preview, where the warnings may say why it is empty.
+  if (status == files::PlanStatus::NoRecords && plan.Warnings.empty()) {
+    dialogs_.Inform(tr("The patch holds no records; nothing changed."));
     return;
   }
   files::PatchedImage patched =

@@ -2,7 +2,8 @@
 // File > "Apply vkp Patch..." and File > "Revert vkp Patch...": the patch chosen, read and
 // planned against the image, its preview shown, and on the user's word the whole patch
 // written as one step of the history ("Apply patch NAME", "Revert patch NAME"). A patch
-// whose every record is already applied (or reverted) is said so and changes nothing.
+// whose every record is already applied (or reverted), or that holds no records, is said so
+// and changes nothing.
 
 #include "files/VkpPatchPlan.h"
 

@@ -116,6 +116,8 @@ QString VkpPatchDialog::StatusText() const {
                   : tr("Lines %1: the image holds other bytes than the patch's old data; the patch may "
                        "not fit this firmware. Apply anyway only if you know why.")
                         .arg(LineList(plan_.Conflicts));
+  case files::PlanStatus::NoRecords:
+    return tr("The patch holds no records.");
   case files::PlanStatus::NothingToDo:
     return revert ? tr("Every record is already reverted.") : tr("Every record is already applied.");
   case files::PlanStatus::Ready:

@@ -52,6 +52,9 @@ int Run(const ApplyArgs& args, Io io) {
     io.err << "Nothing written: " << Records(plan.Conflicts.size())
            << " hold other bytes than the patch expects; --force writes them anyway.\n";
     return kRefused;
+  case files::PlanStatus::NoRecords:
+    io.out << "The patch holds no records; " << args.output << " not written.\n";
+    return kNothingToDo;
   case files::PlanStatus::NothingToDo:
     io.out << "Every record is already " << done << "; " << args.output << " not written.\n";
     return kNothingToDo;
@@ -85,7 +88,8 @@ Runner AddApplyVkpCommand(CLI::App& app) {
       "apply-vkp",
       "Write OUT: IMAGE with the vkp patch PATCH applied (or reverted), and print how many records and "
       "bytes were written. Records whose new bytes (old bytes when reverting) are already there are "
-      "skipped. Exit status: 0 written, 1 nothing to do (already applied or reverted; OUT not written), "
+      "skipped. Exit status: 0 written, 1 nothing to do (already applied or reverted, or no records; OUT "
+      "not written), "
       "2 an error in the patch, old bytes that differ (without --force), an address past the image, a "
       "record without old data when reverting, a file that cannot be read or written, or the command "
       "line is wrong; nothing is written then.");

@@ -45,6 +45,30 @@ TEST_F(ApplyVkpCommandTest, CountsRecordsAndBytesAndNamesTheSkipped) {
   EXPECT_EQ(run.err, "line 2: already applied; skipped\n");
 }
 
+// Forms of real patches: a comment right after the data, addresses as the phone sees them.
+TEST_F(ApplyVkpCommandTest, ReadsRealPatchForms) {
+  std::string line = Record(0x100, {1, 2});
+  line.replace(line.size() - 2, 2, "; \"!\"\r\n");
+  std::string phone = Record(0x140, {9});
+  phone.replace(0, 1, "A");
+  const CliRun run = RunCommand({"apply-vkp", pathA, WritePatch(line + phone), "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Wrote 2 records, 3 bytes.\n");
+  EXPECT_EQ(run.err, "line 2: phone addresses taken from A0000000\n");
+  Bytes expected = a.Bytes();
+  expected[0x100] = 1;
+  expected[0x101] = 2;
+  expected[0x140] = 9;
+  EXPECT_EQ(ReadFile(out), expected);
+}
+
+TEST_F(ApplyVkpCommandTest, AnEmptyPatchIsSaidSo) {
+  const CliRun run = RunCommand({"apply-vkp", pathA, WritePatch("; nothing yet\r\n"), "-o", out});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "The patch holds no records; " + out + " not written.\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST_F(ApplyVkpCommandTest, DifferingOldBytesNeedForce) {
   Bytes changed = a.Bytes();
   changed[0x141] = 0x77;
@@ -73,6 +97,7 @@ TEST_F(ApplyVkpCommandTest, RefusalsExitTwoAndNameTheLine) {
   const std::string end = core::Hex8(static_cast<std::uint32_t>(a.Bytes().size() - 1));
   for (const Case& c :
        {Case{Record(0x100, {1}) + "00000101: 0x12XX\r\n", {}, "line 2: placeholder"},
+        Case{"01284BD0022822D1=FF284BD0022822D1\r\n", {}, "line 1: syntax error\n"},
         Case{Record(0x100, {1}) + end + ": AABB\r\n", {}, "line 2: the bytes at " + end},
         Case{
             Record(0x100, {1}) + Record(0x104, {2}, false), {"--revert"}, "line 2: no old data to revert to"},

@@ -1,7 +1,7 @@
 // File > Apply vkp Patch... and Revert vkp Patch...: the preview lists the patch's glyphs,
 // other bytes, errors and warnings before anything changes; the patch is then written as one
-// undoable step, past differing old bytes only by "Apply anyway"; a patch already applied is
-// said so and changes nothing.
+// undoable step, past differing old bytes only by "Apply anyway"; a patch already applied, or
+// one without records, is said so and changes nothing.
 
 #include "tests/support/FontPairBuilder.h"
 #include "tests/support/TempDir.h"
@@ -96,6 +96,7 @@ private slots:
   void RevertWritesTheOldBytesAndRefusesWithoutThem();
   void ErrorsAreListedByLineAndNothingIsWritten();
   void TheGlyphsHaveTheRoom();
+  void EmptyPatchesAndPhoneAddressesAreSaidSo();
 };
 
 void VkpPatchWindowTest::PreviewListsTheGlyphsThenAppliesAsOneStep() {
@@ -228,6 +229,32 @@ void VkpPatchWindowTest::TheGlyphsHaveTheRoom() {
   QVERIFY(messages->viewport()->height() >= messages->rowHeight(0));
   QVERIFY(messages->height() < dialog->findChild<QTableWidget*>("tbPatchGlyphs")->height());
   dialog->reject();
+}
+
+void VkpPatchWindowTest::EmptyPatchesAndPhoneAddressesAreSaidSo() {
+  TempDir dir;
+  Window w(dir);
+  QVERIFY(w.Preview("; nothing yet\r\n") == nullptr);
+  QCOMPARE(w.dialogs->infos, QStringList({"The patch holds no records; nothing changed."}));
+
+  // The warning that tells why the patch is empty shows in the preview.
+  VkpPatchDialog* dialog = w.Preview("/* " + w.Record(0x100, {1}));
+  QVERIFY(dialog != nullptr);
+  QCOMPARE(dialog->findChild<QLabel*>("lbPatchStatus")->text(), QString("The patch holds no records."));
+  QCOMPARE(Row(dialog->findChild<QTableWidget*>("tbPatchMessages"), 0),
+           QStringList({"1", "warning", "unclosed /* comments out the rest of the file"}));
+  QVERIFY(!dialog->findChild<QPushButton*>("btPatchWrite")->isEnabled());
+  dialog->reject();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  std::string phone = w.Record(0x100, {1});
+  phone[0] = 'A';
+  dialog = w.Preview(phone);
+  QVERIFY(dialog != nullptr);
+  QCOMPARE(Row(dialog->findChild<QTableWidget*>("tbPatchMessages"), 0),
+           QStringList({"1", "warning", "phone addresses taken from A0000000"}));
+  Window::Click(dialog, "btPatchWrite");
+  QCOMPARE(w.Image(), w.With(0x100, {1}));
 }
 
 KARVEL_QTEST_MAIN_ON_SCREEN(VkpPatchWindowTest, 1280, 800)
