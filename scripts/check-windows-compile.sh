@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the operating system behind platform/: compiles platform/ and the model layers (core/
-# to views/, no Qt) for Windows with Debian's mingw-w64 compiler, object files only, into
-# build-mingw-check/. A call of a POSIX function outside platform/ fails the compile; a system
-# header included outside platform/ fails the check below even where mingw happens to have it.
+# to views/, no Qt) for Windows with Debian's mingw-w64 compiler into build-mingw-check/: object
+# files, and one small program that links platform/ alone. A call of a POSIX function outside
+# platform/ fails the compile; a system header included outside platform/ fails the check
+# below even where mingw happens to have it.
 # Needs x86_64-w64-mingw32-g++-posix (g++-mingw-w64-x86-64-posix) and the host's development
 # headers of libpng, FreeType, xxHash and ICU, which the set-up installs.
 set -euo pipefail
