@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace karvel::platform {
@@ -53,6 +54,9 @@ bool TryLockFile(NativeFile file, bool exclusive);
 // starts with a dot (so that even beside a target whose name has the longest length the file
 // system allows there is room for one); name is its path.
 NativeFile CreateTempFile(const std::string& folder, std::string& name, int& error);
+// A C stream on path (fopen's modes), nullptr with errno set when it cannot be opened.
+std::FILE* OpenStream(const std::string& path, const char* mode);
+
 int RemoveFile(const std::string& path);
 // Lets only the user reach what is in folder.
 int MakeFolderPrivate(const std::string& folder);

@@ -122,6 +122,10 @@ NativeFile CreateTempFile(const std::string& folder, std::string& name, int& err
   return fd;
 }
 
+std::FILE* OpenStream(const std::string& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
+}
+
 int RemoveFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }

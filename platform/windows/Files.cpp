@@ -181,6 +181,10 @@ NativeFile CreateTempFile(const std::string& folder, std::string& name, int& err
   return kNoFile;
 }
 
+std::FILE* OpenStream(const std::string& path, const char* mode) {
+  return ::_wfopen(Utf16(path).c_str(), Utf16(mode).c_str());
+}
+
 int RemoveFile(const std::string& path) {
   return ::DeleteFileW(Utf16(path).c_str()) ? 0 : LastErrno();
 }

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
            FileOffset(file, offset) + SetFileOffset(file, 0) + SetFileLength(file, 0) + SyncFile(file) +
            DescribeFile(file, facts) + (TryLockFile(file, true) ? 0 : 1) + CloseFile(file);
   CloseFile(CreateTempFile(".", text, error));
+  std::fclose(OpenStream(path, "rb"));
   error += RemoveFile(path) + MakeFolderPrivate(".") + SaveFileAtomically(path, {&byte, 1}, text);
   FreeLarge(AllocateLarge(std::size_t{4} << 20));
   const int fd = BlockEndSignals();
