@@ -1,6 +1,7 @@
 #include "core/AppFolders.h"
 
 #include "core/SettingsFile.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,7 @@ namespace {
 WriteResult WriteInConfig(const AppFolders& folders,
                           const std::function<WriteResult(const std::string&)>& write) {
   std::error_code ec;
-  std::filesystem::create_directories(folders.Config, ec);
+  std::filesystem::create_directories(platform::PathFromUtf8(folders.Config), ec);
   if (ec) {
     return {false, ec.message()};
   }

@@ -2,29 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace karvel::core {
 
 int FileHandle::ReadUpTo(std::uint8_t* into, std::size_t length, std::size_t& filled) const {
-  filled = 0;
-  while (filled < length) {
-    const ssize_t n = ::read(fd_, into + filled, length - filled);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    if (n == 0) {
-      break;
-    }
-    filled += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return platform::ReadUpTo(file_, into, length, filled);
 }
 
 namespace {
@@ -33,54 +17,40 @@ namespace {
 // of fresh pages then run on two processors, and a 32 MiB image arrives in about half the time.
 constexpr std::size_t kSplitRead = std::size_t{8} << 20;
 
-// Exactly length bytes at offset: 0, or why not (EIO when the file ended first).
-int ReadAt(int fd, std::uint8_t* into, std::size_t length, off_t offset) {
-  while (length > 0) {
-    const ssize_t n = ::pread(fd, into, length, offset);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      return errno;
-    }
-    if (n == 0) {
-      return EIO;
-    }
-    into += n;
-    length -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return 0;
-}
-
 // Both halves of a seekable file read at once, the file offset then moved past them; false
 // leaves the offset where it was, for a plain read to do the work and report any error.
-bool ReadInHalves(int fd, std::uint8_t* into, std::size_t length) {
-  const off_t start = ::lseek(fd, 0, SEEK_CUR);
-  if (start < 0) {
+bool ReadInHalves(platform::NativeFile file, std::uint8_t* into, std::size_t length) {
+  std::int64_t start = 0;
+  if (platform::FileOffset(file, start) != 0) {
     return false;
   }
   const std::size_t half = length / 2;
+  const auto end = start + static_cast<std::int64_t>(length);
   bool first = false;
   try {
-    std::thread reader([&] { first = ReadAt(fd, into, half, start) == 0; });
-    const bool second = ReadAt(fd, into + half, length - half, start + static_cast<off_t>(half)) == 0;
+    std::thread reader([&] { first = platform::ReadAt(file, into, half, start) == 0; });
+    const bool second =
+        platform::ReadAt(file, into + half, length - half, start + static_cast<std::int64_t>(half)) == 0;
     reader.join();
-    return first && second && ::lseek(fd, start + static_cast<off_t>(length), SEEK_SET) >= 0;
+    if (first && second) {
+      return platform::SetFileOffset(file, end) == 0;
+    }
   } catch (const std::system_error&) {
     return false; // no thread to be had: one read does it all
   }
+  platform::SetFileOffset(file, start);
+  return false;
 }
 
 } // namespace
 
 int FileHandle::ReadToEnd(ByteBuffer& bytes) const {
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) {
-    return errno;
+  platform::FileFacts facts;
+  if (const int error = platform::DescribeFile(file_, facts); error != 0) {
+    return error;
   }
-  bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
-  if (bytes.size() >= kSplitRead && ReadInHalves(fd_, bytes.data(), bytes.size())) {
+  bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(facts.Size, 0)));
+  if (bytes.size() >= kSplitRead && ReadInHalves(file_, bytes.data(), bytes.size())) {
     return 0;
   }
   std::size_t filled = 0;
@@ -92,7 +62,7 @@ int FileHandle::ReadToEnd(ByteBuffer& bytes) const {
 }
 
 int FileHandle::ReadFullyAt(std::uint8_t* into, std::size_t length, std::int64_t offset) const {
-  return ReadAt(fd_, into, length, static_cast<off_t>(offset));
+  return platform::ReadAt(file_, into, length, offset);
 }
 
 int FileHandle::ReadFully(std::uint8_t* into, std::size_t length) const {
@@ -104,27 +74,16 @@ int FileHandle::ReadFully(std::uint8_t* into, std::size_t length) const {
 }
 
 int FileHandle::WriteFully(const std::uint8_t* data, std::size_t length) const {
-  while (length > 0) {
-    const ssize_t n = ::write(fd_, data, length);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
-  return 0;
+  return platform::WriteAll(file_, data, length);
 }
 
 int FileHandle::Close() {
-  if (fd_ < 0) {
+  if (file_ == platform::kNoFile) {
     return 0;
   }
-  const int result = ::close(fd_);
-  fd_ = -1;
-  return result == 0 ? 0 : errno;
+  const int result = platform::CloseFile(file_);
+  file_ = platform::kNoFile;
+  return result;
 }
 
 } // namespace karvel::core

@@ -1,6 +1,7 @@
 #include "core/SettingsFile.h"
 
 #include "core/IniLines.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +17,7 @@ namespace {
 
 // The whole file; an empty text when it does not exist yet.
 std::optional<std::string> ReadExisting(const std::string& path, std::string& error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(platform::OpenStream(path, "rb"), &std::fclose);
   if (!file) {
     if (errno == ENOENT) {
       return std::string();

@@ -1,6 +1,8 @@
 #include "core/StartupPlace.h"
 
-#include <cstdlib>
+#include "core/WindowsAppFolders.h"
+#include "platform/Paths.h"
+
 #include <filesystem>
 
 namespace karvel::core {
@@ -17,19 +19,17 @@ std::string XdgBase(const std::string& variable, const std::string& home, const 
   return home + fallback;
 }
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
-
 } // namespace
 
 bool AnyPathExists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(path, ec);
+  return fs::exists(platform::PathFromUtf8(path), ec);
 }
 
 AppFolders ChooseAppFolders(const StartupPlace& place, const PathExists& exists) {
+  if (place.Convention == platform::FolderConvention::Windows) {
+    return ChooseWindowsAppFolders(place, exists);
+  }
   if (!place.ForcedDir.empty()) {
     return AppFolders(place.ForcedDir);
   }
@@ -57,6 +57,9 @@ std::string ChooseRecoveryFolder(const StartupPlace& place, const AppFolders& fo
   if (folders.Portable) {
     return folders.Data + "/recovery";
   }
+  if (place.Convention == platform::FolderConvention::Windows) {
+    return ChooseWindowsRecoveryFolder(place, folders);
+  }
   // Without a home folder and a state variable the user's data folder keeps it.
   if (!fs::path(place.XdgStateHome).is_absolute() && !fs::path(place.Home).is_absolute()) {
     return folders.UserData + "/recovery";
@@ -67,14 +70,24 @@ std::string ChooseRecoveryFolder(const StartupPlace& place, const AppFolders& fo
 StartupPlace CurrentStartupPlace(const std::string& dataFromExecutable) {
   StartupPlace place;
   std::error_code ec;
-  place.StartDir = fs::current_path(ec).string();
-  place.ExecutableDir = fs::read_symlink("/proc/self/exe", ec).parent_path().string();
+  place.StartDir = platform::Utf8FromPath(fs::current_path(ec));
+  place.ExecutableDir = platform::ExecutableFolder();
   place.DataFromExecutable = dataFromExecutable;
-  place.XdgConfigHome = Environment("XDG_CONFIG_HOME");
-  place.XdgDataHome = Environment("XDG_DATA_HOME");
-  place.Home = Environment("HOME");
-  place.XdgStateHome = Environment("XDG_STATE_HOME");
+  place.XdgConfigHome = platform::EnvironmentVariable("XDG_CONFIG_HOME");
+  place.XdgDataHome = platform::EnvironmentVariable("XDG_DATA_HOME");
+  place.Home = platform::EnvironmentVariable("HOME");
+  place.XdgStateHome = platform::EnvironmentVariable("XDG_STATE_HOME");
+  AddSystemFolders(place);
   return place;
+}
+
+void AddSystemFolders(StartupPlace& place) {
+  place.Convention = platform::NativeFolderConvention();
+  if (place.Convention == platform::FolderConvention::Windows) {
+    place.AppData = platform::EnvironmentVariable("APPDATA");
+    place.LocalAppData = platform::EnvironmentVariable("LOCALAPPDATA");
+    place.Documents = platform::DocumentsFolder();
+  }
 }
 
 } // namespace karvel::core

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace karvel::files {
 namespace {
@@ -24,9 +22,10 @@ constexpr std::size_t kMoreChunk = 16384;
 } // namespace
 
 FileBytes ReadWholeFile(const std::string& path) {
-  const core::FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  int openError = 0;
+  const auto file = core::FileHandle::Open(path, platform::OpenFor::Reading, openError);
   if (!file.IsOpen()) {
-    return Failure(errno);
+    return Failure(openError);
   }
   FileBytes result;
   // A folder fails here too: reading it gives EISDIR.

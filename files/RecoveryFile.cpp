@@ -1,17 +1,15 @@
 #include "files/RecoveryFile.h"
 
 #include "core/FileHandle.h"
+#include "platform/Environment.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace karvel::files {
 namespace {
@@ -27,8 +25,8 @@ std::string SystemReason(int error) {
 // The same file as path names, where it can be told; else path as it is.
 std::string CanonicalPath(const std::string& path) {
   std::error_code ec;
-  const fs::path canonical = fs::weakly_canonical(path, ec);
-  return ec ? path : canonical.string();
+  const fs::path canonical = fs::weakly_canonical(platform::PathFromUtf8(path), ec);
+  return ec ? path : platform::Utf8FromPath(canonical);
 }
 
 // A name no other process or image uses: the process id and 64 random bits.
@@ -36,7 +34,7 @@ std::string JournalName() {
   std::random_device random;
   const std::uint64_t bits = (std::uint64_t{random()} << 32) | random();
   char name[48];
-  std::snprintf(name, sizeof name, "%ld-%016llx%s", static_cast<long>(::getpid()),
+  std::snprintf(name, sizeof name, "%ld-%016llx%s", platform::ProcessId(),
                 static_cast<unsigned long long>(bits), kExtension);
   return name;
 }
@@ -45,13 +43,13 @@ std::string JournalName() {
 
 std::string PrepareRecoveryFolder(const std::string& folder) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  fs::create_directories(platform::PathFromUtf8(folder), ec);
   if (ec) {
     return ec.message();
   }
   // Unsaved work is nobody else's business, whoever made the folder.
-  if (::chmod(folder.c_str(), 0700) != 0) {
-    return SystemReason(errno);
+  if (const int error = platform::MakeFolderPrivate(folder); error != 0) {
+    return SystemReason(error);
   }
   return {};
 }
@@ -64,18 +62,19 @@ RecoveryFile::RecoveryFile(const std::string& folder, const RecoveryOrigin& orig
     error_ = std::move(reason);
     return;
   }
-  path_ = (fs::path(folder) / JournalName()).string();
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-  if (fd_ < 0) {
-    error_ = SystemReason(errno);
+  path_ = platform::Utf8FromPath(platform::PathFromUtf8(folder) / JournalName());
+  int error = 0;
+  file_ = platform::OpenFile(path_, platform::OpenFor::PrivateJournal, error);
+  if (file_ == platform::kNoFile) {
+    error_ = SystemReason(error);
     return;
   }
   // Held while the journal is in use; the system lets go of it however the program ends.
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    error_ = SystemReason(errno);
-    ::unlink(path_.c_str());
-    ::close(fd_);
-    fd_ = -1;
+  if (!platform::TryLockFile(file_, true)) {
+    error_ = SystemReason(EWOULDBLOCK);
+    platform::RemoveFile(path_);
+    platform::CloseFile(file_);
+    file_ = platform::kNoFile;
     return;
   }
   WriteRecord(EncodeRecoveryHeader(origin_));
@@ -91,8 +90,8 @@ RecoveryFile::~RecoveryFile() {
   if (thread_.joinable()) {
     thread_.join();
   }
-  if (fd_ >= 0) {
-    ::close(fd_);
+  if (file_ != platform::kNoFile) {
+    platform::CloseFile(file_);
   }
 }
 
@@ -107,7 +106,7 @@ void RecoveryFile::Append(RecordKind kind, std::vector<RecoveryWrite> writes) {
     bytes += 2 * write.New.size();
   }
   std::unique_lock lock(mutex_);
-  if (fd_ < 0 || stop_) {
+  if (file_ == platform::kNoFile || stop_) {
     return;
   }
   if (queue_.empty() && !busy_ && bytes <= kDirectLimit) {
@@ -135,27 +134,18 @@ void RecoveryFile::Remove() {
   if (thread_.joinable()) {
     thread_.join();
   }
-  if (!path_.empty() && fd_ >= 0) {
-    ::unlink(path_.c_str());
-    ::close(fd_);
-    fd_ = -1;
+  if (!path_.empty() && file_ != platform::kNoFile) {
+    platform::RemoveFile(path_);
+    platform::CloseFile(file_);
+    file_ = platform::kNoFile;
   }
 }
 
 // Runs on the caller's thread while nothing is queued, else only on the journal's thread.
 void RecoveryFile::WriteRecord(const std::vector<std::uint8_t>& record) {
-  std::size_t done = 0;
-  while (done < record.size()) {
-    const ssize_t n = ::write(fd_, record.data() + done, record.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      const std::lock_guard lock(mutex_);
-      error_ = SystemReason(n < 0 ? errno : EIO);
-      return;
-    }
-    done += static_cast<std::size_t>(n);
+  if (const int error = platform::WriteAll(file_, record.data(), record.size()); error != 0) {
+    const std::lock_guard lock(mutex_);
+    error_ = SystemReason(error);
   }
 }
 
@@ -185,14 +175,15 @@ std::vector<RecoverableJournal> FindRecoverableJournals(const std::string& folde
   std::vector<std::pair<fs::file_time_type, RecoverableJournal>> found;
   const std::string wanted = imagePath.empty() ? std::string() : CanonicalPath(imagePath);
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(platform::PathFromUtf8(folder), ec)) {
     if (entry.path().extension() != kExtension || !entry.is_regular_file(ec)) {
       continue;
     }
-    const std::string file = entry.path().string();
-    const core::FileHandle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const std::string file = platform::Utf8FromPath(entry.path());
+    int error = 0;
+    const auto handle = core::FileHandle::Open(file, platform::OpenFor::Reading, error);
     // A journal whose writer still runs stays locked by it.
-    if (!handle.IsOpen() || ::flock(handle.Get(), LOCK_SH | LOCK_NB) != 0) {
+    if (!handle.IsOpen() || !platform::TryLockFile(handle.Get(), false)) {
       continue;
     }
     core::ByteBuffer bytes;
@@ -202,7 +193,7 @@ std::vector<RecoverableJournal> FindRecoverableJournals(const std::string& folde
     std::optional<RecoveryJournal> journal = ReadRecoveryJournal({bytes.data(), bytes.size()});
     if (journal && journal->Edits == 0) {
       // Left by a writer that ended before its first change was written: nothing to offer.
-      ::unlink(file.c_str());
+      platform::RemoveFile(file);
       continue;
     }
     if (!journal || (!wanted.empty() && journal->Origin.Path != wanted)) {
@@ -220,9 +211,10 @@ std::vector<RecoverableJournal> FindRecoverableJournals(const std::string& folde
 }
 
 void RemoveJournal(const std::string& file) {
-  const core::FileHandle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (handle.IsOpen() && ::flock(handle.Get(), LOCK_EX | LOCK_NB) == 0) {
-    ::unlink(file.c_str());
+  int error = 0;
+  const auto handle = core::FileHandle::Open(file, platform::OpenFor::Reading, error);
+  if (handle.IsOpen() && platform::TryLockFile(handle.Get(), true)) {
+    platform::RemoveFile(file);
   }
 }
 

@@ -10,6 +10,7 @@
 // in order.
 
 #include "files/RecoveryJournal.h"
+#include "platform/Files.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -54,7 +55,7 @@ private:
 
   RecoveryOrigin origin_;
   std::string path_;
-  int fd_ = -1;
+  platform::NativeFile file_ = platform::kNoFile;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

@@ -7,11 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace karvel::firmware {
 namespace {
@@ -53,26 +50,27 @@ ImageReadResult ReadImageFile(const std::string& path, ReadProgress& progress, c
     }
   };
   ImageReadResult result;
-  core::FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) {
-    result.error = SystemError(path, errno);
+  int error = 0;
+  const auto file = core::FileHandle::Open(path, platform::OpenFor::Reading, error);
+  if (!file.IsOpen()) {
+    result.error = SystemError(path, error);
     return result;
   }
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) {
-    result.error = SystemError(path, errno);
+  platform::FileFacts info;
+  if (error = platform::DescribeFile(file.Get(), info); error != 0) {
+    result.error = SystemError(path, error);
     return result;
   }
-  if (S_ISDIR(info.st_mode)) {
+  if (info.Folder) {
     result.error = SystemError(path, EISDIR);
     return result;
   }
   // The image size is a 32-bit quantity throughout the editor.
-  if (info.st_size < 0 || info.st_size >= std::numeric_limits<std::int32_t>::max()) {
+  if (info.Size < 0 || info.Size >= std::numeric_limits<std::int32_t>::max()) {
     result.error = SystemError(path, EFBIG);
     return result;
   }
-  const auto size = static_cast<std::size_t>(info.st_size);
+  const auto size = static_cast<std::size_t>(info.Size);
   // Read straight into the buffer the image keeps: no zeros first, no copy after.
   core::ByteBuffer bytes;
   try {

@@ -1,50 +1,36 @@
 #include "ui/EndSignals.h"
 
-#include <QSocketNotifier>
+#include "platform/EndSignals.h"
 
-#include <csignal>
-#include <pthread.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
 
 namespace karvel::ui {
 
 int BlockEndSignals() {
-  sigset_t ending;
-  sigemptyset(&ending);
-  sigaddset(&ending, SIGTERM);
-  sigaddset(&ending, SIGHUP);
-  if (pthread_sigmask(SIG_BLOCK, &ending, nullptr) != 0) {
-    return -1;
-  }
-  const int fd = signalfd(-1, &ending, SFD_CLOEXEC | SFD_NONBLOCK);
-  if (fd < 0) {
-    pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
-  }
-  return fd;
+  return platform::BlockEndSignals();
 }
 
 EndSignalWatcher::EndSignalWatcher(int fd, QObject* parent) : QObject(parent), fd_(fd) {
+  if (platform::SessionManagerAnnouncesEnd() && qGuiApp != nullptr) {
+    // The system ends the program soon after the session manager has asked for its data.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { emit received(); });
+  }
   if (fd_ < 0) {
     return;
   }
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
-    signalfd_siginfo info{};
-    bool any = false;
-    while (::read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-      any = true;
-    }
-    if (any) {
+    if (platform::TakeEndSignals(fd_)) {
       emit received();
     }
   });
 }
 
 EndSignalWatcher::~EndSignalWatcher() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-  }
+  platform::CloseEndSignals(fd_);
 }
 
 } // namespace karvel::ui

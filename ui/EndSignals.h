@@ -1,7 +1,8 @@
 #pragma once
-// A logout or a shutdown ends the program with SIGTERM or SIGHUP. Those signals are not
-// handled where they strike: they are blocked and read from a descriptor (signalfd) in the
-// event loop, where the window can write its recovery journal before it ends.
+// A logout or a shutdown ends the program. On Linux it comes as SIGTERM or SIGHUP, which are
+// not handled where they strike: they are blocked and read from a descriptor (signalfd) in the
+// event loop, where the window can write its recovery journal before it ends. On Windows the
+// session manager's request for the program's data (commitDataRequest) stands for them.
 
 #include <QObject>
 
@@ -22,7 +23,7 @@ public:
   ~EndSignalWatcher() override;
 
 signals:
-  // SIGTERM or SIGHUP arrived.
+  // SIGTERM or SIGHUP arrived, or the session manager announced the session's end.
   void received();
 
 private:

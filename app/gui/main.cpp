@@ -11,7 +11,7 @@
 
 namespace {
 
-// Where the program runs; Qt's standard paths give the user's folders.
+// Where the program runs: Qt's standard paths give the user's XDG folders, the system its own.
 karvel::core::StartupPlace ThisPlace() {
   karvel::core::StartupPlace place;
   place.StartDir = QDir::currentPath().toStdString();
@@ -21,6 +21,7 @@ karvel::core::StartupPlace ThisPlace() {
   place.XdgConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
   place.XdgDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   place.XdgStateHome = qEnvironmentVariable("XDG_STATE_HOME").toStdString();
+  karvel::core::AddSystemFolders(place);
   return place;
 }
 
