@@ -36,7 +36,7 @@ constexpr std::array kCommands{
     CommandEntry{"port", "Copy a font's differing glyphs from another image", &AddPortCommand},
     CommandEntry{"apply-vkp", "Apply or revert a vkp patch", &AddApplyVkpCommand},
     CommandEntry{"vkp-glyphs", "List the glyphs a vkp patch would change", &AddVkpGlyphsCommand},
-    CommandEntry{"transform", "Flip, rotate, shift, invert, embolden or fit the glyphs of a set",
+    CommandEntry{"transform", "Flip, rotate, shift, invert, embolden or fit a set's glyphs",
                  &AddTransformCommand},
 };
 
