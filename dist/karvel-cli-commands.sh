@@ -16,7 +16,8 @@ roff() {
   for command in $("$cli" --help | awk '/^Subcommands:/ {s = 1; next} s && /^  [a-z]/ {print $1}'); do
     echo ".SS $command"
     # The description runs up to the usage line; usage and options keep their columns.
-    "$cli" "$command" --help | roff | awk '
+    # The usage line names the program as it was started: here by the build's path.
+    "$cli" "$command" --help | sed 's|^Usage: [^ ]*karvel-cli |Usage: karvel-cli |' | roff | awk '
       /^Usage:/ && !usage { usage = 1; print ".PP"; print ".nf" }
       { print }
       END { print ".fi" }'
