@@ -20,7 +20,12 @@ phase() {
   took "$name" "$start"
 }
 
-phase "set-up" bash -c '"$1/scripts/setup.sh" --packages && "$1/scripts/fuzz.sh" --packages' _ "$root"
+packages() {
+  "$root/scripts/setup.sh" --packages
+  "$root/scripts/fuzz.sh" --packages
+}
+
+phase "set-up" packages
 phase "sanitizer build" "$root/scripts/setup.sh" build-test -DCMAKE_BUILD_TYPE=Debug -DKARVEL_SANITIZE=ON \
   -DKARVEL_STRICT=ON
 # A short run of every fuzz target first; a finding fails the tests.
