@@ -59,9 +59,9 @@ public:
   }
 };
 
-// Building a subcommand's options and checks costs more than everything else before its
-// work starts, so only a command named on the command line gets them; CLI11 can choose no
-// other. The rest are bare names, which is all that a list of them or a wrong name needs.
+// Only a command named on the command line gets its options and checks built, at start-up
+// cost: CLI11 can choose no other. The rest are bare names, which is all that the list of
+// commands or a wrong name needs.
 bool Named(int argc, const char* const* argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == name) {
