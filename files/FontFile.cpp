@@ -1,6 +1,7 @@
 #include "files/FontFile.h"
 
 #include "core/NumberText.h"
+#include "platform/SharedLibrary.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,11 +17,33 @@ namespace {
 // the placement walk millions of pixels per glyph.
 constexpr int kMaxBitmapSide = 1024;
 
+static_assert(FREETYPE_MAJOR == 2, "the library's file name below is that of FreeType 2");
+
+// The FreeType functions the reader calls, from the library loaded when a font file is first read.
+struct FreeType {
+  platform::SharedLibrary library{platform::SharedLibraryFile("freetype", 6)};
+  decltype(&FT_Init_FreeType) init = library.Function<decltype(FT_Init_FreeType)>("FT_Init_FreeType");
+  decltype(&FT_Done_FreeType) done = library.Function<decltype(FT_Done_FreeType)>("FT_Done_FreeType");
+  decltype(&FT_New_Memory_Face) newMemoryFace =
+      library.Function<decltype(FT_New_Memory_Face)>("FT_New_Memory_Face");
+  decltype(&FT_Done_Face) doneFace = library.Function<decltype(FT_Done_Face)>("FT_Done_Face");
+  decltype(&FT_Select_Charmap) selectCharmap =
+      library.Function<decltype(FT_Select_Charmap)>("FT_Select_Charmap");
+  decltype(&FT_Set_Pixel_Sizes) setPixelSizes =
+      library.Function<decltype(FT_Set_Pixel_Sizes)>("FT_Set_Pixel_Sizes");
+  decltype(&FT_Select_Size) selectSize = library.Function<decltype(FT_Select_Size)>("FT_Select_Size");
+  decltype(&FT_Get_Char_Index) charIndex = library.Function<decltype(FT_Get_Char_Index)>("FT_Get_Char_Index");
+  decltype(&FT_Load_Glyph) loadGlyph = library.Function<decltype(FT_Load_Glyph)>("FT_Load_Glyph");
+  decltype(&FT_Error_String) errorString = library.Function<decltype(FT_Error_String)>("FT_Error_String");
+};
+
 struct LibraryCloser {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+  decltype(&FT_Done_FreeType) done;
+  void operator()(FT_Library library) const { done(library); }
 };
 struct FaceCloser {
-  void operator()(FT_Face face) const { FT_Done_Face(face); }
+  decltype(&FT_Done_Face) done;
+  void operator()(FT_Face face) const { done(face); }
 };
 using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
 using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
@@ -117,8 +140,8 @@ bool SfntCutShort(std::span<const std::uint8_t> file) {
   return false;
 }
 
-std::string FreeTypeReason(FT_Error error) {
-  const char* text = FT_Error_String(error);
+std::string FreeTypeReason(const FreeType& ft, FT_Error error) {
+  const char* text = ft.errorString(error);
   return text != nullptr ? text : "FreeType error " + std::to_string(error);
 }
 
@@ -127,34 +150,34 @@ std::string FreeTypeReason(FT_Error error) {
 std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
                                                        std::span<const std::int32_t> codes, int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinFontPixelSize, kMaxFontPixelSize);
+  const FreeType ft;
   FT_Library rawLibrary = nullptr;
-  if (FT_Init_FreeType(&rawLibrary) != 0) {
+  if (!ft.library.Error().empty() || ft.init(&rawLibrary) != 0) {
     return FontFileError{"FreeType could not be started."};
   }
-  const Library library(rawLibrary);
+  const Library library(rawLibrary, LibraryCloser{ft.done});
   FT_Face rawFace = nullptr;
   if (const FT_Error error =
-          FT_New_Memory_Face(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
+          ft.newMemoryFace(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
       error != 0) {
-    return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(error) +
+    return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(ft, error) +
                          ")."};
   }
-  const Face face(rawFace);
-  if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0) {
+  const Face face(rawFace, FaceCloser{ft.doneFace});
+  if (ft.selectCharmap(face.get(), FT_ENCODING_UNICODE) != 0) {
     return FontFileError{"The font has no Unicode character map, so its glyphs cannot be matched to codes."};
   }
   FontGlyphs result;
   if (FT_IS_SCALABLE(face.get())) {
-    if (const FT_Error error = FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixelSize));
-        error != 0) {
+    if (const FT_Error error = ft.setPixelSizes(face.get(), 0, static_cast<FT_UInt>(pixelSize)); error != 0) {
       return FontFileError{"The font cannot be set to " + std::to_string(pixelSize) + " pixels (" +
-                           FreeTypeReason(error) + ")."};
+                           FreeTypeReason(ft, error) + ")."};
     }
     result.PixelSize = pixelSize;
   } else if (face->num_fixed_sizes > 0 && face->available_sizes != nullptr) {
     const int strike = NearestStrike(face.get(), pixelSize);
-    if (const FT_Error error = FT_Select_Size(face.get(), strike); error != 0) {
-      return FontFileError{"The font's bitmaps cannot be selected (" + FreeTypeReason(error) + ")."};
+    if (const FT_Error error = ft.selectSize(face.get(), strike); error != 0) {
+      return FontFileError{"The font's bitmaps cannot be selected (" + FreeTypeReason(ft, error) + ")."};
     }
     result.PixelSize = face->available_sizes[strike].height;
   } else {
@@ -163,14 +186,14 @@ std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint
   result.Ascent = RoundedPixels(face->size->metrics.ascender);
   const bool cutShort = SfntCutShort(file);
   for (const std::int32_t code : codes) {
-    const FT_UInt index = FT_Get_Char_Index(face.get(), static_cast<FT_ULong>(code));
+    const FT_UInt index = ft.charIndex(face.get(), static_cast<FT_ULong>(code));
     FontBitmap glyph;
     glyph.Code = code;
     if (index == 0) {
       (cutShort ? result.Damaged : result.Missing).push_back(code);
       continue;
     }
-    if (FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0 ||
+    if (ft.loadGlyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_BITMAP || !CopyBitmap(face->glyph->bitmap, glyph)) {
       result.Damaged.push_back(code);
       continue;

@@ -4,13 +4,18 @@
 # Targets run side by side, one per processor (KARVEL_FUZZ_JOBS to change that). New inputs
 # that raise coverage are kept in build-fuzz/fuzz/work/<target>; findings are written to
 # build-fuzz/fuzz/findings/<target>. Fails when any target finds something.
+# With --packages instead of SECONDS it only installs what it needs; with --build it stops
+# after the build.
 set -euo pipefail
 seconds=${1:-600}
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-packages.sh" clang libclang-rt-14-dev
+[ "$seconds" != --packages ] || exit 0
 echo "Building the fuzz targets in build-fuzz"
-CC=clang CXX=clang++ "$root/scripts/setup.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVEL_FUZZ=ON \
-  -DKARVEL_FUZZ_SMOKE_SECONDS="$seconds" >/dev/null
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVEL_FUZZ=ON)
+[ "$seconds" = --build ] || options+=(-DKARVEL_FUZZ_SMOKE_SECONDS="$seconds")
+CC=clang CXX=clang++ "$root/scripts/setup.sh" build-fuzz "${options[@]}" >/dev/null
+[ "$seconds" != --build ] || exit 0
 cd "$root/build-fuzz/fuzz"
 jobs=${KARVEL_FUZZ_JOBS:-$(nproc)}
 names=()

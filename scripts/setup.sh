@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing (waiting for another
 # package manager to finish, up to ten minutes), then configures and
 # builds into the folder given as $1 with the CMake options that follow.
+# With --packages instead of a folder it only installs the packages.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
@@ -11,6 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           qt6-l10n-tools qt6-translations-l10n)
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-packages.sh" "${packages[@]}"
+[ "$1" != --packages ] || exit 0
 build=$1
 shift
 # A compiler cache, when the machine has one, makes the next build of unchanged files quick.

@@ -6,6 +6,8 @@
 #include "files/Edits.h"
 #include "files/VkpPatchPlan.h"
 
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <ostream>

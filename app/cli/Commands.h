@@ -2,10 +2,13 @@
 // The subcommands of karvel-cli. Each one registers its options on the parser and returns
 // the exit status when it runs.
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 #include <iosfwd>
+
+// CLI11 is a large header library: only the files that build a parser include it.
+namespace CLI {
+class App;
+} // namespace CLI
 
 namespace karvel::cli {
 

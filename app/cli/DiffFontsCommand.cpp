@@ -7,6 +7,8 @@
 #include "core/NumberText.h"
 #include "fonts/FontCompare.h"
 
+#include <CLI/CLI.hpp>
+
 #include <nlohmann/json.hpp>
 
 #include <memory>

@@ -4,6 +4,8 @@
 
 #include "files/BdfExport.h"
 
+#include <CLI/CLI.hpp>
+
 #include <memory>
 #include <ostream>
 

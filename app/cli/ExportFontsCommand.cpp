@@ -8,6 +8,8 @@
 #include "fonts/ImageLoad.h"
 #include "fonts/RangeReader.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <memory>
 #include <optional>

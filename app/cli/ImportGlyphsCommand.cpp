@@ -6,6 +6,8 @@
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <ostream>

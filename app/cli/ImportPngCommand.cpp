@@ -3,6 +3,8 @@
 
 #include "files/GlyphSheet.h"
 
+#include <CLI/CLI.hpp>
+
 #include <memory>
 #include <ostream>
 

@@ -11,6 +11,8 @@
 #include "firmware/UiLanguage.h"
 #include "fonts/ImageLoad.h"
 
+#include <CLI/CLI.hpp>
+
 #include <nlohmann/json.hpp>
 
 #include <array>

@@ -9,6 +9,8 @@
 #include "files/Edits.h"
 #include "fonts/GlyphPort.h"
 
+#include <CLI/CLI.hpp>
+
 #include <memory>
 #include <optional>
 #include <ostream>

@@ -10,6 +10,8 @@
 #include "fonts/SetGlyphs.h"
 #include "fonts/TextRender.h"
 
+#include <CLI/CLI.hpp>
+
 #include <nlohmann/json.hpp>
 
 #include <memory>

@@ -1,37 +1,95 @@
 #include "app/cli/Commands.h"
 
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <memory>
 #include <ostream>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace karvel::cli {
+namespace {
+
+// A subcommand as the program's help lists it, and what adds it with all its options.
+struct CommandEntry {
+  const char* name;
+  const char* summary; // one line in the program's help; the paragraph is in the command's own
+  Runner (*add)(CLI::App& app);
+};
+
+// Every subcommand, in the order the help lists them. A new command is one row here.
+constexpr std::array kCommands{
+    CommandEntry{"info", "Identify a firmware image and show its fonts", &AddInfoCommand},
+    CommandEntry{"vkp", "Write the vkp patch that turns one image into another", &AddVkpCommand},
+    CommandEntry{"export-fonts", "Export a character set of every font as raw font files",
+                 &AddExportFontsCommand},
+    CommandEntry{"export-bdf", "Write a font's sets as a BDF font", &AddExportBdfCommand},
+    CommandEntry{"export-png", "Draw a set of a font as a PNG sheet", &AddExportPngCommand},
+    CommandEntry{"import-png", "Take a set's glyphs from a PNG sheet", &AddImportPngCommand},
+    CommandEntry{"import-glyphs", "Take a set's glyphs from a BDF, PCF, OTB, TTF or OTF font",
+                 &AddImportGlyphsCommand},
+    CommandEntry{"render", "Draw a text in a font of the image as a PNG", &AddRenderCommand},
+    CommandEntry{"diff-fonts", "List the glyphs in which the fonts of two images differ",
+                 &AddDiffFontsCommand},
+    CommandEntry{"port", "Copy a font's differing glyphs from another image", &AddPortCommand},
+    CommandEntry{"apply-vkp", "Apply or revert a vkp patch", &AddApplyVkpCommand},
+    CommandEntry{"vkp-glyphs", "List the glyphs a vkp patch would change", &AddVkpGlyphsCommand},
+    CommandEntry{"transform", "Flip, rotate, shift, invert, embolden or fit a set's glyphs",
+                 &AddTransformCommand},
+};
+
+// The names' column of the list: the longest name and two blanks either side.
+constexpr std::size_t kNameColumn = 17;
+
+// Lists each subcommand in one line, as git and cargo do; its own help keeps the paragraph it
+// was added with.
+class SummaryFormatter : public CLI::Formatter {
+public:
+  std::string make_subcommand(const CLI::App* sub) const override {
+    for (const CommandEntry& command : kCommands) {
+      if (sub->get_name() == command.name) {
+        std::ostringstream out;
+        CLI::detail::format_help(out, command.name, command.summary, kNameColumn);
+        return out.str();
+      }
+    }
+    return Formatter::make_subcommand(sub);
+  }
+};
+
+// Only a command named on the command line gets its options and checks built, at start-up
+// cost: CLI11 can choose no other. The rest are bare names, which is all that the list of
+// commands or a wrong name needs.
+bool Named(int argc, const char* const* argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
 
 int RunCli(int argc, const char* const* argv, Io io) {
   CLI::App app{"karvel-cli: inspect Siemens firmware images, make, apply and revert vkp patches and list "
                "the glyphs they change, export, render, compare, port and transform fonts, and move glyphs "
                "to and from BDF, PNG and font files"};
+  app.formatter(std::make_shared<SummaryFormatter>());
   app.require_subcommand(1);
   std::vector<std::pair<CLI::App*, Runner>> commands;
-  auto add = [&](Runner (*adder)(CLI::App&)) {
-    const auto before = app.get_subcommands({}).size();
-    Runner runner = adder(app);
-    auto subs = app.get_subcommands({});
-    if (subs.size() > before) {
-      commands.emplace_back(subs.back(), std::move(runner));
+  for (const CommandEntry& command : kCommands) {
+    if (Named(argc, argv, command.name)) {
+      Runner runner = command.add(app);
+      commands.emplace_back(app.get_subcommands({}).back(), std::move(runner));
+    } else {
+      app.add_subcommand(command.name, command.summary);
     }
-  };
-  add(&AddInfoCommand);
-  add(&AddVkpCommand);
-  add(&AddExportFontsCommand);
-  add(&AddExportBdfCommand);
-  add(&AddExportPngCommand);
-  add(&AddImportPngCommand);
-  add(&AddImportGlyphsCommand);
-  add(&AddRenderCommand);
-  add(&AddDiffFontsCommand);
-  add(&AddPortCommand);
-  add(&AddApplyVkpCommand);
-  add(&AddVkpGlyphsCommand);
-  add(&AddTransformCommand);
+  }
+  // Set after the subcommands, which would otherwise take it over into their own help.
+  app.footer("Run karvel-cli COMMAND --help for a command's description, options and exit statuses.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -7,6 +7,8 @@
 #include "core/TransformOp.h"
 #include "files/TransformEdits.h"
 
+#include <CLI/CLI.hpp>
+
 #include <memory>
 #include <ostream>
 

@@ -10,6 +10,8 @@
 #include "firmware/UiLanguage.h"
 #include "fonts/ImageLoad.h"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <cstdlib>
 #include <ctime>

@@ -8,6 +8,8 @@
 #include "files/PatchGlyphs.h"
 #include "files/VkpPatchPlan.h"
 
+#include <CLI/CLI.hpp>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

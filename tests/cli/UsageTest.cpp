@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace karvel::cli {
 namespace {
 
@@ -121,6 +126,31 @@ TEST(UsageHelpTest, HelpExitsZeroOnStandardOutput) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args.front();
+  }
+}
+
+// The program's help lists each command in one line; the command's own help holds its
+// paragraph with the exit statuses.
+TEST(UsageHelpTest, ProgramHelpListsEachCommandInOneLine) {
+  const CliRun program = RunCommand({"--help"});
+  ASSERT_EQ(program.status, 0);
+  EXPECT_EQ(program.out.find("Exit status"), std::string::npos) << program.out;
+  const std::size_t list = program.out.find("Subcommands:\n");
+  ASSERT_NE(list, std::string::npos) << program.out;
+  std::istringstream lines(program.out.substr(list + 13));
+  std::vector<std::string> names;
+  for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
+    EXPECT_LE(line.size(), 80u) << line;
+    names.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  for (const char* known : {"info", "vkp", "apply-vkp", "transform"}) {
+    EXPECT_NE(std::ranges::find(names, known), names.end()) << known << " not in:\n" << program.out;
+  }
+  for (const std::string& name : names) {
+    const CliRun command = RunCommand({name, "--help"});
+    EXPECT_EQ(command.status, 0) << name;
+    EXPECT_NE(command.out.find("Usage: karvel-cli " + name), std::string::npos) << command.out;
+    EXPECT_NE(command.out.find("Exit status: 0"), std::string::npos) << command.out;
   }
 }
 

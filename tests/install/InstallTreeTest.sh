@@ -71,6 +71,19 @@ for page in karvel karvel-cli; do
   text=$(MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>&1) || fail "man -l $page"
   grep -q "^NAME" <<<"$text" || fail "$page(1) has no NAME section"
 done
+# The program's help lists each command in one line; the page keeps every command's
+# description with its exit statuses.
+commands=$(ASAN_OPTIONS=detect_leaks=0 "$usr/bin/karvel-cli" --help |
+  awk '/^Subcommands:/ {s = 1; next} s && /^  [a-z]/ {n++} END {print n}')
+paragraphs=$(zcat "$usr/share/man/man1/karvel-cli.1.gz" | grep -c "Exit status: 0" || true)
+[ "$commands" -gt 10 ] && [ "$paragraphs" = "$commands" ] ||
+  fail "karvel-cli(1) holds $paragraphs descriptions with exit statuses for $commands commands"
+# karvel-cli starts without the libraries only some commands or only the window need; the
+# readers load libpng and FreeType when they are called.
+needed=$(readelf -d "$usr/bin/karvel-cli" | grep NEEDED)
+for library in libpng libfreetype libicu libxxhash; do
+  ! grep -q "$library" <<<"$needed" || fail "karvel-cli is linked with $library: $needed"
+done
 # The completion asks the installed program for its subcommands and their options.
 complete_words() {
   PATH="$usr/bin:$PATH" ASAN_OPTIONS=detect_leaks=0 bash -c \
