@@ -122,27 +122,63 @@ std::string FreeTypeReason(FT_Error error) {
   return text != nullptr ? text : "FreeType error " + std::to_string(error);
 }
 
-} // namespace
+// The library and its face, closed face first.
+struct OpenedFace {
+  Library library;
+  Face face;
+};
 
-std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
-                                                       std::span<const std::int32_t> codes, int pixelSize) {
-  pixelSize = std::clamp(pixelSize, kMinFontPixelSize, kMaxFontPixelSize);
+// The file opened with its Unicode map selected.
+std::variant<OpenedFace, FontFileError> OpenFace(std::span<const std::uint8_t> file) {
   FT_Library rawLibrary = nullptr;
   if (FT_Init_FreeType(&rawLibrary) != 0) {
     return FontFileError{"FreeType could not be started."};
   }
-  const Library library(rawLibrary);
+  OpenedFace opened{Library(rawLibrary), nullptr};
   FT_Face rawFace = nullptr;
   if (const FT_Error error =
-          FT_New_Memory_Face(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
+          FT_New_Memory_Face(rawLibrary, file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
       error != 0) {
     return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(error) +
                          ")."};
   }
-  const Face face(rawFace);
-  if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0) {
+  opened.face.reset(rawFace);
+  if (FT_Select_Charmap(rawFace, FT_ENCODING_UNICODE) != 0) {
     return FontFileError{"The font has no Unicode character map, so its glyphs cannot be matched to codes."};
   }
+  return opened;
+}
+
+} // namespace
+
+std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std::uint8_t> file) {
+  auto opened = OpenFace(file);
+  if (auto* error = std::get_if<FontFileError>(&opened)) {
+    return std::move(*error);
+  }
+  const FT_Face face = std::get<OpenedFace>(opened).face.get();
+  FontFileFacts facts;
+  facts.Outline = FT_IS_SCALABLE(face);
+  facts.Bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+  if (!facts.Outline && face->available_sizes != nullptr) {
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+      facts.Strikes.push_back(face->available_sizes[i].height);
+    }
+  }
+  if (!facts.Outline && facts.Strikes.empty()) {
+    return FontFileError{"The font has neither outlines nor bitmaps."};
+  }
+  return facts;
+}
+
+std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
+                                                       std::span<const std::int32_t> codes, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, kMinFontPixelSize, kMaxFontPixelSize);
+  auto opened = OpenFace(file);
+  if (auto* error = std::get_if<FontFileError>(&opened)) {
+    return std::move(*error);
+  }
+  const Face& face = std::get<OpenedFace>(opened).face;
   FontGlyphs result;
   if (FT_IS_SCALABLE(face.get())) {
     if (const FT_Error error = FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixelSize));

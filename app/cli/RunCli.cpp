@@ -26,6 +26,7 @@ int RunCli(int argc, const char* const* argv, Io io) {
   add(&AddExportPngCommand);
   add(&AddImportPngCommand);
   add(&AddImportGlyphsCommand);
+  add(&AddImportFamilyCommand);
   add(&AddRenderCommand);
   add(&AddDiffFontsCommand);
   add(&AddPortCommand);
