@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cstdlib>
@@ -160,6 +161,11 @@ std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std
   FontFileFacts facts;
   facts.Outline = FT_IS_SCALABLE(face);
   facts.Bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+  // Bitmap-only OpenType files often leave the style bits clear and say it in the weight class.
+  if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+      os2 != nullptr && os2->version != 0xFFFF) {
+    facts.Bold = facts.Bold || os2->usWeightClass >= 600;
+  }
   if (!facts.Outline && face->available_sizes != nullptr) {
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
       facts.Strikes.push_back(face->available_sizes[i].height);

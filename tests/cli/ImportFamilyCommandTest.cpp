@@ -22,7 +22,7 @@ protected:
     dir.WriteFile("f12.bdf", FamilyBdf(12, "Medium", 0x20, 0x45F));
     dir.WriteFile("f16.bdf", FamilyBdf(16, "Medium", 0x20, 0x45F));
     dir.WriteFile("cjk.bdf", FamilyBdf(12, "Medium", 0x3000, 0x3010));
-    dir.WriteFile("broken.bdf", FamilyBdf(12, "Medium").substr(0, 300));
+    dir.WriteFile("broken.bdf", FamilyBdf(12, "Medium").substr(0, 300) + "\nENDFONT\n");
     dir.WriteFile("blank.bin", std::vector<std::uint8_t>(0x100000, 0));
   }
   std::string Path(const char* name) const { return (dir / name).string(); }

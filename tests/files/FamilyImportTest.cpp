@@ -75,12 +75,12 @@ TEST(FamilyPlanTest, EachFontTakesTheFileAndSizeTheRulesGive) {
        {},
        {},
        {{Smaller, 1, 12}, {Exact, 0, 14}}},
-      {"a bold font no bold file fits takes a regular one, a regular font a bold one",
+      {"a bold font no bold file fits takes a regular one; a regular font keeps to regular files",
        {StrikeFile("r14.bdf", {14}), StrikeFile("b16.bdf", {16}, true)},
        {{1, 14, "Bold Normal", {1}}, {2, 16, "Large", {1}}},
        {},
        {},
-       {{Exact, 0, 14}, {Exact, 1, 16}}},
+       {{Exact, 0, 14}, {Smaller, 0, 14}}},
       {"a font left out",
        family,
        {{1, 14, "Normal", {1, 2}}, {2, 16, "Large", {1}}},
@@ -140,6 +140,10 @@ TEST(FamilyPlanTest, FilesAreToldApartByTheirOwnWeightAndSizes) {
       {"", FamilyBdf(14, "Bold", 0x20, 0x7E, "Regular"), {false, true, {14}}},
       {"", FamilyBdf(12, "Medium", 0x20, 0x7E, "Bold"), {false, false, {12}}},
       {testing::kTerminusOtb, "", {false, false, {12, 14, 16, 18, 20, 22, 24, 28, 32}}},
+      {"/usr/share/fonts/X11/misc/ter-u14b_unicode.pcf.gz", "", {false, true, {14}}},
+      {"/usr/share/fonts/opentype/terminus/terminus-bold.otb",
+       "",
+       {false, true, {12, 14, 16, 18, 20, 22, 24, 28, 32}}},
       {testing::kDejaVuSans, "", {true, false, {}}},
       {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "", {true, true, {}}},
   };
@@ -158,7 +162,7 @@ TEST(FamilyPlanTest, FilesAreToldApartByTheirOwnWeightAndSizes) {
   EXPECT_TRUE(std::holds_alternative<FontFileError>(ReadFontFileFacts(BytesOf("STARTFONT 2.1\nbroken"))));
 }
 
-// An image of three fonts: 14 (ASCII and Cyrillic), 12 (ASCII) and 16 (ASCII), each set 8
+// An image of three fonts: 14 (ASCII and Cyrillic), 12 (ASCII) and 16 (ASCII), each set 16
 // pixels wide, discovered as Open discovers it.
 struct FamilyImage {
   core::Image image;
@@ -167,8 +171,8 @@ struct FamilyImage {
   FamilyImage() {
     testing::FontImageBuilder builder(0x80000);
     builder.Raw().Text(0x7FF80, "SIEMENS").Text(0x7FF80 - 0x10, "S65").Text(0x7FF80 - 0x60, "ab55");
-    const testing::SetSpec ascii{0x0000, 0x20, 0x7E, 1};
-    builder.Layout(0x20000, {{14, {ascii, {0x0400, 0x10, 0x4F, 1}}}, {12, {ascii}}, {16, {ascii}}});
+    const testing::SetSpec ascii{0x0000, 0x20, 0x7E, 2};
+    builder.Layout(0x20000, {{14, {ascii, {0x0400, 0x10, 0x4F, 2}}}, {12, {ascii}}, {16, {ascii}}});
     image = builder.Build();
     EXPECT_EQ(firmware::DiscoverFontArea(image, "x55", 0, area), firmware::DiscoveryOutcome::FontsFound);
   }
