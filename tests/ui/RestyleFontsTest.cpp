@@ -65,6 +65,10 @@ struct Window {
     const QTableWidgetItem* item = dialog->findChild<QTableWidget*>("tbRestylePlan")->item(row, column);
     return item != nullptr ? item->text() : QString();
   }
+  // The Source choice of the table's row (from 0).
+  QComboBox* Source(RestyleFontsDialog* dialog, int row) {
+    return qobject_cast<QComboBox*>(dialog->findChild<QTableWidget*>("tbRestylePlan")->cellWidget(row, 2));
+  }
   QImage Preview(RestyleFontsDialog* dialog) {
     return dialog->findChild<QLabel*>("imRestylePreview")->pixmap().toImage();
   }
@@ -136,10 +140,11 @@ void RestyleFontsTest::PlanPreviewApplyAndUndo() {
   QVERIFY(w.Preview(dialog).width() < shown.width());
 
   // Font 2 left out; font 1 given the 12-pixel file instead.
-  dialog->findChild<QComboBox*>("cbFontSource2")->setCurrentIndex(1);
+  w.Source(dialog, 1)->setCurrentIndex(1);
   QCOMPARE(w.Cell(dialog, 1, 3), QString("left out"));
   QCOMPARE(w.Cell(dialog, 1, 4), QString());
-  dialog->findChild<QComboBox*>("cbFontSource1")->setCurrentIndex(3);
+  QCOMPARE(w.Source(dialog, 0)->itemText(3), QString("f12.bdf"));
+  w.Source(dialog, 0)->setCurrentIndex(3);
   QCOMPARE(w.Cell(dialog, 0, 3), QString("f12.bdf at 12 px, centred"));
   QCOMPARE(w.ImageBytes(), before); // nothing is written before Apply
 
@@ -159,7 +164,8 @@ void RestyleFontsTest::PlanPreviewApplyAndUndo() {
 void RestyleFontsTest::OverviewMarksEveryRestyledGlyph() {
   // Font 1 of the opened image is 12 pixels high; the overview shows its 64 Cyrillic glyphs.
   karvel::testing::OpenedPairWindow w;
-  const std::string f12 = w.dir.WriteFile("f12.bdf", karvel::testing::FamilyBdf(12, "Medium", 0x20, 0x45F)).string();
+  const std::string f12 =
+      w.dir.WriteFile("f12.bdf", karvel::testing::FamilyBdf(12, "Medium", 0x20, 0x45F)).string();
   w.window.Actions().GlyphOverview->trigger();
   auto* overview = w.window.findChild<karvel::ui::GlyphOverviewWindow*>();
   QVERIFY(overview != nullptr);
