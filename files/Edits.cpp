@@ -102,6 +102,16 @@ Edit ImportEdit(fonts::GlyphSet set, std::vector<fonts::GlyphRecord> records) {
           core::CharSource::Image};
 }
 
+Edit RestyleEdit(std::vector<SetRecords> sets) {
+  return {"Restyle all fonts",
+          [sets = std::move(sets)](core::EditorState&, core::Document& document) {
+            for (const SetRecords& set : sets) {
+              WriteSetGlyphs(document, set.Set, set.Records);
+            }
+          },
+          core::CharSource::Image};
+}
+
 core::StepEffect ApplyEdit(core::EditorState& state, core::Document& document, const Edit& edit) {
   return core::ApplyStep(state, document, edit.Label, edit.Run, edit.Source);
 }

@@ -7,6 +7,7 @@
 #include "core/GlyphTransforms.h"
 #include "files/BlockMarkers.h"
 #include "files/FileCommands.h"
+#include "files/SetGlyphEdits.h"
 #include "files/VkpPatchPlan.h"
 #include "fonts/GlyphPort.h"
 #include "fonts/SetGlyphs.h"
@@ -37,6 +38,8 @@ Edit MergeEdit(std::string path, CommandResult* result = nullptr);
 Edit PortEdit(fonts::PortPlan plan);
 // "Import glyphs": the records of a sheet or font file written over the set's glyphs.
 Edit ImportEdit(fonts::GlyphSet set, std::vector<fonts::GlyphRecord> records);
+// "Restyle all fonts": the glyphs of a family import written over every set it planned.
+Edit RestyleEdit(std::vector<SetRecords> sets);
 // "Apply patch NAME" or "Revert patch NAME": the patch planned against the image, its writes
 // made when the plan allows them (past conflicts only when forced); result (when given)
 // receives the plan.

@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,7 @@ struct FreeType {
   decltype(&FT_Get_Char_Index) charIndex = library.Function<decltype(FT_Get_Char_Index)>("FT_Get_Char_Index");
   decltype(&FT_Load_Glyph) loadGlyph = library.Function<decltype(FT_Load_Glyph)>("FT_Load_Glyph");
   decltype(&FT_Error_String) errorString = library.Function<decltype(FT_Error_String)>("FT_Error_String");
+  decltype(&FT_Get_Sfnt_Table) sfntTable = library.Function<decltype(FT_Get_Sfnt_Table)>("FT_Get_Sfnt_Table");
 };
 
 struct LibraryCloser {
@@ -145,28 +147,70 @@ std::string FreeTypeReason(const FreeType& ft, FT_Error error) {
   return text != nullptr ? text : "FreeType error " + std::to_string(error);
 }
 
+// The library and its face, closed face first.
+struct OpenedFace {
+  Library library;
+  Face face;
+};
+
+// The file opened with its Unicode map selected.
+std::variant<OpenedFace, FontFileError> OpenFace(const FreeType& ft, std::span<const std::uint8_t> file) {
+  FT_Library rawLibrary = nullptr;
+  if (!ft.library.Error().empty() || ft.init(&rawLibrary) != 0) {
+    return FontFileError{"FreeType could not be started."};
+  }
+  OpenedFace opened{Library(rawLibrary, LibraryCloser{ft.done}), Face(nullptr, FaceCloser{ft.doneFace})};
+  FT_Face rawFace = nullptr;
+  if (const FT_Error error =
+          ft.newMemoryFace(rawLibrary, file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
+      error != 0) {
+    return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(ft, error) +
+                         ")."};
+  }
+  opened.face.reset(rawFace);
+  if (ft.selectCharmap(rawFace, FT_ENCODING_UNICODE) != 0) {
+    return FontFileError{"The font has no Unicode character map, so its glyphs cannot be matched to codes."};
+  }
+  return opened;
+}
+
 } // namespace
+
+std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std::uint8_t> file) {
+  const FreeType ft;
+  auto opened = OpenFace(ft, file);
+  if (auto* error = std::get_if<FontFileError>(&opened)) {
+    return std::move(*error);
+  }
+  const FT_Face face = std::get<OpenedFace>(opened).face.get();
+  FontFileFacts facts;
+  facts.Outline = FT_IS_SCALABLE(face);
+  facts.Bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+  // Bitmap-only OpenType files often leave the style bits clear and say it in the weight class.
+  if (const auto* os2 = static_cast<const TT_OS2*>(ft.sfntTable(face, FT_SFNT_OS2));
+      os2 != nullptr && os2->version != 0xFFFF) {
+    facts.Bold = facts.Bold || os2->usWeightClass >= 600;
+  }
+  if (!facts.Outline && face->available_sizes != nullptr) {
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+      facts.Strikes.push_back(face->available_sizes[i].height);
+    }
+  }
+  if (!facts.Outline && facts.Strikes.empty()) {
+    return FontFileError{"The font has neither outlines nor bitmaps."};
+  }
+  return facts;
+}
 
 std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
                                                        std::span<const std::int32_t> codes, int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinFontPixelSize, kMaxFontPixelSize);
   const FreeType ft;
-  FT_Library rawLibrary = nullptr;
-  if (!ft.library.Error().empty() || ft.init(&rawLibrary) != 0) {
-    return FontFileError{"FreeType could not be started."};
+  auto opened = OpenFace(ft, file);
+  if (auto* error = std::get_if<FontFileError>(&opened)) {
+    return std::move(*error);
   }
-  const Library library(rawLibrary, LibraryCloser{ft.done});
-  FT_Face rawFace = nullptr;
-  if (const FT_Error error =
-          ft.newMemoryFace(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
-      error != 0) {
-    return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(ft, error) +
-                         ")."};
-  }
-  const Face face(rawFace, FaceCloser{ft.doneFace});
-  if (ft.selectCharmap(face.get(), FT_ENCODING_UNICODE) != 0) {
-    return FontFileError{"The font has no Unicode character map, so its glyphs cannot be matched to codes."};
-  }
+  const Face& face = std::get<OpenedFace>(opened).face;
   FontGlyphs result;
   if (FT_IS_SCALABLE(face.get())) {
     if (const FT_Error error = ft.setPixelSizes(face.get(), 0, static_cast<FT_UInt>(pixelSize)); error != 0) {

@@ -41,6 +41,17 @@ struct FontFileError {
 inline constexpr int kMinFontPixelSize = 1;
 inline constexpr int kMaxFontPixelSize = 255;
 
+// What a font file offers when several are offered for one import: the pixel heights of its
+// bitmap strikes (none for an outline font), whether it has outlines, and whether the file's own
+// weight property (WEIGHT_NAME of BDF and PCF, the style of OpenType and TrueType) says bold.
+struct FontFileFacts {
+  bool Outline = false;
+  bool Bold = false;
+  std::vector<int> Strikes;
+};
+
+std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std::uint8_t> file);
+
 // The glyphs of codes from the font file's bytes at pixelSize (1..255).
 std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
                                                        std::span<const std::int32_t> codes, int pixelSize);

@@ -10,6 +10,12 @@
 
 namespace karvel::files {
 
+// The records to write over a set's glyphs, one per glyph in the set's order.
+struct SetRecords {
+  fonts::GlyphSet Set;
+  std::vector<fonts::GlyphRecord> Records;
+};
+
 // The records of the set's glyphs, in the set's order.
 std::vector<fonts::GlyphRecord> ReadSetGlyphs(const core::Image& image, const fonts::GlyphSet& set);
 

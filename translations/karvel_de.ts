@@ -1174,6 +1174,10 @@ Größe:  %3 k</translation>
         <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
         <translation>„%1“ hat für keinen Code des gewählten Satzes eine Glyphe.</translation>
     </message>
+    <message>
+        <source>No font table was found in this image, so there are no fonts to restyle.</source>
+        <translation>In diesem Abbild wurde keine Schrifttabelle gefunden, es gibt also keine Schriften umzugestalten.</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::GoToCharacterDialog</name>
@@ -1410,6 +1414,10 @@ Größe:  %3 k</translation>
         <source>Glyph Overview</source>
         <translation>Glyphenübersicht</translation>
     </message>
+    <message>
+        <source>Restyle All Fonts...</source>
+        <translation>Alle Schriften umgestalten...</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1585,6 +1593,117 @@ Größe:  %3 k</translation>
     <message>
         <source>Reference glyph from a font file</source>
         <translation>Vorlage-Glyphe aus einer Schriftdatei</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RestyleFontsDialog</name>
+    <message>
+        <source>Restyle All Fonts</source>
+        <translation>Alle Schriften umgestalten</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Nimmt</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Add file...</source>
+        <translation>Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Clear files</source>
+        <translation>Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>Sample, in each font as it is and restyled</source>
+        <translation>Beispiel in jeder Schrift: wie sie ist und umgestaltet</translation>
+    </message>
+    <message>
+        <source>Font files of the family</source>
+        <translation>Schriftdateien der Familie</translation>
+    </message>
+    <message>
+        <source>Add a font file of the family</source>
+        <translation>Eine Schriftdatei der Familie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>bitmap %1 px</source>
+        <translation>Bitmap %1 px</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>fett</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px</source>
+        <translation>%1 mit %2 px</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px, centred</source>
+        <translation>%1 mit %2 px, zentriert</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px, cropped</source>
+        <translation>%1 mit %2 px, beschnitten</translation>
+    </message>
+    <message>
+        <source>%1 rendered at %2 px</source>
+        <translation>%1, gezeichnet mit %2 px</translation>
+    </message>
+    <message>
+        <source>no file fits</source>
+        <translation>keine Datei passt</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 imported, %3 missing, %4 cropped</source>
+        <translation>Satz %1: %2 importiert, %3 fehlen, %4 beschnitten</translation>
+    </message>
+    <message>
+        <source>Add the font files of the family.</source>
+        <translation>Fügen Sie die Schriftdateien der Familie hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 would be imported.</source>
+        <translation>%1 würden importiert.</translation>
     </message>
 </context>
 <context>

@@ -1174,6 +1174,10 @@ Fonts size:  %3 k</source>
         <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
         <translation>Το «%1» δεν έχει γλύφο για κανέναν κωδικό του επιλεγμένου συνόλου.</translation>
     </message>
+    <message>
+        <source>No font table was found in this image, so there are no fonts to restyle.</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών σε αυτό το αρχείο εικόνας, οπότε δεν υπάρχουν γραμματοσειρές για αναμόρφωση.</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::GoToCharacterDialog</name>
@@ -1410,6 +1414,10 @@ Fonts size:  %3 k</source>
         <source>Glyph Overview</source>
         <translation>Επισκόπηση γλύφων</translation>
     </message>
+    <message>
+        <source>Restyle All Fonts...</source>
+        <translation>Αναμόρφωση όλων των γραμματοσειρών...</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1585,6 +1593,117 @@ Fonts size:  %3 k</source>
     <message>
         <source>Reference glyph from a font file</source>
         <translation>Γλύφος αναφοράς από αρχείο γραμματοσειράς</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RestyleFontsDialog</name>
+    <message>
+        <source>Restyle All Fonts</source>
+        <translation>Αναμόρφωση όλων των γραμματοσειρών</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Ύψος</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Πηγή</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Παίρνει</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Σύνολα</translation>
+    </message>
+    <message>
+        <source>Add file...</source>
+        <translation>Προσθήκη αρχείου...</translation>
+    </message>
+    <message>
+        <source>Clear files</source>
+        <translation>Αφαίρεση αρχείων</translation>
+    </message>
+    <message>
+        <source>Sample, in each font as it is and restyled</source>
+        <translation>Δείγμα σε κάθε γραμματοσειρά: όπως είναι και αναμορφωμένο</translation>
+    </message>
+    <message>
+        <source>Font files of the family</source>
+        <translation>Αρχεία γραμματοσειρών της οικογένειας</translation>
+    </message>
+    <message>
+        <source>Add a font file of the family</source>
+        <translation>Προσθήκη αρχείου γραμματοσειράς της οικογένειας</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>outline</source>
+        <translation>διανυσματική</translation>
+    </message>
+    <message>
+        <source>bitmap %1 px</source>
+        <translation>bitmap %1 px</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>έντονη</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Παράλειψη</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px</source>
+        <translation>%1 στα %2 px</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px, centred</source>
+        <translation>%1 στα %2 px, στο κέντρο</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px, cropped</source>
+        <translation>%1 στα %2 px, περικομμένη</translation>
+    </message>
+    <message>
+        <source>%1 rendered at %2 px</source>
+        <translation>%1, σχεδιασμένη στα %2 px</translation>
+    </message>
+    <message>
+        <source>no file fits</source>
+        <translation>κανένα αρχείο δεν ταιριάζει</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>παραλείπεται</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 imported, %3 missing, %4 cropped</source>
+        <translation>Σύνολο %1: %2 εισήχθησαν, %3 λείπουν, %4 περικόπηκαν</translation>
+    </message>
+    <message>
+        <source>Add the font files of the family.</source>
+        <translation>Προσθέστε τα αρχεία γραμματοσειρών της οικογένειας.</translation>
+    </message>
+    <message>
+        <source>%1 would be imported.</source>
+        <translation>Θα εισαχθούν: %1.</translation>
     </message>
 </context>
 <context>

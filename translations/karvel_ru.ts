@@ -1184,6 +1184,10 @@ Fonts size:  %3 k</source>
         <source>&quot;%1&quot; has no glyph for any code of the selected set.</source>
         <translation>В «%1» нет глифа ни для одного кода выбранного набора.</translation>
     </message>
+    <message>
+        <source>No font table was found in this image, so there are no fonts to restyle.</source>
+        <translation>В этом образе не найдена таблица шрифтов, поэтому переоформлять нечего.</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::GoToCharacterDialog</name>
@@ -1420,6 +1424,10 @@ Fonts size:  %3 k</source>
         <source>Glyph Overview</source>
         <translation>Обзор глифов</translation>
     </message>
+    <message>
+        <source>Restyle All Fonts...</source>
+        <translation>Переоформить все шрифты...</translation>
+    </message>
 </context>
 <context>
     <name>karvel::ui::NavigationBar</name>
@@ -1595,6 +1603,117 @@ Fonts size:  %3 k</source>
     <message>
         <source>Reference glyph from a font file</source>
         <translation>Глиф-образец из файла шрифта</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::RestyleFontsDialog</name>
+    <message>
+        <source>Restyle All Fonts</source>
+        <translation>Переоформить все шрифты</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Берёт</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Наборы</translation>
+    </message>
+    <message>
+        <source>Add file...</source>
+        <translation>Добавить файл...</translation>
+    </message>
+    <message>
+        <source>Clear files</source>
+        <translation>Убрать файлы</translation>
+    </message>
+    <message>
+        <source>Sample, in each font as it is and restyled</source>
+        <translation>Образец каждым шрифтом: как есть и в новом облике</translation>
+    </message>
+    <message>
+        <source>Font files of the family</source>
+        <translation>Файлы шрифтов семейства</translation>
+    </message>
+    <message>
+        <source>Add a font file of the family</source>
+        <translation>Добавить файл шрифта семейства</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>outline</source>
+        <translation>векторный</translation>
+    </message>
+    <message>
+        <source>bitmap %1 px</source>
+        <translation>растровый %1 пикс.</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>жирный</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px</source>
+        <translation>%1, %2 пикс.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px, centred</source>
+        <translation>%1, %2 пикс., по центру</translation>
+    </message>
+    <message>
+        <source>%1 at %2 px, cropped</source>
+        <translation>%1, %2 пикс., с обрезкой</translation>
+    </message>
+    <message>
+        <source>%1 rendered at %2 px</source>
+        <translation>%1, отрисован в %2 пикс.</translation>
+    </message>
+    <message>
+        <source>no file fits</source>
+        <translation>ни один файл не подходит</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>пропущен</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 imported, %3 missing, %4 cropped</source>
+        <translation>Набор %1: импортировано %2, недостаёт %3, обрезано %4</translation>
+    </message>
+    <message>
+        <source>Add the font files of the family.</source>
+        <translation>Добавьте файлы шрифтов семейства.</translation>
+    </message>
+    <message>
+        <source>%1 would be imported.</source>
+        <translation>Будет импортировано: %1.</translation>
     </message>
 </context>
 <context>

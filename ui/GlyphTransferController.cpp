@@ -11,6 +11,7 @@
 #include "ui/GlyphImportDialog.h"
 #include "ui/MainWindowActions.h"
 #include "ui/ModelText.h"
+#include "ui/RestyleFontsDialog.h"
 #include "ui/UserDialogs.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ GlyphTransferController::GlyphTransferController(EditorSession& session, const M
   connect(actions.ExportSetPng, &QAction::triggered, this, &GlyphTransferController::ExportSetPng);
   connect(actions.ImportPng, &QAction::triggered, this, &GlyphTransferController::ImportPng);
   connect(actions.ImportFontFile, &QAction::triggered, this, &GlyphTransferController::ImportFontFile);
+  connect(actions.RestyleAllFonts, &QAction::triggered, this, &GlyphTransferController::RestyleAllFonts);
 }
 
 std::optional<fonts::GlyphSet> GlyphTransferController::SelectedSet() {
@@ -160,6 +162,21 @@ void GlyphTransferController::ImportFontFile() {
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
     const files::GlyphImportPreview& done = dialog->Preview();
     ApplyRecords(done.Set(), done.Import().Records);
+  });
+  dialog->open();
+}
+
+void GlyphTransferController::RestyleAllFonts() {
+  if (!session_.Analysis().Area.FontsFound) {
+    dialogs_.Inform(tr("No font table was found in this image, so there are no fonts to restyle."));
+    return;
+  }
+  auto* dialog = new RestyleFontsDialog(session_, dialogs_, window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    if (dialog->Import()) {
+      session_.Apply(files::RestyleEdit(files::RestyledSets(*dialog->Import())));
+    }
   });
   dialog->open();
 }

@@ -2,7 +2,7 @@
 // The File menu's glyph exports and imports for the font and set selected in the font and
 // set tables: a set or a whole font as BDF, a set as a PNG sheet, a sheet or a font file back
 // into the set. Each import is one undoable step "Import glyphs"; the font-file import shows
-// its preview first.
+// its preview first. Restyle All Fonts takes a family of font files into every font at once.
 
 #include "core/ByteBuffer.h"
 #include "fonts/SetGlyphs.h"
@@ -34,6 +34,9 @@ public:
   void ImportPng();
   // Opens the preview (window-modal, not blocking); Apply in it writes the glyphs.
   void ImportFontFile();
+  // Opens Restyle All Fonts (window-modal, not blocking); Apply in it writes every font's
+  // glyphs as one step "Restyle all fonts".
+  void RestyleAllFonts();
 
 private:
   struct SetAndFile {

@@ -39,6 +39,7 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   ExportSetPng = Make(tr("Export set as PNG sheet..."));
   ImportPng = Make(tr("Import glyphs from PNG sheet..."));
   ImportFontFile = Make(tr("Import glyphs from font file..."));
+  RestyleAllFonts = Make(tr("Restyle All Fonts..."));
   CompareImage = Make(tr("Compare with Another Image..."));
   TextPreview = Make(tr("Text Preview"));
   ShowReference =

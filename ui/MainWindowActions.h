@@ -28,6 +28,7 @@ public:
   QAction* ExportSetPng;
   QAction* ImportPng;
   QAction* ImportFontFile;
+  QAction* RestyleAllFonts;
   QAction* CompareImage;
   QAction* PluginsLoad;
   QAction* RecoverUnsavedWork;

@@ -15,7 +15,7 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
                     actions.RevertVkp, actions.SaveBlock, actions.CompareImage});
   file->addSeparator();
   file->addActions({actions.ExportSetBdf, actions.ExportFontBdf, actions.ExportSetPng, actions.ImportPng,
-                    actions.ImportFontFile});
+                    actions.ImportFontFile, actions.RestyleAllFonts});
   file->addSeparator();
   QMenu* plugins = file->addMenu(QCoreApplication::translate("MainWindowMenus", "Plugins"));
   plugins->addAction(actions.PluginsLoad);

@@ -27,6 +27,7 @@ Runner AddExportBdfCommand(CLI::App& app);
 Runner AddExportPngCommand(CLI::App& app);
 Runner AddImportPngCommand(CLI::App& app);
 Runner AddImportGlyphsCommand(CLI::App& app);
+Runner AddImportFamilyCommand(CLI::App& app);
 Runner AddRenderCommand(CLI::App& app);
 Runner AddDiffFontsCommand(CLI::App& app);
 Runner AddPortCommand(CLI::App& app);

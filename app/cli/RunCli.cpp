@@ -30,6 +30,8 @@ constexpr std::array kCommands{
     CommandEntry{"import-png", "Take a set's glyphs from a PNG sheet", &AddImportPngCommand},
     CommandEntry{"import-glyphs", "Take a set's glyphs from a BDF, PCF, OTB, TTF or OTF font",
                  &AddImportGlyphsCommand},
+    CommandEntry{"import-family", "Restyle every font of an image from a family of font files",
+                 &AddImportFamilyCommand},
     CommandEntry{"render", "Draw a text in a font of the image as a PNG", &AddRenderCommand},
     CommandEntry{"diff-fonts", "List the glyphs in which the fonts of two images differ",
                  &AddDiffFontsCommand},

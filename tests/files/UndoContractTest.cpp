@@ -179,6 +179,19 @@ std::vector<Row> ContractRows() {
          const fonts::GlyphRecord record{5, std::vector<std::uint8_t>(12, 0x18)};
          return ImportEdit(set, {record, record});
        })},
+      // Two sets of two fonts at once; one record of the second set is as stored and stays.
+      {"Restyle all fonts", nullptr, Command([](Editor& e) {
+         std::vector<SetRecords> sets;
+         for (int font = 1; font <= 2; ++font) {
+           fonts::GlyphSet set;
+           const std::int64_t first = e.state.CurOffset + (font - 1) * 2 * kCharSize - kCharSize;
+           set.Glyphs = {{0x41, first}, {0x42, first + kCharSize}};
+           sets.push_back({set,
+                           {{static_cast<std::uint8_t>(3 + font), std::vector<std::uint8_t>(12, 0x24)},
+                            ReadGlyph(e.document.Content(), set, set.Glyphs[1])}});
+         }
+         return RestyleEdit(sets);
+       })},
       // The current glyph, cleared since the file was opened, and the next one go back.
       {"Revert to Opened",
        [](Editor& e) {

@@ -186,6 +186,7 @@ void MainWindowTest::MenusHoldEveryItemAndShortcut() {
                                                             "Export set as PNG sheet...",
                                                             "Import glyphs from PNG sheet...",
                                                             "Import glyphs from font file...",
+                                                            "Restyle All Fonts...",
                                                             "|",
                                                             "Plugins>",
                                                             "|",
