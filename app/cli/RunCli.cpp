@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,15 +80,22 @@ int RunCli(int argc, const char* const* argv, Io io) {
                "to and from BDF, PNG and font files"};
   app.formatter(std::make_shared<SummaryFormatter>());
   app.require_subcommand(1);
+  // A subcommand takes over its parent's help flag when it is added. A bare name can never be
+  // chosen, so it goes without: the flag is a third of what adding one costs.
+  const std::string helpFlag = app.get_help_ptr()->get_name(false, true);
+  const std::string helpText = app.get_help_ptr()->get_description();
   std::vector<std::pair<CLI::App*, Runner>> commands;
   for (const CommandEntry& command : kCommands) {
     if (Named(argc, argv, command.name)) {
+      app.set_help_flag(helpFlag, helpText);
       Runner runner = command.add(app);
       commands.emplace_back(app.get_subcommands({}).back(), std::move(runner));
     } else {
+      app.set_help_flag();
       app.add_subcommand(command.name, command.summary);
     }
   }
+  app.set_help_flag(helpFlag, helpText);
   // Set after the subcommands, which would otherwise take it over into their own help.
   app.footer("Run karvel-cli COMMAND --help for a command's description, options and exit statuses.");
   try {
