@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <ostream>
@@ -61,8 +62,8 @@ public:
 };
 
 // Only a command named on the command line gets its options and checks built, at start-up
-// cost: CLI11 can choose no other. The rest are bare names, which is all that the list of
-// commands or a wrong name needs.
+// cost: CLI11 can choose no other. When none is named, all are bare names, which is all that
+// the list of commands or a wrong name needs.
 bool Named(int argc, const char* const* argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == name) {
@@ -84,13 +85,17 @@ int RunCli(int argc, const char* const* argv, Io io) {
   // chosen, so it goes without: the flag is a third of what adding one costs.
   const std::string helpFlag = app.get_help_ptr()->get_name(false, true);
   const std::string helpText = app.get_help_ptr()->get_description();
+  // Once a command is named, its help or errors are what is shown, so the other names are left
+  // out too; the list of commands only shows when none is.
+  const bool anyNamed = std::ranges::any_of(
+      kCommands, [&](const CommandEntry& command) { return Named(argc, argv, command.name); });
   std::vector<std::pair<CLI::App*, Runner>> commands;
   for (const CommandEntry& command : kCommands) {
     if (Named(argc, argv, command.name)) {
       app.set_help_flag(helpFlag, helpText);
       Runner runner = command.add(app);
       commands.emplace_back(app.get_subcommands({}).back(), std::move(runner));
-    } else {
+    } else if (!anyNamed) {
       app.set_help_flag();
       app.add_subcommand(command.name, command.summary);
     }
