@@ -1,7 +1,6 @@
 #include "fonts/FontAreaSummary.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace karvel::fonts {
 namespace {
@@ -20,8 +19,18 @@ std::pair<std::int64_t, std::int64_t> InsideRecords(std::int64_t first, std::int
 
 } // namespace
 
+// In integers: the floating-point rounding would be the only reason karvel-cli loads libm.
 std::int64_t KilobytesHalfEven(std::int64_t bytes) {
-  return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(bytes) / 1024.0));
+  std::int64_t whole = bytes / 1024;
+  std::int64_t rest = bytes % 1024;
+  if (rest < 0) {
+    whole -= 1;
+    rest += 1024;
+  }
+  if (rest > 512 || (rest == 512 && whole % 2 != 0)) {
+    whole += 1;
+  }
+  return whole;
 }
 
 void SummarizeFontArea(FontContext& ctx) {

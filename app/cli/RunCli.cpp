@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,8 +64,8 @@ public:
 };
 
 // Only a command named on the command line gets its options and checks built, at start-up
-// cost: CLI11 can choose no other. The rest are bare names, which is all that the list of
-// commands or a wrong name needs.
+// cost: CLI11 can choose no other. When none is named, all are bare names, which is all that
+// the list of commands or a wrong name needs.
 bool Named(int argc, const char* const* argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == name) {
@@ -81,15 +83,26 @@ int RunCli(int argc, const char* const* argv, Io io) {
                "to and from BDF, PNG and font files"};
   app.formatter(std::make_shared<SummaryFormatter>());
   app.require_subcommand(1);
+  // A subcommand takes over its parent's help flag when it is added. A bare name can never be
+  // chosen, so it goes without: the flag is a third of what adding one costs.
+  const std::string helpFlag = app.get_help_ptr()->get_name(false, true);
+  const std::string helpText = app.get_help_ptr()->get_description();
+  // Once a command is named, its help or errors are what is shown, so the other names are left
+  // out too; the list of commands only shows when none is.
+  const bool anyNamed = std::ranges::any_of(
+      kCommands, [&](const CommandEntry& command) { return Named(argc, argv, command.name); });
   std::vector<std::pair<CLI::App*, Runner>> commands;
   for (const CommandEntry& command : kCommands) {
     if (Named(argc, argv, command.name)) {
+      app.set_help_flag(helpFlag, helpText);
       Runner runner = command.add(app);
       commands.emplace_back(app.get_subcommands({}).back(), std::move(runner));
-    } else {
+    } else if (!anyNamed) {
+      app.set_help_flag();
       app.add_subcommand(command.name, command.summary);
     }
   }
+  app.set_help_flag(helpFlag, helpText);
   // Set after the subcommands, which would otherwise take it over into their own help.
   app.footer("Run karvel-cli COMMAND --help for a command's description, options and exit statuses.");
   try {
