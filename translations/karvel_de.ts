@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FilesMessages</name>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>keine lesbare PNG-Datei: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>das PNG-Bild hat eine unbrauchbare Größe (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>die PNG-Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Das Blatt ist %1 x %2 Pixel groß und passt bei keinem ganzen Maßstab zum Satz; bei Maßstab 1 hat es %3 x %4 Pixel.</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>FreeType konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Keine Schriftdatei, die FreeType lesen kann, oder eine beschädigte (%1).</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>Die Schrift hat keine Unicode-Zeichentabelle, daher lassen sich ihre Glyphen keinen Codes zuordnen.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Die Schrift lässt sich nicht auf %1 Pixel setzen (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Die Bitmaps der Schrift lassen sich nicht wählen (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>Die Schrift hat weder Umrisse noch Bitmaps.</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Die Schriftdatei ist %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>beschädigt: %1 des Satzes lassen sich nicht daraus lesen</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Die Schrift hat keine Glyphe für U+%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n Glyphe</numerusform>
+            <numerusform>%n Glyphen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2 (%3); abgeschnitten: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2; abgeschnitten: %3.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowMenus</name>
     <message>
         <source>File</source>
@@ -169,42 +253,6 @@
     <message>
         <source>The glyph data of these fonts runs past the end of the image; only the bytes inside it were exported:%1</source>
         <translation>Die Glyphendaten dieser Schriften reichen über das Ende des Abbilds; nur die Bytes darin wurden exportiert:%1</translation>
-    </message>
-    <message>
-        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
-        <translation>Das Blatt ist %1 x %2 Pixel groß und passt bei keinem ganzen Maßstab zum Satz; bei Maßstab 1 hat es %3 x %4 Pixel.</translation>
-    </message>
-    <message>
-        <source>not a readable PNG file: %1</source>
-        <translation>keine lesbare PNG-Datei: %1</translation>
-    </message>
-    <message>
-        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
-        <translation>das PNG-Bild hat eine unbrauchbare Größe (%1 x %2 Pixel)</translation>
-    </message>
-    <message>
-        <source>the PNG file is damaged: %1</source>
-        <translation>die PNG-Datei ist beschädigt: %1</translation>
-    </message>
-    <message>
-        <source>FreeType could not be started.</source>
-        <translation>FreeType konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
-        <translation>Die Schrift hat keine Unicode-Zeichentabelle, daher lassen sich ihre Glyphen keinen Codes zuordnen.</translation>
-    </message>
-    <message>
-        <source>The font cannot be set to %1 pixels (%2).</source>
-        <translation>Die Schrift lässt sich nicht auf %1 Pixel setzen (%2).</translation>
-    </message>
-    <message>
-        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
-        <translation>Die Bitmaps der Schrift lassen sich nicht wählen (%1).</translation>
-    </message>
-    <message>
-        <source>The font has neither outlines nor bitmaps.</source>
-        <translation>Die Schrift hat weder Umrisse noch Bitmaps.</translation>
     </message>
     <message numerus="yes">
         <source>%n character missing</source>
@@ -451,68 +499,6 @@ Größe:  %3 k</translation>
         <translation>Schriftdatei</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
-        <translation>Keine Schriftdatei, die FreeType lesen kann, oder eine beschädigte (%1).</translation>
-    </message>
-    <message>
-        <source>The font file is %1.</source>
-        <translation>Die Schriftdatei ist %1.</translation>
-    </message>
-    <message>
-        <source>damaged: %1 of the set cannot be read from it</source>
-        <translation>beschädigt: %1 des Satzes lassen sich nicht daraus lesen</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
-        <translation>Importiert: %1; fehlend: %2 (%3); abgeschnitten: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing, %3 cropped.</source>
-        <translation>Importiert: %1; fehlend: %2; abgeschnitten: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyph</source>
-        <translation>
-            <numerusform>%n Glyphe</numerusform>
-            <numerusform>%n Glyphen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyphs</source>
-        <translation>
-            <numerusform>%n Glyphe</numerusform>
-            <numerusform>%n Glyphen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n code</source>
-        <translation>
-            <numerusform>%n Code</numerusform>
-            <numerusform>%n Codes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n codes</source>
-        <translation>
-            <numerusform>%n Code</numerusform>
-            <numerusform>%n Codes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixel</source>
-        <translation>
-            <numerusform>%n Pixel</numerusform>
-            <numerusform>%n Pixel</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixels</source>
-        <translation>
-            <numerusform>%n Pixel</numerusform>
-            <numerusform>%n Pixel</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Ungesicherte Arbeit zur Wiederherstellung: %1</translation>
     </message>
@@ -675,10 +661,6 @@ Größe:  %3 k</translation>
     <message>
         <source>no old data; the bytes there are not checked</source>
         <translation>keine alten Daten; die Bytes dort werden nicht geprüft</translation>
-    </message>
-    <message>
-        <source>The font has no glyph for U+%1.</source>
-        <translation>Die Schrift hat keine Glyphe für U+%1.</translation>
     </message>
     <message>
         <source>Draw</source>

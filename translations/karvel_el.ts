@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>FilesMessages</name>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>μη αναγνώσιμο αρχείο PNG: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>η εικόνα PNG έχει άχρηστο μέγεθος (%1 x %2 εικονοστοιχεία)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>το αρχείο PNG είναι κατεστραμμένο: %1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Το φύλλο είναι %1 x %2 εικονοστοιχεία και δεν ταιριάζει στο σύνολο σε καμία ακέραια κλίμακα· σε κλίμακα 1 είναι %3 x %4 εικονοστοιχεία.</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>Το FreeType δεν μπόρεσε να ξεκινήσει.</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType, ή είναι κατεστραμμένο (%1).</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>Η γραμματοσειρά δεν έχει χάρτη χαρακτήρων Unicode, άρα οι γλύφοι της δεν αντιστοιχίζονται σε κωδικούς.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Η γραμματοσειρά δεν μπορεί να οριστεί σε %1 εικονοστοιχεία (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Τα bitmap της γραμματοσειράς δεν μπορούν να επιλεγούν (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>Η γραμματοσειρά δεν έχει ούτε περιγράμματα ούτε bitmap.</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Το αρχείο γραμματοσειράς είναι %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>κατεστραμμένο: %1 του συνόλου δεν διαβάζονται από αυτό</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n γλύφος</numerusform>
+            <numerusform>%n γλύφοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n κωδικός</numerusform>
+            <numerusform>%n κωδικοί</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n εικονοστοιχείο</numerusform>
+            <numerusform>%n εικονοστοιχεία</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2 (%3)· αποκόπηκαν: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2· αποκόπηκαν: %3.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowMenus</name>
     <message>
         <source>File</source>
@@ -169,42 +253,6 @@
     <message>
         <source>The glyph data of these fonts runs past the end of the image; only the bytes inside it were exported:%1</source>
         <translation>Τα δεδομένα γλύφων αυτών των γραμματοσειρών περνούν το τέλος του ειδώλου· εξήχθησαν μόνο τα byte μέσα σε αυτό:%1</translation>
-    </message>
-    <message>
-        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
-        <translation>Το φύλλο είναι %1 x %2 εικονοστοιχεία και δεν ταιριάζει στο σύνολο σε καμία ακέραια κλίμακα· σε κλίμακα 1 είναι %3 x %4 εικονοστοιχεία.</translation>
-    </message>
-    <message>
-        <source>not a readable PNG file: %1</source>
-        <translation>μη αναγνώσιμο αρχείο PNG: %1</translation>
-    </message>
-    <message>
-        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
-        <translation>η εικόνα PNG έχει άχρηστο μέγεθος (%1 x %2 εικονοστοιχεία)</translation>
-    </message>
-    <message>
-        <source>the PNG file is damaged: %1</source>
-        <translation>το αρχείο PNG είναι κατεστραμμένο: %1</translation>
-    </message>
-    <message>
-        <source>FreeType could not be started.</source>
-        <translation>Το FreeType δεν μπόρεσε να ξεκινήσει.</translation>
-    </message>
-    <message>
-        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
-        <translation>Η γραμματοσειρά δεν έχει χάρτη χαρακτήρων Unicode, άρα οι γλύφοι της δεν αντιστοιχίζονται σε κωδικούς.</translation>
-    </message>
-    <message>
-        <source>The font cannot be set to %1 pixels (%2).</source>
-        <translation>Η γραμματοσειρά δεν μπορεί να οριστεί σε %1 εικονοστοιχεία (%2).</translation>
-    </message>
-    <message>
-        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
-        <translation>Τα bitmap της γραμματοσειράς δεν μπορούν να επιλεγούν (%1).</translation>
-    </message>
-    <message>
-        <source>The font has neither outlines nor bitmaps.</source>
-        <translation>Η γραμματοσειρά δεν έχει ούτε περιγράμματα ούτε bitmap.</translation>
     </message>
     <message numerus="yes">
         <source>%n character missing</source>
@@ -451,68 +499,6 @@ Fonts size:  %3 k</source>
         <translation>Αρχείο γραμματοσειράς</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
-        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType, ή είναι κατεστραμμένο (%1).</translation>
-    </message>
-    <message>
-        <source>The font file is %1.</source>
-        <translation>Το αρχείο γραμματοσειράς είναι %1.</translation>
-    </message>
-    <message>
-        <source>damaged: %1 of the set cannot be read from it</source>
-        <translation>κατεστραμμένο: %1 του συνόλου δεν διαβάζονται από αυτό</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
-        <translation>Εισήχθησαν: %1· λείπουν: %2 (%3)· αποκόπηκαν: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing, %3 cropped.</source>
-        <translation>Εισήχθησαν: %1· λείπουν: %2· αποκόπηκαν: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyph</source>
-        <translation>
-            <numerusform>%n γλύφος</numerusform>
-            <numerusform>%n γλύφοι</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyphs</source>
-        <translation>
-            <numerusform>%n γλύφος</numerusform>
-            <numerusform>%n γλύφοι</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n code</source>
-        <translation>
-            <numerusform>%n κωδικός</numerusform>
-            <numerusform>%n κωδικοί</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n codes</source>
-        <translation>
-            <numerusform>%n κωδικός</numerusform>
-            <numerusform>%n κωδικοί</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixel</source>
-        <translation>
-            <numerusform>%n εικονοστοιχείο</numerusform>
-            <numerusform>%n εικονοστοιχεία</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixels</source>
-        <translation>
-            <numerusform>%n εικονοστοιχείο</numerusform>
-            <numerusform>%n εικονοστοιχεία</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Μη αποθηκευμένη εργασία για ανάκτηση: %1</translation>
     </message>
@@ -675,10 +661,6 @@ Fonts size:  %3 k</source>
     <message>
         <source>no old data; the bytes there are not checked</source>
         <translation>κανένα παλιό δεδομένο· τα byte εκεί δεν ελέγχονται</translation>
-    </message>
-    <message>
-        <source>The font has no glyph for U+%1.</source>
-        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
     </message>
     <message>
         <source>Draw</source>

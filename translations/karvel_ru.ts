@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>FilesMessages</name>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>нечитаемый файл PNG: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>у картинки PNG непригодный размер (%1 x %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>файл PNG повреждён: %1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Лист размером %1 x %2 пикселей не подходит набору ни при каком целом масштабе; при масштабе 1 он должен быть %3 x %4 пикселей.</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>Не удалось запустить FreeType.</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Это не файл шрифта, который может прочитать FreeType, или он повреждён (%1).</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>У шрифта нет таблицы символов Юникода, поэтому его глифы нельзя сопоставить кодам.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Шрифт нельзя установить в %1 пикселей (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Растры шрифта нельзя выбрать (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>У шрифта нет ни контуров, ни растров.</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Файл шрифта %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>повреждён: из него нельзя прочитать %1 набора</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>В шрифте нет глифа для U+%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n глиф</numerusform>
+            <numerusform>%n глифа</numerusform>
+            <numerusform>%n глифов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2 (%3); обрезано: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2; обрезано: %3.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowMenus</name>
     <message>
         <source>File</source>
@@ -169,42 +256,6 @@
     <message>
         <source>The glyph data of these fonts runs past the end of the image; only the bytes inside it were exported:%1</source>
         <translation>Данные глифов этих шрифтов выходят за конец образа; выгружены только байты внутри него:%1</translation>
-    </message>
-    <message>
-        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
-        <translation>Лист размером %1 x %2 пикселей не подходит набору ни при каком целом масштабе; при масштабе 1 он должен быть %3 x %4 пикселей.</translation>
-    </message>
-    <message>
-        <source>not a readable PNG file: %1</source>
-        <translation>нечитаемый файл PNG: %1</translation>
-    </message>
-    <message>
-        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
-        <translation>у картинки PNG непригодный размер (%1 x %2 пикселей)</translation>
-    </message>
-    <message>
-        <source>the PNG file is damaged: %1</source>
-        <translation>файл PNG повреждён: %1</translation>
-    </message>
-    <message>
-        <source>FreeType could not be started.</source>
-        <translation>Не удалось запустить FreeType.</translation>
-    </message>
-    <message>
-        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
-        <translation>У шрифта нет таблицы символов Юникода, поэтому его глифы нельзя сопоставить кодам.</translation>
-    </message>
-    <message>
-        <source>The font cannot be set to %1 pixels (%2).</source>
-        <translation>Шрифт нельзя установить в %1 пикселей (%2).</translation>
-    </message>
-    <message>
-        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
-        <translation>Растры шрифта нельзя выбрать (%1).</translation>
-    </message>
-    <message>
-        <source>The font has neither outlines nor bitmaps.</source>
-        <translation>У шрифта нет ни контуров, ни растров.</translation>
     </message>
     <message numerus="yes">
         <source>%n character missing</source>
@@ -453,74 +504,6 @@ Fonts size:  %3 k</source>
         <translation>Файл шрифта</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
-        <translation>Это не файл шрифта, который может прочитать FreeType, или он повреждён (%1).</translation>
-    </message>
-    <message>
-        <source>The font file is %1.</source>
-        <translation>Файл шрифта %1.</translation>
-    </message>
-    <message>
-        <source>damaged: %1 of the set cannot be read from it</source>
-        <translation>повреждён: из него нельзя прочитать %1 набора</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
-        <translation>Импортировано: %1; недостаёт: %2 (%3); обрезано: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing, %3 cropped.</source>
-        <translation>Импортировано: %1; недостаёт: %2; обрезано: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyph</source>
-        <translation>
-            <numerusform>%n глиф</numerusform>
-            <numerusform>%n глифа</numerusform>
-            <numerusform>%n глифов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyphs</source>
-        <translation>
-            <numerusform>%n глиф</numerusform>
-            <numerusform>%n глифа</numerusform>
-            <numerusform>%n глифов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n code</source>
-        <translation>
-            <numerusform>%n код</numerusform>
-            <numerusform>%n кода</numerusform>
-            <numerusform>%n кодов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n codes</source>
-        <translation>
-            <numerusform>%n код</numerusform>
-            <numerusform>%n кода</numerusform>
-            <numerusform>%n кодов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixel</source>
-        <translation>
-            <numerusform>%n пиксель</numerusform>
-            <numerusform>%n пикселя</numerusform>
-            <numerusform>%n пикселей</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixels</source>
-        <translation>
-            <numerusform>%n пиксель</numerusform>
-            <numerusform>%n пикселя</numerusform>
-            <numerusform>%n пикселей</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Несохранённая работа для восстановления: %1</translation>
     </message>
@@ -683,10 +666,6 @@ Fonts size:  %3 k</source>
     <message>
         <source>no old data; the bytes there are not checked</source>
         <translation>нет старых данных; байты там не проверяются</translation>
-    </message>
-    <message>
-        <source>The font has no glyph for U+%1.</source>
-        <translation>В шрифте нет глифа для U+%1.</translation>
     </message>
     <message>
         <source>Draw</source>

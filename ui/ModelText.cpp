@@ -56,29 +56,6 @@ constexpr std::array kForms{
     QT_TRANSLATE_NOOP("ModelText", "The glyph data of these fonts runs past the end of the image; only the "
                                    "bytes inside it were exported:%1"),
     // Glyph sheets, font files and imports
-    QT_TRANSLATE_NOOP("ModelText",
-                      "The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale "
-                      "1 it is %3 x %4 pixels."),
-    QT_TRANSLATE_NOOP("ModelText", "not a readable PNG file: %1"),
-    QT_TRANSLATE_NOOP("ModelText", "the PNG picture has an unusable size (%1 x %2 pixels)"),
-    QT_TRANSLATE_NOOP("ModelText", "the PNG file is damaged: %1"),
-    QT_TRANSLATE_NOOP("ModelText", "FreeType could not be started."),
-    QT_TRANSLATE_NOOP("ModelText", "Not a font file FreeType can read, or a damaged one (%1)."),
-    QT_TRANSLATE_NOOP("ModelText", "The font file is %1."),
-    QT_TRANSLATE_NOOP("ModelText", "damaged: %1 of the set cannot be read from it"),
-    QT_TRANSLATE_NOOP("ModelText",
-                      "The font has no Unicode character map, so its glyphs cannot be matched to codes."),
-    QT_TRANSLATE_NOOP("ModelText", "The font cannot be set to %1 pixels (%2)."),
-    QT_TRANSLATE_NOOP("ModelText", "The font's bitmaps cannot be selected (%1)."),
-    QT_TRANSLATE_NOOP("ModelText", "The font has neither outlines nor bitmaps."),
-    QT_TRANSLATE_NOOP("ModelText", "Imported %1, %2 missing (%3), %4 cropped."),
-    QT_TRANSLATE_NOOP("ModelText", "Imported %1, %2 missing, %3 cropped."),
-    QT_TRANSLATE_N_NOOP("ModelText", "%n glyph"),
-    QT_TRANSLATE_N_NOOP("ModelText", "%n glyphs"),
-    QT_TRANSLATE_N_NOOP("ModelText", "%n code"),
-    QT_TRANSLATE_N_NOOP("ModelText", "%n codes"),
-    QT_TRANSLATE_N_NOOP("ModelText", "%n pixel"),
-    QT_TRANSLATE_N_NOOP("ModelText", "%n pixels"),
     QT_TRANSLATE_N_NOOP("ModelText", "%n character missing"),
     QT_TRANSLATE_N_NOOP("ModelText", "%n characters missing"),
     // The font compare and the glyph port
@@ -149,7 +126,6 @@ constexpr std::array kForms{
     QT_TRANSLATE_NOOP("ModelText", "the old bytes differ from the image"),
     QT_TRANSLATE_NOOP("ModelText", "no old data; the bytes there are not checked"),
     // The reference glyph from a font file
-    QT_TRANSLATE_NOOP("ModelText", "The font has no glyph for U+%1."),
     // The vkp export
     QT_TRANSLATE_NOOP("ModelText", "No changes found!"),
     QT_TRANSLATE_NOOP("ModelText", "%1 vkp export"),

@@ -2,6 +2,7 @@
 #include "app/cli/NumberOptions.h"
 #include "app/cli/OpenImage.h"
 
+#include "core/MessageEnglish.h"
 #include "files/Edits.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
@@ -85,7 +86,7 @@ int SaveImport(OpenedFont& opened, const fonts::GlyphSet& set, std::span<const f
   if (const int status = WriteOutput(edited, opened.document.Content().Bytes(), io); status != 0) {
     return status;
   }
-  io.out << files::ImportSummary(counts.Imported, counts.Missing, counts.Cropped) << "\n";
+  io.out << core::EnglishText(files::ImportSummary(counts.Imported, counts.Missing, counts.Cropped)) << "\n";
   return 0;
 }
 
