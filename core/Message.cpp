@@ -8,6 +8,22 @@ const char* Message::EnglishForm() const {
   return counted_ && count_ != 1 && id_->Plural != nullptr ? id_->Plural : id_->Source;
 }
 
+bool operator==(const Message& a, const Message& b) {
+  if (&a.Id() != &b.Id() || a.Counted() != b.Counted() || a.CountValue() != b.CountValue() ||
+      a.Parts().size() != b.Parts().size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.Parts().size(); ++i) {
+    const MessagePart& x = a.Parts()[i];
+    const MessagePart& y = b.Parts()[i];
+    if (x.Text() != y.Text() || (x.Nested() == nullptr) != (y.Nested() == nullptr) ||
+        (x.Nested() != nullptr && !(*x.Nested() == *y.Nested()))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string FillPlaceholders(std::string_view form, const std::vector<std::string>& parts,
                              const std::int64_t* count) {
   std::string filled;

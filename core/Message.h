@@ -4,6 +4,7 @@
 // renders it in English (core/MessageEnglish.h), the window through its translation.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,8 +53,12 @@ struct Count {
 
 class Message {
 public:
-  explicit Message(const MessageId& id, std::vector<MessagePart> parts = {})
-      : id_(&id), parts_(std::move(parts)) {}
+  // An empty text.
+  Message();
+  // A braced list of parts picks this form over the counted one.
+  explicit Message(const MessageId& id, std::initializer_list<MessagePart> parts = {})
+      : id_(&id), parts_(parts) {}
+  Message(const MessageId& id, std::vector<MessagePart> parts) : id_(&id), parts_(std::move(parts)) {}
   Message(const MessageId& id, Count count, std::vector<MessagePart> parts = {})
       : id_(&id), parts_(std::move(parts)), count_(count.N), counted_(true) {}
 
@@ -71,6 +76,18 @@ private:
   std::int64_t count_ = 0;
   bool counted_ = false;
 };
+
+// The same entry with the same count and parts.
+bool operator==(const Message& a, const Message& b);
+
+// The entry of a text shown as it is in every language: blanks, a mark, a number.
+inline constexpr MessageId kPlainText{nullptr, "%1"};
+
+inline Message::Message() : id_(&kPlainText), parts_{MessagePart(std::string())} {}
+
+inline Message PlainText(std::string text) {
+  return Message(kPlainText, {MessagePart(std::move(text))});
+}
 
 inline MessagePart::MessagePart(Message nested)
     : nested_(std::make_shared<const Message>(std::move(nested))) {}

@@ -55,6 +55,88 @@ inline constexpr MessageId ImportedWithCodes{
 inline constexpr MessageId Imported{
     "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "Imported %1, %2 missing, %3 cropped.")};
 
+// vkp patches: their errors and warnings, and why a record is not written
+inline constexpr MessageId SyntaxError{"FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "syntax error")};
+inline constexpr MessageId PragmaStillAtEnd{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "pragma %1 is still %2 at the end of the file")};
+inline constexpr MessageId PragmaAlready{"FilesMessages",
+                                         QT_TRANSLATE_NOOP("FilesMessages", "pragma %1 is already %2")};
+inline constexpr MessageId Enabled{"FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "enabled")};
+inline constexpr MessageId Disabled{"FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "disabled")};
+inline constexpr MessageId UnknownPragma{"FilesMessages",
+                                         QT_TRANSLATE_NOOP("FilesMessages", "unknown pragma \"%1\"")};
+inline constexpr MessageId OffsetInForceAtEnd{
+    "FilesMessages",
+    QT_TRANSLATE_NOOP("FilesMessages", "the offset is still in force at the end of the file")};
+inline constexpr MessageId UnclosedComment{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "unclosed /* comments out the rest of the file")};
+inline constexpr MessageId CommentEndAlone{"FilesMessages",
+                                           QT_TRANSLATE_NOOP("FilesMessages", "*/ without /*")};
+inline constexpr MessageId AboveLastAddress{"FilesMessages",
+                                            QT_TRANSLATE_NOOP("FilesMessages", "%1 above FFFFFFFF")};
+inline constexpr MessageId OffsetWord{"FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "offset")};
+inline constexpr MessageId AddressWord{"FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "address")};
+inline constexpr MessageId MoreThanTwoFields{"FilesMessages",
+                                             QT_TRANSLATE_NOOP("FilesMessages", "more than two data fields")};
+inline constexpr MessageId NoDataAfterAddress{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "no data after the address")};
+inline constexpr MessageId NoNewData{"FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "no new data")};
+inline constexpr MessageId OldShorterThanNew{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "old data shorter than new data")};
+inline constexpr MessageId OffsetBelowZero{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "the offset puts the address below 0")};
+inline constexpr MessageId OffsetPastLastAddress{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "the offset puts the address past FFFFFFFF")};
+inline constexpr MessageId Placeholder{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "placeholder instead of patch data")};
+inline constexpr MessageId HexDigitCount{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "0x takes 1 to 8 hexadecimal digits")};
+inline constexpr MessageId BinaryDigitCount{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "0n takes 1 to 32 binary digits")};
+inline constexpr MessageId DecimalDigitCount{
+    "FilesMessages",
+    QT_TRANSLATE_NOOP("FilesMessages", "0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits")};
+inline constexpr MessageId DecimalOutOfByte{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "0i number out of the range of its %1 byte")};
+inline constexpr MessageId DecimalOutOfBytes{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "0i number out of the range of its %1 bytes")};
+inline constexpr MessageId UnicodeEscapeInNarrow{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "\\u only in '...' strings")};
+inline constexpr MessageId HexEscapeDigits{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "\\x takes 2 hexadecimal digits")};
+inline constexpr MessageId UnicodeEscapeDigits{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "\\u takes 4 hexadecimal digits")};
+inline constexpr MessageId HexEscapeAbove7E{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "\\x above 7E in a \"...\" string")};
+inline constexpr MessageId OctalEscapeAbove377{"FilesMessages",
+                                               QT_TRANSLATE_NOOP("FilesMessages", "octal escape above 377")};
+inline constexpr MessageId UnknownEscape{"FilesMessages",
+                                         QT_TRANSLATE_NOOP("FilesMessages", "unknown escape in a string")};
+inline constexpr MessageId UnclosedString{"FilesMessages",
+                                          QT_TRANSLATE_NOOP("FilesMessages", "unclosed string")};
+inline constexpr MessageId CommentInString{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "unescaped /*, */ or // in a string")};
+inline constexpr MessageId OddHexDigits{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "odd number of hexadecimal digits")};
+inline constexpr MessageId PhoneAddresses{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "phone addresses taken from A0000000")};
+inline constexpr MessageId ReachesPastImageEnd{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "the bytes at %1 reach past the image end")};
+inline constexpr MessageId UndoDisabledHere{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "not reverted: the patch disables undo here")};
+inline constexpr MessageId NoOldToRevertTo{"FilesMessages",
+                                           QT_TRANSLATE_NOOP("FilesMessages", "no old data to revert to")};
+inline constexpr MessageId AlreadyReverted{"FilesMessages",
+                                           QT_TRANSLATE_NOOP("FilesMessages", "already reverted; skipped")};
+inline constexpr MessageId AlreadyApplied{"FilesMessages",
+                                          QT_TRANSLATE_NOOP("FilesMessages", "already applied; skipped")};
+inline constexpr MessageId HoldsNeither{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "holds neither the new nor the old bytes")};
+inline constexpr MessageId OldBytesDiffer{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "the old bytes differ from the image")};
+inline constexpr MessageId NoOldUnchecked{
+    "FilesMessages", QT_TRANSLATE_NOOP("FilesMessages", "no old data; the bytes there are not checked")};
+
 } // namespace karvel::files::messages
 
 namespace karvel::files {
@@ -78,6 +160,48 @@ inline constexpr const core::MessageId* kFilesMessages[] = {
     &messages::Pixels,
     &messages::ImportedWithCodes,
     &messages::Imported,
+    &messages::SyntaxError,
+    &messages::PragmaStillAtEnd,
+    &messages::PragmaAlready,
+    &messages::Enabled,
+    &messages::Disabled,
+    &messages::UnknownPragma,
+    &messages::OffsetInForceAtEnd,
+    &messages::UnclosedComment,
+    &messages::CommentEndAlone,
+    &messages::AboveLastAddress,
+    &messages::OffsetWord,
+    &messages::AddressWord,
+    &messages::MoreThanTwoFields,
+    &messages::NoDataAfterAddress,
+    &messages::NoNewData,
+    &messages::OldShorterThanNew,
+    &messages::OffsetBelowZero,
+    &messages::OffsetPastLastAddress,
+    &messages::Placeholder,
+    &messages::HexDigitCount,
+    &messages::BinaryDigitCount,
+    &messages::DecimalDigitCount,
+    &messages::DecimalOutOfByte,
+    &messages::DecimalOutOfBytes,
+    &messages::UnicodeEscapeInNarrow,
+    &messages::HexEscapeDigits,
+    &messages::UnicodeEscapeDigits,
+    &messages::HexEscapeAbove7E,
+    &messages::OctalEscapeAbove377,
+    &messages::UnknownEscape,
+    &messages::UnclosedString,
+    &messages::CommentInString,
+    &messages::OddHexDigits,
+    &messages::PhoneAddresses,
+    &messages::ReachesPastImageEnd,
+    &messages::UndoDisabledHere,
+    &messages::NoOldToRevertTo,
+    &messages::AlreadyReverted,
+    &messages::AlreadyApplied,
+    &messages::HoldsNeither,
+    &messages::OldBytesDiffer,
+    &messages::NoOldUnchecked,
 };
 
 } // namespace karvel::files

@@ -21,6 +21,9 @@ int QtCount(std::int64_t n) {
 // the catalogue.
 QString Form(const core::Message& message) {
   const core::MessageId& id = message.Id();
+  if (id.Context == nullptr) {
+    return QString::fromUtf8(id.Source);
+  }
   if (!message.Counted()) {
     return QCoreApplication::translate(id.Context, id.Source);
   }

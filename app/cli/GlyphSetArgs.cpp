@@ -6,6 +6,7 @@
 #include "files/Edits.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
+#include "fonts/FontsMessages.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,7 +47,8 @@ std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io 
     return kBadFile;
   }
   if (!opened.analysis.Area.FontsFound) {
-    io.err << "No font table was found in \"" << args.image << "\"; there is nothing to do.\n";
+    io.err << core::EnglishText(core::Message(fonts::messages::NoFontTable, {args.image}))
+           << "; there is nothing to do.\n";
     return kNothingToDo;
   }
   if (args.font < 1 || args.font > opened.analysis.Area.FontCount) {

@@ -6,8 +6,10 @@
 #include "app/cli/OpenImage.h"
 #include "app/cli/ProblemReport.h"
 
+#include "core/MessageEnglish.h"
 #include "files/Edits.h"
 #include "files/FamilyImport.h"
+#include "fonts/FontsMessages.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -154,7 +156,8 @@ int Run(const ImportFamilyArgs& args, Io io) {
   }
   const firmware::FontArea& area = opened.analysis.Area;
   if (!area.FontsFound) {
-    io.err << "No font table was found in \"" << args.image << "\"; there is nothing to do.\n";
+    io.err << core::EnglishText(core::Message(fonts::messages::NoFontTable, {args.image}))
+           << "; there is nothing to do.\n";
     return kNothingToDo;
   }
   std::vector<std::string> paths = args.from;

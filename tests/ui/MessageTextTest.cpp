@@ -5,6 +5,8 @@
 #include "ui/MessageText.h"
 #include "core/MessageEnglish.h"
 #include "files/FilesMessages.h"
+#include "fonts/FontsMessages.h"
+#include "views/ViewsMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +26,10 @@ using karvel::ui::MessageText;
 namespace {
 
 std::vector<const MessageId*> EveryCatalogueEntry() {
+  const std::span<const MessageId* const> catalogues[] = {
+      karvel::files::kFilesMessages, karvel::fonts::kFontsMessages, karvel::views::kViewsMessages};
   std::vector<const MessageId*> entries;
-  for (const std::span<const MessageId* const> catalogue : {std::span(karvel::files::kFilesMessages)}) {
+  for (const std::span<const MessageId* const> catalogue : catalogues) {
     entries.insert(entries.end(), catalogue.begin(), catalogue.end());
   }
   return entries;
