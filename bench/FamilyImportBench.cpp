@@ -42,7 +42,7 @@ const Restyle& Fixture() {
     }
     for (const int strike : {12, 14, 16}) {
       r.bytes.push_back(testing::BytesOf(testing::FamilyBdf(strike, "Medium", 0x20, 0x45F)));
-      r.files.push_back({"f.bdf", std::get<files::FontFileFacts>(files::ReadFontFileFacts(r.bytes.back()))});
+      r.files.push_back({"f.bdf", files::ReadFontFileFacts(r.bytes.back()).Value()});
     }
     return r;
   }();
@@ -59,7 +59,7 @@ void BM_ImportSetBySet(benchmark::State& state) {
       for (const fonts::GlyphSet& set : fonts::ReadFontSets(document.Content(), r.area, font.Font)) {
         const auto read = files::ReadFontGlyphs(r.bytes[static_cast<std::size_t>(font.Source.File)],
                                                 files::SetCodes(set), font.Source.PixelSize);
-        const files::FontGlyphs& glyphs = std::get<files::FontGlyphs>(read);
+        const files::FontGlyphs& glyphs = read.Value();
         files::GlyphImport import =
             files::PlaceGlyphs(set, files::ReadSetGlyphs(document.Content(), set), glyphs, glyphs.Ascent);
         files::ApplyEdit(editor, document, files::ImportEdit(set, std::move(import.Records)));

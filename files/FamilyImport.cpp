@@ -1,5 +1,6 @@
 #include "files/FamilyImport.h"
 
+#include "files/FilesMessages.h"
 #include "files/SetGlyphEdits.h"
 
 #include <algorithm>
@@ -40,13 +41,13 @@ std::variant<FamilyImport, FamilyImportError> ImportFamily(const core::Image& im
       const FamilySource& source = planned->Source;
       auto read =
           ReadFontGlyphs(files[static_cast<std::size_t>(source.File)], SetCodes(set), source.PixelSize);
-      if (auto* error = std::get_if<FontFileError>(&read)) {
-        return FamilyImportError{source.File, std::move(error->Message)};
+      if (!read) {
+        return FamilyImportError{source.File, read.Error().What};
       }
-      const FontGlyphs& glyphs = std::get<FontGlyphs>(read);
+      const FontGlyphs& glyphs = read.Value();
       if (!glyphs.Damaged.empty()) {
-        return FamilyImportError{source.File,
-                                 "The font file is " + DamagedGlyphsText(glyphs.Damaged.size()) + "."};
+        return FamilyImportError{
+            source.File, core::Message(messages::FontFileIs, {DamagedGlyphsText(glyphs.Damaged.size())})};
       }
       GlyphImport placed =
           PlaceGlyphs(set, ReadSetGlyphs(image, set), glyphs, FamilyBaseline(source, set, glyphs));

@@ -34,7 +34,7 @@ struct FamilyImport {
 
 struct FamilyImportError {
   int File = -1; // the file that failed
-  std::string Message;
+  core::Message What;
 };
 
 // The rows above the baseline for glyphs read from a file at the source's size into the set:

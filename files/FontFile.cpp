@@ -1,6 +1,6 @@
 #include "files/FontFile.h"
 
-#include "core/NumberText.h"
+#include "files/FilesMessages.h"
 #include "platform/SharedLibrary.h"
 
 #include <ft2build.h>
@@ -154,35 +154,34 @@ struct OpenedFace {
 };
 
 // The file opened with its Unicode map selected.
-std::variant<OpenedFace, FontFileError> OpenFace(const FreeType& ft, std::span<const std::uint8_t> file) {
+core::Result<OpenedFace> OpenFace(const FreeType& ft, std::span<const std::uint8_t> file) {
   FT_Library rawLibrary = nullptr;
   if (!ft.library.Error().empty() || ft.init(&rawLibrary) != 0) {
-    return FontFileError{"FreeType could not be started."};
+    return core::Problem(core::Message(messages::FreeTypeNotStarted));
   }
   OpenedFace opened{Library(rawLibrary, LibraryCloser{ft.done}), Face(nullptr, FaceCloser{ft.doneFace})};
   FT_Face rawFace = nullptr;
   if (const FT_Error error =
           ft.newMemoryFace(rawLibrary, file.data(), static_cast<FT_Long>(file.size()), 0, &rawFace);
       error != 0) {
-    return FontFileError{"Not a font file FreeType can read, or a damaged one (" + FreeTypeReason(ft, error) +
-                         ")."};
+    return core::Problem(core::Message(messages::NotAFontFile, {FreeTypeReason(ft, error)}));
   }
   opened.face.reset(rawFace);
   if (ft.selectCharmap(rawFace, FT_ENCODING_UNICODE) != 0) {
-    return FontFileError{"The font has no Unicode character map, so its glyphs cannot be matched to codes."};
+    return core::Problem(core::Message(messages::NoUnicodeMap));
   }
   return opened;
 }
 
 } // namespace
 
-std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std::uint8_t> file) {
+core::Result<FontFileFacts> ReadFontFileFacts(std::span<const std::uint8_t> file) {
   const FreeType ft;
   auto opened = OpenFace(ft, file);
-  if (auto* error = std::get_if<FontFileError>(&opened)) {
-    return std::move(*error);
+  if (!opened) {
+    return opened.Error();
   }
-  const FT_Face face = std::get<OpenedFace>(opened).face.get();
+  const FT_Face face = opened.Value().face.get();
   FontFileFacts facts;
   facts.Outline = FT_IS_SCALABLE(face);
   facts.Bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
@@ -197,35 +196,34 @@ std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std
     }
   }
   if (!facts.Outline && facts.Strikes.empty()) {
-    return FontFileError{"The font has neither outlines nor bitmaps."};
+    return core::Problem(core::Message(messages::NoOutlinesNorBitmaps));
   }
   return facts;
 }
 
-std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
-                                                       std::span<const std::int32_t> codes, int pixelSize) {
+core::Result<FontGlyphs> ReadFontGlyphs(std::span<const std::uint8_t> file,
+                                        std::span<const std::int32_t> codes, int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinFontPixelSize, kMaxFontPixelSize);
   const FreeType ft;
   auto opened = OpenFace(ft, file);
-  if (auto* error = std::get_if<FontFileError>(&opened)) {
-    return std::move(*error);
+  if (!opened) {
+    return opened.Error();
   }
-  const Face& face = std::get<OpenedFace>(opened).face;
+  const Face& face = opened.Value().face;
   FontGlyphs result;
   if (FT_IS_SCALABLE(face.get())) {
     if (const FT_Error error = ft.setPixelSizes(face.get(), 0, static_cast<FT_UInt>(pixelSize)); error != 0) {
-      return FontFileError{"The font cannot be set to " + std::to_string(pixelSize) + " pixels (" +
-                           FreeTypeReason(ft, error) + ")."};
+      return core::Problem(core::Message(messages::FontSizeRefused, {pixelSize, FreeTypeReason(ft, error)}));
     }
     result.PixelSize = pixelSize;
   } else if (face->num_fixed_sizes > 0 && face->available_sizes != nullptr) {
     const int strike = NearestStrike(face.get(), pixelSize);
     if (const FT_Error error = ft.selectSize(face.get(), strike); error != 0) {
-      return FontFileError{"The font's bitmaps cannot be selected (" + FreeTypeReason(ft, error) + ")."};
+      return core::Problem(core::Message(messages::BitmapsRefused, {FreeTypeReason(ft, error)}));
     }
     result.PixelSize = face->available_sizes[strike].height;
   } else {
-    return FontFileError{"The font has neither outlines nor bitmaps."};
+    return core::Problem(core::Message(messages::NoOutlinesNorBitmaps));
   }
   result.Ascent = RoundedPixels(face->size->metrics.ascender);
   const bool cutShort = SfntCutShort(file);
@@ -250,9 +248,9 @@ std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint
   return result;
 }
 
-std::string DamagedGlyphsText(std::size_t count) {
-  return "damaged: " + core::CountText(static_cast<std::int64_t>(count), "glyph") +
-         " of the set cannot be read from it";
+core::Message DamagedGlyphsText(std::size_t count) {
+  return core::Message(messages::DamagedGlyphs,
+                       {core::Message(messages::Glyphs, core::Count{static_cast<std::int64_t>(count)})});
 }
 
 } // namespace karvel::files

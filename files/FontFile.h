@@ -4,10 +4,10 @@
 // strike nearest the pixel size asked for; an outline font is rendered in FreeType's
 // monochrome mode, with its default hinting, at that size.
 
+#include "core/Result.h"
+
 #include <cstdint>
 #include <span>
-#include <string>
-#include <variant>
 #include <vector>
 
 namespace karvel::files {
@@ -34,10 +34,6 @@ struct FontGlyphs {
   std::vector<std::int32_t> Damaged;
 };
 
-struct FontFileError {
-  std::string Message;
-};
-
 inline constexpr int kMinFontPixelSize = 1;
 inline constexpr int kMaxFontPixelSize = 255;
 
@@ -50,13 +46,13 @@ struct FontFileFacts {
   std::vector<int> Strikes;
 };
 
-std::variant<FontFileFacts, FontFileError> ReadFontFileFacts(std::span<const std::uint8_t> file);
+core::Result<FontFileFacts> ReadFontFileFacts(std::span<const std::uint8_t> file);
 
 // The glyphs of codes from the font file's bytes at pixelSize (1..255).
-std::variant<FontGlyphs, FontFileError> ReadFontGlyphs(std::span<const std::uint8_t> file,
-                                                       std::span<const std::int32_t> codes, int pixelSize);
+core::Result<FontGlyphs> ReadFontGlyphs(std::span<const std::uint8_t> file,
+                                        std::span<const std::int32_t> codes, int pixelSize);
 
 // "damaged: 3 glyphs of the set cannot be read from it", for a font with count damaged glyphs.
-std::string DamagedGlyphsText(std::size_t count);
+core::Message DamagedGlyphsText(std::size_t count);
 
 } // namespace karvel::files

@@ -1,5 +1,7 @@
 #include "files/GlyphImportPreview.h"
 
+#include "files/FilesMessages.h"
+
 #include <algorithm>
 
 namespace karvel::files {
@@ -13,19 +15,23 @@ GlyphImportPreview::GlyphImportPreview(std::vector<std::uint8_t> fontFile, fonts
 void GlyphImportPreview::SetPixelSize(int size) {
   pixelSize_ = std::clamp(size, kMinFontPixelSize, kMaxFontPixelSize);
   auto read = ReadFontGlyphs(file_, SetCodes(set_), pixelSize_);
-  if (auto* error = std::get_if<FontFileError>(&read)) {
-    error_ = error->Message;
+  if (!read) {
+    error_ = read.Error().What;
     font_ = {};
-  } else if (const FontGlyphs& font = std::get<FontGlyphs>(read); !font.Damaged.empty()) {
+  } else if (const FontGlyphs& font = read.Value(); !font.Damaged.empty()) {
     // A damaged file's other glyphs are not offered either: what it gives cannot be trusted.
-    error_ = "The font file is " + DamagedGlyphsText(font.Damaged.size()) + ".";
+    error_ = core::Message(messages::FontFileIs, {DamagedGlyphsText(font.Damaged.size())});
     font_ = {};
   } else {
-    error_.clear();
-    font_ = std::move(std::get<FontGlyphs>(read));
+    error_.reset();
+    font_ = std::move(read.Value());
   }
   baseline_ = std::clamp(font_.Ascent, 0, set_.Height);
   Place();
+}
+
+core::Message GlyphImportPreview::Report() const {
+  return error_ ? *error_ : ImportSummary(import_.Imported, import_.Missing, import_.Cropped);
 }
 
 void GlyphImportPreview::SetBaseline(int baseline) {
@@ -35,7 +41,7 @@ void GlyphImportPreview::SetBaseline(int baseline) {
 
 void GlyphImportPreview::Place() {
   import_ = PlaceGlyphs(set_, current_, font_, baseline_);
-  if (!error_.empty()) {
+  if (error_) {
     import_.Missing.clear();
   }
 }

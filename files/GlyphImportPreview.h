@@ -3,12 +3,13 @@
 // set at a pixel size and a baseline the user adjusts. The font file is read anew at each
 // pixel size, which puts the baseline back at the font's ascent at that size.
 
+#include "core/Message.h"
 #include "core/Raster.h"
 #include "files/GlyphPlacement.h"
 #include "files/GlyphSheet.h"
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace karvel::files {
@@ -27,8 +28,10 @@ public:
   // The set after the import; empty of imported glyphs while the font cannot be read.
   const GlyphImport& Import() const { return import_; }
   // Why the font cannot be read at the pixel size, or that glyphs of the set are damaged in
-  // it; empty when it can be read whole.
-  const std::string& Error() const { return error_; }
+  // it; none when it can be read whole.
+  const std::optional<core::Message>& Error() const { return error_; }
+  // What the preview reports under the sheet: the error, else the import's summary.
+  core::Message Report() const;
 
   // Changes
   // Reads the font at size (clamped to 1..255); the baseline becomes its ascent, held to the
@@ -47,7 +50,7 @@ private:
   int baseline_ = 0;
   FontGlyphs font_;
   GlyphImport import_;
-  std::string error_;
+  std::optional<core::Message> error_;
 };
 
 // The glyphs as a sheet (the layout of the PNG export) with the baseline drawn in blue over

@@ -1,6 +1,6 @@
 #include "files/GlyphPlacement.h"
 
-#include "core/NumberText.h"
+#include "files/FilesMessages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,15 +55,20 @@ GlyphImport PlaceGlyphs(const fonts::GlyphSet& set, std::span<const fonts::Glyph
   return import;
 }
 
-std::string ImportSummary(int imported, std::span<const std::int32_t> missing, std::int64_t cropped) {
-  std::string text = "Imported " + core::CountText(imported, "glyph") + ", " +
-                     core::CountText(static_cast<std::int64_t>(missing.size()), "code") + " missing";
-  char code[16];
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(missing[i]));
-    text += (i == 0 ? " (" : " ") + std::string(code);
+core::Message ImportSummary(int imported, std::span<const std::int32_t> missing, std::int64_t cropped) {
+  const core::Message glyphs(messages::Glyphs, core::Count{imported});
+  const core::Message codes(messages::Codes, core::Count{static_cast<std::int64_t>(missing.size())});
+  const core::Message pixels(messages::Pixels, core::Count{cropped});
+  if (missing.empty()) {
+    return core::Message(messages::Imported, {glyphs, codes, pixels});
   }
-  return text + (missing.empty() ? "" : ")") + ", " + core::CountText(cropped, "pixel") + " cropped.";
+  std::string list;
+  char code[16];
+  for (const std::int32_t c : missing) {
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    list += (list.empty() ? "" : " ") + std::string(code);
+  }
+  return core::Message(messages::ImportedWithCodes, {glyphs, codes, list, pixels});
 }
 
 std::vector<std::int32_t> SetCodes(const fonts::GlyphSet& set) {

@@ -36,7 +36,7 @@ GlyphImport PlaceGlyphs(const fonts::GlyphSet& set, std::span<const fonts::Glyph
 
 // The one-line report of an import: "Imported 60 glyphs, 2 codes missing (U+0450 U+045D), 3
 // pixels cropped."
-std::string ImportSummary(int imported, std::span<const std::int32_t> missing, std::int64_t cropped);
+core::Message ImportSummary(int imported, std::span<const std::int32_t> missing, std::int64_t cropped);
 
 // The codes of the set, in order, to ask the font for.
 std::vector<std::int32_t> SetCodes(const fonts::GlyphSet& set);

@@ -1,5 +1,6 @@
 #include "files/GlyphSheet.h"
 
+#include "files/FilesMessages.h"
 #include "files/PngCodec.h"
 #include "files/SetGlyphEdits.h"
 
@@ -109,9 +110,9 @@ core::Raster DrawGlyphCell(const fonts::GlyphRecord& glyph, int width, int heigh
   return cell;
 }
 
-std::variant<std::vector<fonts::GlyphRecord>, SheetError>
-ReadGlyphSheet(const core::Raster& sheet, std::span<const fonts::GlyphRecord> current, int width,
-               int height) {
+core::Result<std::vector<fonts::GlyphRecord>> ReadGlyphSheet(const core::Raster& sheet,
+                                                             std::span<const fonts::GlyphRecord> current,
+                                                             int width, int height) {
   const int count = static_cast<int>(current.size());
   const SheetSize unit = GlyphSheetSize(width, height, count, 1);
   // The width grows by 16 * width for each step of the scale, the height by rows * (height + 1).
@@ -120,10 +121,8 @@ ReadGlyphSheet(const core::Raster& sheet, std::span<const fonts::GlyphRecord> cu
       1 + (extraWidth >= 0 && extraWidth % (kSheetColumns * width) == 0 ? extraWidth / (kSheetColumns * width)
                                                                         : -1);
   if (scale < 1 || GlyphSheetSize(width, height, count, scale) != SheetSize{sheet.Width(), sheet.Height()}) {
-    return SheetError{"The sheet is " + std::to_string(sheet.Width()) + " x " +
-                      std::to_string(sheet.Height()) +
-                      " pixels, which fits the set at no whole scale; at scale 1 it is " +
-                      std::to_string(unit.Width) + " x " + std::to_string(unit.Height) + " pixels."};
+    return core::Problem(
+        core::Message(messages::SheetOfNoScale, {sheet.Width(), sheet.Height(), unit.Width, unit.Height}));
   }
   const CellGrid grid{width, height, scale};
   const int bytesPerRow = width / 8;
@@ -167,13 +166,13 @@ std::vector<std::uint8_t> SetSheetPng(const core::Image& image, const fonts::Gly
   return EncodePng(DrawGlyphSheet(ReadSetGlyphs(image, set), set.Width, set.Height, scale));
 }
 
-std::variant<std::vector<fonts::GlyphRecord>, SheetError>
+core::Result<std::vector<fonts::GlyphRecord>>
 ReadSetSheetPng(std::span<const std::uint8_t> png, const core::Image& image, const fonts::GlyphSet& set) {
   const auto picture = DecodePng(png);
-  if (const auto* error = std::get_if<PngError>(&picture)) {
-    return SheetError{error->Message};
+  if (!picture) {
+    return picture.Error();
   }
-  return ReadGlyphSheet(std::get<core::Raster>(picture), ReadSetGlyphs(image, set), set.Width, set.Height);
+  return ReadGlyphSheet(picture.Value(), ReadSetGlyphs(image, set), set.Width, set.Height);
 }
 
 } // namespace karvel::files

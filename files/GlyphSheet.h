@@ -7,12 +7,11 @@
 
 #include "core/Image.h"
 #include "core/Raster.h"
+#include "core/Result.h"
 #include "fonts/SetGlyphs.h"
 
 #include <cstdint>
 #include <span>
-#include <string>
-#include <variant>
 #include <vector>
 
 namespace karvel::files {
@@ -42,21 +41,17 @@ core::Raster DrawGlyphCell(const fonts::GlyphRecord& glyph, int width, int heigh
 // pixel row of glyph row baseline - 1 (of the width strip at baseline 0) turn blue.
 void MarkSheetBaseline(core::Raster& sheet, int width, int height, int baseline, int scale);
 
-struct SheetError {
-  std::string Message;
-};
-
 // The glyphs the sheet shows, one for each of current (the set's glyphs as they are now). The
 // scale comes from the sheet's width. A width byte is kept when the strip shows
 // min(width byte, width) red blocks, so a width byte above the width survives a round trip.
-std::variant<std::vector<fonts::GlyphRecord>, SheetError>
+core::Result<std::vector<fonts::GlyphRecord>>
 ReadGlyphSheet(const core::Raster& sheet, std::span<const fonts::GlyphRecord> current, int width, int height);
 
 // The sheet of a set of the image as the bytes of a PNG file.
 std::vector<std::uint8_t> SetSheetPng(const core::Image& image, const fonts::GlyphSet& set, int scale);
 // The glyphs of a set of the image as a PNG file's sheet shows them; the error says what is
 // wrong when the bytes are no readable PNG or the sheet does not fit the set.
-std::variant<std::vector<fonts::GlyphRecord>, SheetError>
+core::Result<std::vector<fonts::GlyphRecord>>
 ReadSetSheetPng(std::span<const std::uint8_t> png, const core::Image& image, const fonts::GlyphSet& set);
 
 } // namespace karvel::files

@@ -1,5 +1,6 @@
 #include "files/PngCodec.h"
 
+#include "files/FilesMessages.h"
 #include "platform/SharedLibrary.h"
 
 #include <png.h>
@@ -50,21 +51,20 @@ std::vector<std::uint8_t> EncodePng(const core::Raster& raster) {
   return out;
 }
 
-std::variant<core::Raster, PngError> DecodePng(std::span<const std::uint8_t> data) {
+core::Result<core::Raster> DecodePng(std::span<const std::uint8_t> data) {
   const Png lib;
   if (!lib.library.Error().empty()) {
-    return PngError{"not a readable PNG file: " + lib.library.Error()};
+    return core::Problem(core::Message(messages::NotReadablePng, {lib.library.Error()}));
   }
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!lib.beginRead(&png, data.data(), data.size())) {
-    return PngError{std::string("not a readable PNG file: ") + png.message};
+    return core::Problem(core::Message(messages::NotReadablePng, {png.message}));
   }
   const std::int64_t pixels = std::int64_t{png.width} * std::int64_t{png.height};
   if (pixels == 0 || pixels > kMaxPngPixels) {
     lib.free(&png);
-    return PngError{"the PNG picture has an unusable size (" + std::to_string(png.width) + " x " +
-                    std::to_string(png.height) + " pixels)"};
+    return core::Problem(core::Message(messages::UnusablePngSize, {png.width, png.height}));
   }
   png.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(pixels) * 3);
@@ -72,7 +72,7 @@ std::variant<core::Raster, PngError> DecodePng(std::span<const std::uint8_t> dat
   if (!lib.finishRead(&png, &white, rgb.data(), 0, nullptr)) {
     const std::string message = png.message;
     lib.free(&png);
-    return PngError{"the PNG file is damaged: " + message};
+    return core::Problem(core::Message(messages::DamagedPng, {message}));
   }
   core::Raster raster(static_cast<int>(png.width), static_cast<int>(png.height));
   for (int y = 0; y < raster.Height(); ++y) {

@@ -4,11 +4,10 @@
 // over white, so a transparent pixel reads as paper.
 
 #include "core/Raster.h"
+#include "core/Result.h"
 
 #include <cstdint>
 #include <span>
-#include <string>
-#include <variant>
 #include <vector>
 
 namespace karvel::files {
@@ -30,12 +29,8 @@ constexpr std::uint8_t Blue(core::Color c) {
 // Larger pictures are refused on reading, so that a damaged header cannot ask for gigabytes.
 inline constexpr std::int64_t kMaxPngPixels = std::int64_t{1} << 26;
 
-struct PngError {
-  std::string Message;
-};
-
 // An 8-bit RGB PNG of the raster; empty when libpng refuses it (an empty raster).
 std::vector<std::uint8_t> EncodePng(const core::Raster& raster);
-std::variant<core::Raster, PngError> DecodePng(std::span<const std::uint8_t> data);
+core::Result<core::Raster> DecodePng(std::span<const std::uint8_t> data);
 
 } // namespace karvel::files

@@ -1,5 +1,6 @@
 #include "files/VkpDataField.h"
 
+#include "files/FilesMessages.h"
 #include "firmware/TextDecoding.h"
 
 #include <array>
@@ -10,9 +11,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 // Empty when the item was read, else what is wrong with it.
-using Fault = std::optional<std::string>;
-
-constexpr const char* kPlaceholder = "placeholder instead of patch data";
+using Fault = std::optional<core::Message>;
 
 bool IsHexDigit(char c) {
   return DigitValue(c) >= 0;
@@ -55,11 +54,11 @@ Fault ReadPrefixed(VkpCursor& c, Bytes& out, int base, int maxDigits, int digits
   c.Advance(2);
   unsigned __int128 value = 0;
   if (AtPlaceholder(c)) {
-    return kPlaceholder;
+    return core::Message(messages::Placeholder);
   }
   const int digits = ReadDigits(c, base, value);
   if (digits == 0 || digits > maxDigits) {
-    return base == 16 ? "0x takes 1 to 8 hexadecimal digits" : "0n takes 1 to 32 binary digits";
+    return core::Message(base == 16 ? messages::HexDigitCount : messages::BinaryDigitCount);
   }
   PutLittleEndian(out, value, (digits + digitsPerByte - 1) / digitsPerByte);
   return std::nullopt;
@@ -89,18 +88,18 @@ Fault ReadDecimal(VkpCursor& c, Bytes& out) {
     c.Advance();
   }
   if (AtPlaceholder(c)) {
-    return kPlaceholder;
+    return core::Message(messages::Placeholder);
   }
   unsigned __int128 value = 0;
   const int digits = ReadDigits(c, 10, value);
   const int size = DecimalSize(digits);
   if (size == 0) {
-    return "0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits";
+    return core::Message(messages::DecimalDigitCount);
   }
   const unsigned __int128 range = static_cast<unsigned __int128>(1) << (8 * size);
   const unsigned __int128 limit = isSigned ? (sign == '-' ? range / 2 : range / 2 - 1) : range - 1;
   if (value > limit) {
-    return "0i number out of the range of its " + std::to_string(size) + (size == 1 ? " byte" : " bytes");
+    return core::Message(size == 1 ? messages::DecimalOutOfByte : messages::DecimalOutOfBytes, {size});
   }
   PutLittleEndian(out, sign == '-' ? range - value : value, size);
   return std::nullopt;
@@ -127,19 +126,19 @@ Fault ReadEscape(VkpCursor& c, Bytes& out, bool wide) {
   if (e == 'x' || e == 'u') {
     const int digits = e == 'x' ? 2 : 4;
     if (e == 'u' && !wide) {
-      return "\\u only in '...' strings";
+      return core::Message(messages::UnicodeEscapeInNarrow);
     }
     c.Advance();
     unsigned value = 0;
     for (int i = 0; i < digits; ++i) {
       if (!IsHexDigit(c.Peek())) {
-        return e == 'x' ? "\\x takes 2 hexadecimal digits" : "\\u takes 4 hexadecimal digits";
+        return core::Message(e == 'x' ? messages::HexEscapeDigits : messages::UnicodeEscapeDigits);
       }
       value = value * 16 + static_cast<unsigned>(DigitValue(c.Peek()));
       c.Advance();
     }
     if (e == 'x' && !wide && value > 0x7E) {
-      return "\\x above 7E in a \"...\" string";
+      return core::Message(messages::HexEscapeAbove7E);
     }
     PutChar(out, value, wide);
     return std::nullopt;
@@ -151,12 +150,12 @@ Fault ReadEscape(VkpCursor& c, Bytes& out, bool wide) {
       c.Advance();
     }
     if (value > 0377) {
-      return "octal escape above 377";
+      return core::Message(messages::OctalEscapeAbove377);
     }
     PutChar(out, value, wide);
     return std::nullopt;
   }
-  return "unknown escape in a string";
+  return core::Message(messages::UnknownEscape);
 }
 
 // "..." gives its windows-1251 bytes, '...' each character in UTF-16LE.
@@ -166,7 +165,7 @@ Fault ReadString(VkpCursor& c, Bytes& out) {
   c.Advance();
   for (;;) {
     if (c.AtEnd() || c.AtLineEnd()) {
-      return "unclosed string";
+      return core::Message(messages::UnclosedString);
     }
     if (c.Peek() == quote) {
       c.Advance();
@@ -174,7 +173,7 @@ Fault ReadString(VkpCursor& c, Bytes& out) {
     }
     // Tools that take comments out before they read strings would cut the string there.
     if (c.StartsWith("/*") || c.StartsWith("*/") || c.StartsWith("//")) {
-      return "unescaped /*, */ or // in a string";
+      return core::Message(messages::CommentInString);
     }
     if (c.Peek() == '\\') {
       c.Advance();
@@ -218,13 +217,13 @@ Fault ReadItem(VkpCursor& c, Bytes& out) {
     }
   }
   if (AtPlaceholder(c)) {
-    return kPlaceholder;
+    return core::Message(messages::Placeholder);
   }
   if (!IsHexDigit(first)) {
-    return "syntax error";
+    return core::Message(messages::SyntaxError);
   }
   if (!IsHexDigit(c.Peek(1))) {
-    return "odd number of hexadecimal digits";
+    return core::Message(messages::OddHexDigits);
   }
   out.push_back(static_cast<std::uint8_t>(DigitValue(first) * 16 + DigitValue(c.Peek(1))));
   c.Advance(2);
@@ -246,7 +245,7 @@ DataField ReadDataField(VkpCursor& c) {
     }
     const int line = c.Line();
     if (Fault fault = ReadItem(c, field.Bytes)) {
-      field.Error = VkpMessage{line, *fault};
+      field.Error = VkpMessage{line, std::move(*fault)};
       return field;
     }
   }

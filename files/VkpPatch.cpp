@@ -1,6 +1,8 @@
 #include "files/VkpPatch.h"
 
+#include "core/MessageEnglish.h"
 #include "core/NumberText.h"
+#include "files/FilesMessages.h"
 #include "files/VkpCursor.h"
 #include "files/VkpDataField.h"
 #include "firmware/TextDecoding.h"
@@ -26,8 +28,8 @@ constexpr std::array<PragmaName, 5> kPragmas{
      {"undo", &VkpPragmas::Undo},
      {"old_equal_ff", &VkpPragmas::OldEqualFF}}};
 
-std::string EnabledText(bool enabled) {
-  return enabled ? "enabled" : "disabled";
+core::Message EnabledText(bool enabled) {
+  return core::Message(enabled ? messages::Enabled : messages::Disabled);
 }
 
 class PatchReader {
@@ -42,12 +44,11 @@ public:
     for (const PragmaName& p : kPragmas) {
       if (pragmas_.*p.Flag != start.*p.Flag) {
         Warn(pragmaLines_[static_cast<std::size_t>(&p - kPragmas.data())],
-             "pragma " + std::string(p.Name) + " is still " + EnabledText(pragmas_.*p.Flag) +
-                 " at the end of the file");
+             core::Message(messages::PragmaStillAtEnd, {p.Name, EnabledText(pragmas_.*p.Flag)}));
       }
     }
     if (offset_ != 0) {
-      Warn(offsetLine_, "the offset is still in force at the end of the file");
+      Warn(offsetLine_, core::Message(messages::OffsetInForceAtEnd));
     }
     const auto byLine = [](const VkpMessage& a, const VkpMessage& b) { return a.Line < b.Line; };
     std::ranges::stable_sort(patch_.Errors, byLine);
@@ -56,8 +57,8 @@ public:
   }
 
 private:
-  void Fail(int line, std::string text) { patch_.Errors.push_back({line, std::move(text)}); }
-  void Warn(int line, std::string text) { patch_.Warnings.push_back({line, std::move(text)}); }
+  void Fail(int line, core::Message text) { patch_.Errors.push_back({line, std::move(text)}); }
+  void Warn(int line, core::Message text) { patch_.Warnings.push_back({line, std::move(text)}); }
 
   // Blanks, block comments, stray comment closes and continued lines, which part items as
   // a blank does.
@@ -74,12 +75,12 @@ private:
           c_.Advance();
         }
         if (c_.AtEnd()) {
-          Warn(line, "unclosed /* comments out the rest of the file");
+          Warn(line, core::Message(messages::UnclosedComment));
           return;
         }
         c_.Advance(2);
       } else if (c_.StartsWith("*/")) {
-        Warn(c_.Line(), "*/ without /*");
+        Warn(c_.Line(), core::Message(messages::CommentEndAlone));
         c_.Advance(2);
       } else {
         return;
@@ -91,7 +92,7 @@ private:
   void EndStatement() {
     SkipGap();
     if (!c_.AtStatementEnd()) {
-      Fail(c_.Line(), "syntax error");
+      Fail(c_.Line(), core::Message(messages::SyntaxError));
     }
     SkipLine();
   }
@@ -114,7 +115,7 @@ private:
     } else if (DigitValue(c_.Peek()) >= 0) {
       Record();
     } else {
-      Fail(c_.Line(), "syntax error");
+      Fail(c_.Line(), core::Message(messages::SyntaxError));
       SkipLine();
     }
   }
@@ -134,7 +135,7 @@ private:
       c_.Advance();
     }
     if (digits == 0) {
-      Fail(c_.Line(), "syntax error");
+      Fail(c_.Line(), core::Message(messages::SyntaxError));
       return std::nullopt;
     }
     return value;
@@ -160,13 +161,13 @@ private:
       for (const std::string& w : words) {
         text += (text.empty() ? "" : " ") + w;
       }
-      Fail(line, "unknown pragma \"" + firmware::Cp1251ToUtf8(text) + "\"");
+      Fail(line, core::Message(messages::UnknownPragma, {firmware::Cp1251ToUtf8(text)}));
       SkipLine();
       return;
     }
     bool& flag = pragmas_.*known->Flag;
     if (flag == enable) {
-      Warn(line, "pragma " + std::string(known->Name) + " is already " + EnabledText(enable));
+      Warn(line, core::Message(messages::PragmaAlready, {known->Name, EnabledText(enable)}));
     }
     flag = enable;
     pragmaLines_[static_cast<std::size_t>(known - kPragmas.begin())] = line;
@@ -184,9 +185,9 @@ private:
     }
     SkipGap();
     if (!c_.AtStatementEnd()) {
-      Fail(c_.Line(), "syntax error");
+      Fail(c_.Line(), core::Message(messages::SyntaxError));
     } else if (*value > kMaxAddress) {
-      Fail(line, "offset above FFFFFFFF");
+      Fail(line, core::Message(messages::AboveLastAddress, {core::Message(messages::OffsetWord)}));
     } else {
       offset_ = minus ? -*value : *value;
       offsetLine_ = line;
@@ -204,12 +205,12 @@ private:
     c_.SkipBlanks();
     // Digits without a colon are no address, however many there are.
     if (c_.Peek() != ':') {
-      Fail(c_.Line(), "syntax error");
+      Fail(c_.Line(), core::Message(messages::SyntaxError));
       SkipLine();
       return;
     }
     if (*written > kMaxAddress) {
-      Fail(line, "address above FFFFFFFF");
+      Fail(line, core::Message(messages::AboveLastAddress, {core::Message(messages::AddressWord)}));
       SkipLine();
       return;
     }
@@ -224,7 +225,7 @@ private:
       }
       fields.push_back(std::move(field.Bytes));
       if (fields.size() > 2) {
-        Fail(line, "more than two data fields");
+        Fail(line, core::Message(messages::MoreThanTwoFields));
         SkipLine();
         return;
       }
@@ -235,7 +236,7 @@ private:
 
   void Add(int line, std::int64_t written, std::vector<std::vector<std::uint8_t>> fields) {
     if (fields.empty()) {
-      Fail(line, "no data after the address");
+      Fail(line, core::Message(messages::NoDataAfterAddress));
       return;
     }
     VkpRecord record{line, written + offset_, {}, std::move(fields.back()), pragmas_};
@@ -243,13 +244,13 @@ private:
       record.Old = std::move(fields.front());
     }
     if (record.New.empty()) {
-      Fail(line, "no new data");
+      Fail(line, core::Message(messages::NoNewData));
     } else if (fields.size() == 2 && record.Old.size() < record.New.size()) {
-      Fail(line, "old data shorter than new data");
+      Fail(line, core::Message(messages::OldShorterThanNew));
     } else if (record.Address < 0) {
-      Fail(line, "the offset puts the address below 0");
+      Fail(line, core::Message(messages::OffsetBelowZero));
     } else if (record.Address > kMaxAddress) {
-      Fail(line, "the offset puts the address past FFFFFFFF");
+      Fail(line, core::Message(messages::OffsetPastLastAddress));
     } else {
       if (!record.HasOld() && pragmas_.OldEqualFF) {
         record.Old.assign(record.New.size(), 0xFF);
@@ -273,7 +274,7 @@ VkpPatch ReadVkpPatch(std::string_view text) {
 }
 
 std::string LineMessage(const VkpMessage& message) {
-  return "line " + std::to_string(message.Line) + ": " + message.Text;
+  return "line " + std::to_string(message.Line) + ": " + core::EnglishText(message.Text);
 }
 
 } // namespace karvel::files

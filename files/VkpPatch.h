@@ -4,6 +4,8 @@
 // its end so that all its faults are told at once, and a patch with any error is never
 // applied.
 
+#include "core/Message.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,7 +39,7 @@ struct VkpRecord {
 
 struct VkpMessage {
   int Line = 0;
-  std::string Text;
+  core::Message Text;
   bool operator==(const VkpMessage&) const = default;
 };
 

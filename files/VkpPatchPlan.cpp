@@ -1,6 +1,7 @@
 #include "files/VkpPatchPlan.h"
 
 #include "core/NumberText.h"
+#include "files/FilesMessages.h"
 
 #include <algorithm>
 #include <map>
@@ -113,25 +114,25 @@ PatchPlan PlanPatch(std::span<const std::uint8_t> image, const VkpPatch& patch, 
     return offset && *offset != r.Address;
   });
   if (phone != patch.Records.end()) {
-    plan.Warnings.push_back({phone->Line, "phone addresses taken from A0000000"});
+    plan.Warnings.push_back({phone->Line, core::Message(messages::PhoneAddresses)});
   }
   const auto plan1 = [&](const VkpRecord& r) {
     const int line = r.Line;
     const std::optional<std::int64_t> offset = ImageOffset(r, size);
     if (!offset) {
-      plan.Errors.push_back({line, "the bytes at " + core::Hex8(static_cast<std::uint32_t>(r.Address)) +
-                                       " reach past the image end"});
+      plan.Errors.push_back({line, core::Message(messages::ReachesPastImageEnd,
+                                                 {core::Hex8(static_cast<std::uint32_t>(r.Address))})});
       return;
     }
     std::span<const std::uint8_t> target = r.New;
     if (revert) {
       // A record the patch keeps from undo needs no old data either.
       if (!r.Pragmas.Undo) {
-        plan.Warnings.push_back({line, "not reverted: the patch disables undo here"});
+        plan.Warnings.push_back({line, core::Message(messages::UndoDisabledHere)});
         return;
       }
       if (!r.HasOld()) {
-        plan.Errors.push_back({line, "no old data to revert to"});
+        plan.Errors.push_back({line, core::Message(messages::NoOldToRevertTo)});
         return;
       }
       target = std::span<const std::uint8_t>(r.Old).first(r.New.size());
@@ -139,16 +140,17 @@ PatchPlan PlanPatch(std::span<const std::uint8_t> image, const VkpPatch& patch, 
     if (now.Holds(*offset, target)) {
       ++plan.Skipped;
       if (revert ? r.Pragmas.WarnIfOldExistOnUndo : r.Pragmas.WarnIfNewExistOnApply) {
-        plan.Warnings.push_back({line, revert ? "already reverted; skipped" : "already applied; skipped"});
+        plan.Warnings.push_back(
+            {line, core::Message(revert ? messages::AlreadyReverted : messages::AlreadyApplied)});
       }
       return;
     }
     if (revert && !now.Holds(*offset, r.New)) {
-      plan.Conflicts.push_back({line, "holds neither the new nor the old bytes"});
+      plan.Conflicts.push_back({line, core::Message(messages::HoldsNeither)});
     } else if (!revert && r.HasOld() && !now.Holds(*offset, r.Old)) {
-      plan.Conflicts.push_back({line, "the old bytes differ from the image"});
+      plan.Conflicts.push_back({line, core::Message(messages::OldBytesDiffer)});
     } else if (!revert && !r.HasOld() && r.Pragmas.WarnNoOldOnApply) {
-      plan.Warnings.push_back({line, "no old data; the bytes there are not checked"});
+      plan.Warnings.push_back({line, core::Message(messages::NoOldUnchecked)});
     }
     plan.Writes.push_back({line, *offset, {target.begin(), target.end()}});
     now.Written();

@@ -1,5 +1,7 @@
 #include "fonts/FontCompare.h"
 
+#include "fonts/FontsMessages.h"
+
 #include <algorithm>
 #include <map>
 
@@ -74,16 +76,16 @@ FontComparison CompareFonts(const FontSide& a, const FontSide& b) {
   return result;
 }
 
-const char* ChangeName(GlyphChange change) {
+core::Message ChangeName(GlyphChange change) {
   switch (change) {
-  case GlyphChange::Differs:
-    return "differs";
   case GlyphChange::OnlyInA:
-    return "only in A";
+    return core::Message(messages::OnlyInA);
   case GlyphChange::OnlyInB:
-    return "only in B";
+    return core::Message(messages::OnlyInB);
+  case GlyphChange::Differs:
+    break;
   }
-  return "";
+  return core::Message(messages::Differs);
 }
 
 std::vector<std::pair<int, int>> ChosenFontPairs(const firmware::FontArea& a, const firmware::FontArea& b,

@@ -4,6 +4,7 @@
 // Each code is taken from the first set that holds it, as the phone finds it.
 
 #include "core/Image.h"
+#include "core/Message.h"
 #include "firmware/FontArea.h"
 #include "fonts/GlyphLookup.h"
 #include "fonts/SetGlyphs.h"
@@ -35,7 +36,7 @@ struct GlyphDifference {
 };
 
 // "differs", "only in A", "only in B".
-const char* ChangeName(GlyphChange change);
+core::Message ChangeName(GlyphChange change);
 
 struct FontComparison {
   int RowA = 0;

@@ -1,5 +1,6 @@
 #include "fonts/GlyphPort.h"
 
+#include "fonts/FontsMessages.h"
 #include "fonts/GlyphLookup.h"
 
 #include <algorithm>
@@ -33,16 +34,16 @@ PortPlan PlanPort(const FontSide& a, const FontSide& b, const std::vector<std::i
     const std::optional<FoundGlyph> ga = FindGlyph(a.Sets, code);
     const std::optional<FoundGlyph> gb = FindGlyph(b.Sets, code);
     if (!ga || !gb) {
-      plan.Skipped.push_back({code, ga ? "not in B" : "not in A"});
+      plan.Skipped.push_back({code, core::Message(ga ? messages::NotInB : messages::NotInA)});
       continue;
     }
     if (ga->Set->BytesPerRow() != gb->Set->BytesPerRow() || ga->Set->Height != gb->Set->Height) {
       plan.Skipped.push_back(
-          {code, "format differs: " + FormatText(*ga->Set) + " in A, " + FormatText(*gb->Set) + " in B"});
+          {code, core::Message(messages::FormatDiffers, {FormatText(*ga->Set), FormatText(*gb->Set)})});
       continue;
     }
     if (!GlyphsDiffer(a, *ga, b, *gb)) {
-      plan.Skipped.push_back({code, "same"});
+      plan.Skipped.push_back({code, core::Message(messages::Same)});
       continue;
     }
     GlyphWrite write{code, ga->Glyph.Offset, {}};

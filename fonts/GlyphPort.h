@@ -4,6 +4,7 @@
 // A glyph whose format (bytes per row or height) differs between the two is not copied.
 
 #include "core/Document.h"
+#include "core/Message.h"
 #include "fonts/FontCompare.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct GlyphWrite {
 
 struct SkippedGlyph {
   std::int32_t Code = 0;
-  std::string Reason; // "same", "not in A", "not in B" or "format differs: ..."
+  core::Message Reason; // "same", "not in A", "not in B" or "format differs: ..."
   bool operator==(const SkippedGlyph&) const = default;
 };
 

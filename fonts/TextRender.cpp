@@ -1,5 +1,6 @@
 #include "fonts/TextRender.h"
 
+#include "fonts/FontsMessages.h"
 #include "fonts/GlyphLookup.h"
 
 #include <algorithm>
@@ -64,8 +65,8 @@ void DrawGlyph(core::Raster& picture, const GlyphSet& set, const GlyphRecord& re
 
 } // namespace
 
-std::string MissingText(int count) {
-  return std::to_string(count) + (count == 1 ? " character missing" : " characters missing");
+core::Message MissingText(int count) {
+  return core::Message(messages::CharactersMissing, core::Count{count});
 }
 
 RenderedText RenderText(const core::Image& image, const std::vector<GlyphSet>& sets, std::u32string_view text,

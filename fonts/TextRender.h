@@ -5,6 +5,7 @@
 // set. Shared by the preview window and `karvel-cli render`.
 
 #include "core/Image.h"
+#include "core/Message.h"
 #include "core/Raster.h"
 #include "fonts/SetGlyphs.h"
 
@@ -32,7 +33,7 @@ struct RenderedText {
 };
 
 // "3 characters missing"; "1 character missing".
-std::string MissingText(int count);
+core::Message MissingText(int count);
 
 // A record drawn in place of the image's bytes at Offset: the glyph being edited, whose
 // strokes are not written yet.

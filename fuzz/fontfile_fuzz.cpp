@@ -37,10 +37,10 @@ void Run(FuzzInput& in) {
     set.Glyphs.push_back({set.Base + i, std::int64_t{i} * set.RecordSize()});
   }
   const auto read = files::ReadFontGlyphs(in.Rest(), files::SetCodes(set), pixelSize);
-  if (!std::holds_alternative<files::FontGlyphs>(read)) {
+  if (!read.Ok()) {
     return;
   }
-  const files::FontGlyphs& font = std::get<files::FontGlyphs>(read);
+  const files::FontGlyphs& font = read.Value();
   Check(font.Glyphs.size() + font.Missing.size() + font.Damaged.size() == set.Glyphs.size());
   for (const files::FontBitmap& glyph : font.Glyphs) {
     Check(glyph.Ink.size() == static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Rows));

@@ -60,26 +60,26 @@ void Run(FuzzInput& in) {
   core::Raster sheet;
   if (png) {
     auto decoded = files::DecodePng(in.Rest());
-    if (!std::holds_alternative<core::Raster>(decoded)) {
+    if (!decoded.Ok()) {
       return;
     }
-    sheet = std::move(std::get<core::Raster>(decoded));
+    sheet = std::move(decoded.Value());
   } else {
     sheet = DrawnRaster(in);
   }
   const auto read = files::ReadGlyphSheet(sheet, current, width, height);
-  if (!std::holds_alternative<std::vector<fonts::GlyphRecord>>(read)) {
+  if (!read.Ok()) {
     return;
   }
-  const auto& glyphs = std::get<std::vector<fonts::GlyphRecord>>(read);
+  const auto& glyphs = read.Value();
   Check(glyphs.size() == current.size());
   for (const fonts::GlyphRecord& glyph : glyphs) {
     Check(glyph.Rows.size() == static_cast<std::size_t>(height * width / 8));
   }
   const auto again =
       files::ReadGlyphSheet(files::DrawGlyphSheet(glyphs, width, height, 1), glyphs, width, height);
-  Check(std::holds_alternative<std::vector<fonts::GlyphRecord>>(again));
-  Check(std::get<std::vector<fonts::GlyphRecord>>(again) == glyphs);
+  Check(again.Ok());
+  Check(again.Value() == glyphs);
 }
 
 } // namespace karvel::fuzzing

@@ -6,6 +6,7 @@
 //   U16 image size
 //   U8  the byte the image is filled with, counting up from it
 //   the rest: the patch text
+#include "core/MessageEnglish.h"
 #include "fuzz/FuzzInput.h"
 
 #include "files/PatchGlyphs.h"
@@ -33,7 +34,7 @@ void CheckPatch(const files::VkpPatch& patch) {
   for (const auto* list : {&patch.Errors, &patch.Warnings}) {
     Check(std::ranges::is_sorted(*list, {}, &files::VkpMessage::Line));
     for (const files::VkpMessage& m : *list) {
-      Check(m.Line >= 1 && !m.Text.empty());
+      Check(m.Line >= 1 && !core::EnglishText(m.Text).empty());
     }
   }
 }

@@ -2,6 +2,300 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FilesMessages</name>
+    <message>
+        <source>syntax error</source>
+        <translation>Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>pragma %1 is still %2 at the end of the file</source>
+        <translation>Pragma %1 ist am Dateiende noch %2</translation>
+    </message>
+    <message>
+        <source>pragma %1 is already %2</source>
+        <translation>Pragma %1 ist schon %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>eingeschaltet</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>unknown pragma &quot;%1&quot;</source>
+        <translation>unbekanntes Pragma „%1“</translation>
+    </message>
+    <message>
+        <source>the offset is still in force at the end of the file</source>
+        <translation>der Offset gilt am Dateiende noch</translation>
+    </message>
+    <message>
+        <source>unclosed /* comments out the rest of the file</source>
+        <translation>nicht geschlossenes /* macht den Rest der Datei zum Kommentar</translation>
+    </message>
+    <message>
+        <source>*/ without /*</source>
+        <translation>*/ ohne /*</translation>
+    </message>
+    <message>
+        <source>%1 above FFFFFFFF</source>
+        <translation>%1 größer als FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>more than two data fields</source>
+        <translation>mehr als zwei Datenfelder</translation>
+    </message>
+    <message>
+        <source>no data after the address</source>
+        <translation>keine Daten nach der Adresse</translation>
+    </message>
+    <message>
+        <source>no new data</source>
+        <translation>keine neuen Daten</translation>
+    </message>
+    <message>
+        <source>old data shorter than new data</source>
+        <translation>alte Daten kürzer als neue Daten</translation>
+    </message>
+    <message>
+        <source>the offset puts the address below 0</source>
+        <translation>der Offset macht die Adresse kleiner als 0</translation>
+    </message>
+    <message>
+        <source>the offset puts the address past FFFFFFFF</source>
+        <translation>der Offset macht die Adresse größer als FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>placeholder instead of patch data</source>
+        <translation>Platzhalter statt Patch-Daten</translation>
+    </message>
+    <message>
+        <source>0x takes 1 to 8 hexadecimal digits</source>
+        <translation>0x verlangt 1 bis 8 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>0n takes 1 to 32 binary digits</source>
+        <translation>0n verlangt 1 bis 32 Binärziffern</translation>
+    </message>
+    <message>
+        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
+        <translation>0i verlangt 1 bis 3, 5, 8, 10, 13, 15, 17 oder 20 Ziffern</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 byte</source>
+        <translation>0i-Zahl passt nicht in ihr %1 Byte</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 bytes</source>
+        <translation>0i-Zahl passt nicht in ihre %1 Bytes</translation>
+    </message>
+    <message>
+        <source>\u only in &apos;...&apos; strings</source>
+        <translation>\u nur in &apos;...&apos;-Zeichenketten</translation>
+    </message>
+    <message>
+        <source>\x takes 2 hexadecimal digits</source>
+        <translation>\x verlangt 2 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>\u takes 4 hexadecimal digits</source>
+        <translation>\u verlangt 4 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>\x above 7E in a &quot;...&quot; string</source>
+        <translation>\x über 7E in einer &quot;...&quot;-Zeichenkette</translation>
+    </message>
+    <message>
+        <source>octal escape above 377</source>
+        <translation>Oktal-Escape über 377</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>unbekanntes Escape in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>unclosed string</source>
+        <translation>nicht geschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>unescaped /*, */ or // in a string</source>
+        <translation>/*, */ oder // ohne Escape in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>odd number of hexadecimal digits</source>
+        <translation>ungerade Anzahl Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>phone addresses taken from A0000000</source>
+        <translation>Telefonadressen ab A0000000 gerechnet</translation>
+    </message>
+    <message>
+        <source>the bytes at %1 reach past the image end</source>
+        <translation>die Bytes bei %1 reichen über das Ende des Abbilds hinaus</translation>
+    </message>
+    <message>
+        <source>not reverted: the patch disables undo here</source>
+        <translation>nicht zurückgenommen: der Patch schaltet undo hier aus</translation>
+    </message>
+    <message>
+        <source>no old data to revert to</source>
+        <translation>keine alten Daten zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>already reverted; skipped</source>
+        <translation>schon zurückgenommen; übersprungen</translation>
+    </message>
+    <message>
+        <source>already applied; skipped</source>
+        <translation>schon angewandt; übersprungen</translation>
+    </message>
+    <message>
+        <source>holds neither the new nor the old bytes</source>
+        <translation>enthält weder die neuen noch die alten Bytes</translation>
+    </message>
+    <message>
+        <source>the old bytes differ from the image</source>
+        <translation>die alten Bytes weichen vom Abbild ab</translation>
+    </message>
+    <message>
+        <source>no old data; the bytes there are not checked</source>
+        <translation>keine alten Daten; die Bytes dort werden nicht geprüft</translation>
+    </message>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>keine lesbare PNG-Datei: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>das PNG-Bild hat eine unbrauchbare Größe (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>die PNG-Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Das Blatt ist %1 x %2 Pixel groß und passt bei keinem ganzen Maßstab zum Satz; bei Maßstab 1 hat es %3 x %4 Pixel.</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>FreeType konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Keine Schriftdatei, die FreeType lesen kann, oder eine beschädigte (%1).</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>Die Schrift hat keine Unicode-Zeichentabelle, daher lassen sich ihre Glyphen keinen Codes zuordnen.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Die Schrift lässt sich nicht auf %1 Pixel setzen (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Die Bitmaps der Schrift lassen sich nicht wählen (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>Die Schrift hat weder Umrisse noch Bitmaps.</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Die Schriftdatei ist %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>beschädigt: %1 des Satzes lassen sich nicht daraus lesen</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Die Schrift hat keine Glyphe für U+%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n Glyphe</numerusform>
+            <numerusform>%n Glyphen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2 (%3); abgeschnitten: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Importiert: %1; fehlend: %2; abgeschnitten: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>FontsMessages</name>
+    <message>
+        <source>differs</source>
+        <translation>verschieden</translation>
+    </message>
+    <message>
+        <source>only in A</source>
+        <translation>nur in A</translation>
+    </message>
+    <message>
+        <source>only in B</source>
+        <translation>nur in B</translation>
+    </message>
+    <message>
+        <source>not in A</source>
+        <translation>nicht in A</translation>
+    </message>
+    <message>
+        <source>not in B</source>
+        <translation>nicht in B</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>format differs: %1 in A, %2 in B</source>
+        <translation>Format verschieden: %1 in A, %2 in B</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character missing</source>
+        <translation>
+            <numerusform>%n Zeichen fehlt</numerusform>
+            <numerusform>%n Zeichen fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;</source>
+        <translation>In „%1“ wurde keine Schrifttabelle gefunden</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowMenus</name>
     <message>
         <source>File</source>
@@ -171,84 +465,6 @@
         <translation>Die Glyphendaten dieser Schriften reichen über das Ende des Abbilds; nur die Bytes darin wurden exportiert:%1</translation>
     </message>
     <message>
-        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
-        <translation>Das Blatt ist %1 x %2 Pixel groß und passt bei keinem ganzen Maßstab zum Satz; bei Maßstab 1 hat es %3 x %4 Pixel.</translation>
-    </message>
-    <message>
-        <source>not a readable PNG file: %1</source>
-        <translation>keine lesbare PNG-Datei: %1</translation>
-    </message>
-    <message>
-        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
-        <translation>das PNG-Bild hat eine unbrauchbare Größe (%1 x %2 Pixel)</translation>
-    </message>
-    <message>
-        <source>the PNG file is damaged: %1</source>
-        <translation>die PNG-Datei ist beschädigt: %1</translation>
-    </message>
-    <message>
-        <source>FreeType could not be started.</source>
-        <translation>FreeType konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
-        <translation>Die Schrift hat keine Unicode-Zeichentabelle, daher lassen sich ihre Glyphen keinen Codes zuordnen.</translation>
-    </message>
-    <message>
-        <source>The font cannot be set to %1 pixels (%2).</source>
-        <translation>Die Schrift lässt sich nicht auf %1 Pixel setzen (%2).</translation>
-    </message>
-    <message>
-        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
-        <translation>Die Bitmaps der Schrift lassen sich nicht wählen (%1).</translation>
-    </message>
-    <message>
-        <source>The font has neither outlines nor bitmaps.</source>
-        <translation>Die Schrift hat weder Umrisse noch Bitmaps.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n character missing</source>
-        <translation>
-            <numerusform>%n Zeichen fehlt</numerusform>
-            <numerusform>%n Zeichen fehlen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters missing</source>
-        <translation>
-            <numerusform>%n Zeichen fehlt</numerusform>
-            <numerusform>%n Zeichen fehlen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>verschieden</translation>
-    </message>
-    <message>
-        <source>only in A</source>
-        <translation>nur in A</translation>
-    </message>
-    <message>
-        <source>only in B</source>
-        <translation>nur in B</translation>
-    </message>
-    <message>
-        <source>not in A</source>
-        <translation>nicht in A</translation>
-    </message>
-    <message>
-        <source>not in B</source>
-        <translation>nicht in B</translation>
-    </message>
-    <message>
-        <source>same</source>
-        <translation>gleich</translation>
-    </message>
-    <message>
-        <source>format differs: %1 in A, %2 in B</source>
-        <translation>Format verschieden: %1 in A, %2 in B</translation>
-    </message>
-    <message>
         <source>No changes found!</source>
         <translation>Keine Änderungen gefunden!</translation>
     </message>
@@ -325,72 +541,6 @@
         <translation>Seite nach unten rollen</translation>
     </message>
     <message>
-        <source>Read:    %1</source>
-        <translation>Gelesen: %1</translation>
-    </message>
-    <message>
-        <source>Current: %1</source>
-        <translation>Aktuell: %1</translation>
-    </message>
-    <message>
-        <source>Start  :  %1
-End   :  %2
-
-Fonts size:  %3 k</source>
-        <translation>Anfang :  %1
-Ende   :  %2
-
-Größe:  %3 k</translation>
-    </message>
-    <message>
-        <source>%1  Fonts   ( %2 char. )</source>
-        <translation>%1  Schriften ( %2 Zeich. )</translation>
-    </message>
-    <message>
-        <source> H.</source>
-        <translation> H.</translation>
-    </message>
-    <message>
-        <source> Font size/style</source>
-        <translation> Größe/Stil</translation>
-    </message>
-    <message>
-        <source> W.</source>
-        <translation> B.</translation>
-    </message>
-    <message>
-        <source> Char. set</source>
-        <translation> Zeichensatz</translation>
-    </message>
-    <message>
-        <source>base</source>
-        <translation>Bas.</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>%1 row</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>%1  char. sets</source>
-        <translation>%1  Zeichensätze</translation>
-    </message>
-    <message>
-        <source> Chars : %1  (%2)</source>
-        <translation> Zeichen : %1  (%2)</translation>
-    </message>
-    <message>
-        <source> Chars : </source>
-        <translation> Zeichen : </translation>
-    </message>
-    <message>
-        <source>Chars : </source>
-        <translation>Zeichen : </translation>
-    </message>
-    <message>
         <source>Open binary file</source>
         <translation>Binärdatei öffnen</translation>
     </message>
@@ -451,234 +601,8 @@ Größe:  %3 k</translation>
         <translation>Schriftdatei</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
-        <translation>Keine Schriftdatei, die FreeType lesen kann, oder eine beschädigte (%1).</translation>
-    </message>
-    <message>
-        <source>The font file is %1.</source>
-        <translation>Die Schriftdatei ist %1.</translation>
-    </message>
-    <message>
-        <source>damaged: %1 of the set cannot be read from it</source>
-        <translation>beschädigt: %1 des Satzes lassen sich nicht daraus lesen</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
-        <translation>Importiert: %1; fehlend: %2 (%3); abgeschnitten: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing, %3 cropped.</source>
-        <translation>Importiert: %1; fehlend: %2; abgeschnitten: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyph</source>
-        <translation>
-            <numerusform>%n Glyphe</numerusform>
-            <numerusform>%n Glyphen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyphs</source>
-        <translation>
-            <numerusform>%n Glyphe</numerusform>
-            <numerusform>%n Glyphen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n code</source>
-        <translation>
-            <numerusform>%n Code</numerusform>
-            <numerusform>%n Codes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n codes</source>
-        <translation>
-            <numerusform>%n Code</numerusform>
-            <numerusform>%n Codes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixel</source>
-        <translation>
-            <numerusform>%n Pixel</numerusform>
-            <numerusform>%n Pixel</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixels</source>
-        <translation>
-            <numerusform>%n Pixel</numerusform>
-            <numerusform>%n Pixel</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Ungesicherte Arbeit zur Wiederherstellung: %1</translation>
-    </message>
-    <message>
-        <source>syntax error</source>
-        <translation>Syntaxfehler</translation>
-    </message>
-    <message>
-        <source>pragma %1 is still %2 at the end of the file</source>
-        <translation>Pragma %1 ist am Dateiende noch %2</translation>
-    </message>
-    <message>
-        <source>pragma %1 is already %2</source>
-        <translation>Pragma %1 ist schon %2</translation>
-    </message>
-    <message>
-        <source>enabled</source>
-        <translation>eingeschaltet</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>ausgeschaltet</translation>
-    </message>
-    <message>
-        <source>unknown pragma &quot;%1&quot;</source>
-        <translation>unbekanntes Pragma „%1“</translation>
-    </message>
-    <message>
-        <source>the offset is still in force at the end of the file</source>
-        <translation>der Offset gilt am Dateiende noch</translation>
-    </message>
-    <message>
-        <source>unclosed /* comments out the rest of the file</source>
-        <translation>nicht geschlossenes /* macht den Rest der Datei zum Kommentar</translation>
-    </message>
-    <message>
-        <source>*/ without /*</source>
-        <translation>*/ ohne /*</translation>
-    </message>
-    <message>
-        <source>%1 above FFFFFFFF</source>
-        <translation>%1 größer als FFFFFFFF</translation>
-    </message>
-    <message>
-        <source>offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>more than two data fields</source>
-        <translation>mehr als zwei Datenfelder</translation>
-    </message>
-    <message>
-        <source>no data after the address</source>
-        <translation>keine Daten nach der Adresse</translation>
-    </message>
-    <message>
-        <source>no new data</source>
-        <translation>keine neuen Daten</translation>
-    </message>
-    <message>
-        <source>old data shorter than new data</source>
-        <translation>alte Daten kürzer als neue Daten</translation>
-    </message>
-    <message>
-        <source>the offset puts the address below 0</source>
-        <translation>der Offset macht die Adresse kleiner als 0</translation>
-    </message>
-    <message>
-        <source>placeholder instead of patch data</source>
-        <translation>Platzhalter statt Patch-Daten</translation>
-    </message>
-    <message>
-        <source>0x takes 1 to 8 hexadecimal digits</source>
-        <translation>0x verlangt 1 bis 8 Hexadezimalziffern</translation>
-    </message>
-    <message>
-        <source>0n takes 1 to 32 binary digits</source>
-        <translation>0n verlangt 1 bis 32 Binärziffern</translation>
-    </message>
-    <message>
-        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
-        <translation>0i verlangt 1 bis 3, 5, 8, 10, 13, 15, 17 oder 20 Ziffern</translation>
-    </message>
-    <message>
-        <source>0i number out of the range of its %1 byte</source>
-        <translation>0i-Zahl passt nicht in ihr %1 Byte</translation>
-    </message>
-    <message>
-        <source>0i number out of the range of its %1 bytes</source>
-        <translation>0i-Zahl passt nicht in ihre %1 Bytes</translation>
-    </message>
-    <message>
-        <source>\u only in &apos;...&apos; strings</source>
-        <translation>\u nur in &apos;...&apos;-Zeichenketten</translation>
-    </message>
-    <message>
-        <source>\x takes 2 hexadecimal digits</source>
-        <translation>\x verlangt 2 Hexadezimalziffern</translation>
-    </message>
-    <message>
-        <source>\u takes 4 hexadecimal digits</source>
-        <translation>\u verlangt 4 Hexadezimalziffern</translation>
-    </message>
-    <message>
-        <source>\x above 7E in a &quot;...&quot; string</source>
-        <translation>\x über 7E in einer &quot;...&quot;-Zeichenkette</translation>
-    </message>
-    <message>
-        <source>octal escape above 377</source>
-        <translation>Oktal-Escape über 377</translation>
-    </message>
-    <message>
-        <source>unknown escape in a string</source>
-        <translation>unbekanntes Escape in einer Zeichenkette</translation>
-    </message>
-    <message>
-        <source>unclosed string</source>
-        <translation>nicht geschlossene Zeichenkette</translation>
-    </message>
-    <message>
-        <source>unescaped /*, */ or // in a string</source>
-        <translation>/*, */ oder // ohne Escape in einer Zeichenkette</translation>
-    </message>
-    <message>
-        <source>odd number of hexadecimal digits</source>
-        <translation>ungerade Anzahl Hexadezimalziffern</translation>
-    </message>
-    <message>
-        <source>the bytes at %1 reach past the image end</source>
-        <translation>die Bytes bei %1 reichen über das Ende des Abbilds hinaus</translation>
-    </message>
-    <message>
-        <source>not reverted: the patch disables undo here</source>
-        <translation>nicht zurückgenommen: der Patch schaltet undo hier aus</translation>
-    </message>
-    <message>
-        <source>no old data to revert to</source>
-        <translation>keine alten Daten zum Zurücknehmen</translation>
-    </message>
-    <message>
-        <source>already reverted; skipped</source>
-        <translation>schon zurückgenommen; übersprungen</translation>
-    </message>
-    <message>
-        <source>already applied; skipped</source>
-        <translation>schon angewandt; übersprungen</translation>
-    </message>
-    <message>
-        <source>holds neither the new nor the old bytes</source>
-        <translation>enthält weder die neuen noch die alten Bytes</translation>
-    </message>
-    <message>
-        <source>the old bytes differ from the image</source>
-        <translation>die alten Bytes weichen vom Abbild ab</translation>
-    </message>
-    <message>
-        <source>no old data; the bytes there are not checked</source>
-        <translation>keine alten Daten; die Bytes dort werden nicht geprüft</translation>
-    </message>
-    <message>
-        <source>The font has no glyph for U+%1.</source>
-        <translation>Die Schrift hat keine Glyphe für U+%1.</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -764,13 +688,74 @@ Größe:  %3 k</translation>
         <source>Revert patch %1</source>
         <translation>Patch %1 zurücknehmen</translation>
     </message>
+</context>
+<context>
+    <name>ViewsMessages</name>
     <message>
-        <source>the offset puts the address past FFFFFFFF</source>
-        <translation>der Offset macht die Adresse größer als FFFFFFFF</translation>
+        <source>Read:    %1</source>
+        <translation>Gelesen: %1</translation>
     </message>
     <message>
-        <source>phone addresses taken from A0000000</source>
-        <translation>Telefonadressen ab A0000000 gerechnet</translation>
+        <source>Current: %1</source>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message>
+        <source>Start  :  %1
+End   :  %2
+
+Fonts size:  %3 k</source>
+        <translation>Anfang :  %1
+Ende   :  %2
+
+Größe:  %3 k</translation>
+    </message>
+    <message>
+        <source>%1  Fonts   ( %2 char. )</source>
+        <translation>%1  Schriften ( %2 Zeich. )</translation>
+    </message>
+    <message>
+        <source> H.</source>
+        <translation> H.</translation>
+    </message>
+    <message>
+        <source> Font size/style</source>
+        <translation> Größe/Stil</translation>
+    </message>
+    <message>
+        <source> W.</source>
+        <translation> B.</translation>
+    </message>
+    <message>
+        <source> Char. set</source>
+        <translation> Zeichensatz</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>Bas.</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1  char. sets</source>
+        <translation>%1  Zeichensätze</translation>
+    </message>
+    <message>
+        <source> Chars : %1  (%2)</source>
+        <translation> Zeichen : %1  (%2)</translation>
+    </message>
+    <message>
+        <source> Chars : </source>
+        <translation> Zeichen : </translation>
+    </message>
+    <message>
+        <source>Chars : </source>
+        <translation>Zeichen : </translation>
     </message>
 </context>
 <context>

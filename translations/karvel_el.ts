@@ -2,6 +2,300 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>FilesMessages</name>
+    <message>
+        <source>syntax error</source>
+        <translation>συντακτικό σφάλμα</translation>
+    </message>
+    <message>
+        <source>pragma %1 is still %2 at the end of the file</source>
+        <translation>το pragma %1 είναι ακόμη %2 στο τέλος του αρχείου</translation>
+    </message>
+    <message>
+        <source>pragma %1 is already %2</source>
+        <translation>το pragma %1 είναι ήδη %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ανενεργό</translation>
+    </message>
+    <message>
+        <source>unknown pragma &quot;%1&quot;</source>
+        <translation>άγνωστο pragma «%1»</translation>
+    </message>
+    <message>
+        <source>the offset is still in force at the end of the file</source>
+        <translation>η μετατόπιση ισχύει ακόμη στο τέλος του αρχείου</translation>
+    </message>
+    <message>
+        <source>unclosed /* comments out the rest of the file</source>
+        <translation>το ανοιχτό /* κάνει σχόλιο όλο το υπόλοιπο αρχείο</translation>
+    </message>
+    <message>
+        <source>*/ without /*</source>
+        <translation>*/ χωρίς /*</translation>
+    </message>
+    <message>
+        <source>%1 above FFFFFFFF</source>
+        <translation>%1 πάνω από FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>μετατόπιση</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>διεύθυνση</translation>
+    </message>
+    <message>
+        <source>more than two data fields</source>
+        <translation>περισσότερα από δύο πεδία δεδομένων</translation>
+    </message>
+    <message>
+        <source>no data after the address</source>
+        <translation>κανένα δεδομένο μετά τη διεύθυνση</translation>
+    </message>
+    <message>
+        <source>no new data</source>
+        <translation>κανένα νέο δεδομένο</translation>
+    </message>
+    <message>
+        <source>old data shorter than new data</source>
+        <translation>τα παλιά δεδομένα είναι μικρότερα από τα νέα</translation>
+    </message>
+    <message>
+        <source>the offset puts the address below 0</source>
+        <translation>η μετατόπιση φέρνει τη διεύθυνση κάτω από 0</translation>
+    </message>
+    <message>
+        <source>the offset puts the address past FFFFFFFF</source>
+        <translation>η μετατόπιση φέρνει τη διεύθυνση πάνω από FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>placeholder instead of patch data</source>
+        <translation>σύμβολο κράτησης θέσης αντί για δεδομένα επιδιόρθωσης</translation>
+    </message>
+    <message>
+        <source>0x takes 1 to 8 hexadecimal digits</source>
+        <translation>το 0x θέλει 1 έως 8 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>0n takes 1 to 32 binary digits</source>
+        <translation>το 0n θέλει 1 έως 32 δυαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
+        <translation>το 0i θέλει 1 έως 3, 5, 8, 10, 13, 15, 17 ή 20 ψηφία</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 byte</source>
+        <translation>αριθμός 0i εκτός του εύρους του %1 byte του</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 bytes</source>
+        <translation>αριθμός 0i εκτός του εύρους των %1 byte του</translation>
+    </message>
+    <message>
+        <source>\u only in &apos;...&apos; strings</source>
+        <translation>\u μόνο σε συμβολοσειρές &apos;...&apos;</translation>
+    </message>
+    <message>
+        <source>\x takes 2 hexadecimal digits</source>
+        <translation>το \x θέλει 2 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>\u takes 4 hexadecimal digits</source>
+        <translation>το \u θέλει 4 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>\x above 7E in a &quot;...&quot; string</source>
+        <translation>\x πάνω από 7E σε συμβολοσειρά &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>octal escape above 377</source>
+        <translation>οκταδική ακολουθία διαφυγής πάνω από 377</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>άγνωστη ακολουθία διαφυγής σε συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>unclosed string</source>
+        <translation>ανοιχτή συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>unescaped /*, */ or // in a string</source>
+        <translation>/*, */ ή // χωρίς διαφυγή σε συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>odd number of hexadecimal digits</source>
+        <translation>περιττός αριθμός δεκαεξαδικών ψηφίων</translation>
+    </message>
+    <message>
+        <source>phone addresses taken from A0000000</source>
+        <translation>οι διευθύνσεις τηλεφώνου μετρήθηκαν από το A0000000</translation>
+    </message>
+    <message>
+        <source>the bytes at %1 reach past the image end</source>
+        <translation>τα byte στο %1 φτάνουν πέρα από το τέλος του ειδώλου</translation>
+    </message>
+    <message>
+        <source>not reverted: the patch disables undo here</source>
+        <translation>δεν αναιρέθηκε: η επιδιόρθωση απενεργοποιεί εδώ το undo</translation>
+    </message>
+    <message>
+        <source>no old data to revert to</source>
+        <translation>κανένα παλιό δεδομένο για αναίρεση</translation>
+    </message>
+    <message>
+        <source>already reverted; skipped</source>
+        <translation>έχει ήδη αναιρεθεί· παραλείφθηκε</translation>
+    </message>
+    <message>
+        <source>already applied; skipped</source>
+        <translation>έχει ήδη εφαρμοστεί· παραλείφθηκε</translation>
+    </message>
+    <message>
+        <source>holds neither the new nor the old bytes</source>
+        <translation>δεν έχει ούτε τα νέα ούτε τα παλιά byte</translation>
+    </message>
+    <message>
+        <source>the old bytes differ from the image</source>
+        <translation>τα παλιά byte διαφέρουν από το είδωλο</translation>
+    </message>
+    <message>
+        <source>no old data; the bytes there are not checked</source>
+        <translation>κανένα παλιό δεδομένο· τα byte εκεί δεν ελέγχονται</translation>
+    </message>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>μη αναγνώσιμο αρχείο PNG: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>η εικόνα PNG έχει άχρηστο μέγεθος (%1 x %2 εικονοστοιχεία)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>το αρχείο PNG είναι κατεστραμμένο: %1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Το φύλλο είναι %1 x %2 εικονοστοιχεία και δεν ταιριάζει στο σύνολο σε καμία ακέραια κλίμακα· σε κλίμακα 1 είναι %3 x %4 εικονοστοιχεία.</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>Το FreeType δεν μπόρεσε να ξεκινήσει.</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType, ή είναι κατεστραμμένο (%1).</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>Η γραμματοσειρά δεν έχει χάρτη χαρακτήρων Unicode, άρα οι γλύφοι της δεν αντιστοιχίζονται σε κωδικούς.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Η γραμματοσειρά δεν μπορεί να οριστεί σε %1 εικονοστοιχεία (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Τα bitmap της γραμματοσειράς δεν μπορούν να επιλεγούν (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>Η γραμματοσειρά δεν έχει ούτε περιγράμματα ούτε bitmap.</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Το αρχείο γραμματοσειράς είναι %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>κατεστραμμένο: %1 του συνόλου δεν διαβάζονται από αυτό</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n γλύφος</numerusform>
+            <numerusform>%n γλύφοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n κωδικός</numerusform>
+            <numerusform>%n κωδικοί</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n εικονοστοιχείο</numerusform>
+            <numerusform>%n εικονοστοιχεία</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2 (%3)· αποκόπηκαν: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Εισήχθησαν: %1· λείπουν: %2· αποκόπηκαν: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>FontsMessages</name>
+    <message>
+        <source>differs</source>
+        <translation>διαφέρει</translation>
+    </message>
+    <message>
+        <source>only in A</source>
+        <translation>μόνο στο A</translation>
+    </message>
+    <message>
+        <source>only in B</source>
+        <translation>μόνο στο B</translation>
+    </message>
+    <message>
+        <source>not in A</source>
+        <translation>όχι στο A</translation>
+    </message>
+    <message>
+        <source>not in B</source>
+        <translation>όχι στο B</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>ίδιο</translation>
+    </message>
+    <message>
+        <source>format differs: %1 in A, %2 in B</source>
+        <translation>η μορφή διαφέρει: %1 στο A, %2 στο B</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character missing</source>
+        <translation>
+            <numerusform>λείπει %n χαρακτήρας</numerusform>
+            <numerusform>λείπουν %n χαρακτήρες</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;</source>
+        <translation>Δεν βρέθηκε πίνακας γραμματοσειρών στο «%1»</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowMenus</name>
     <message>
         <source>File</source>
@@ -171,84 +465,6 @@
         <translation>Τα δεδομένα γλύφων αυτών των γραμματοσειρών περνούν το τέλος του ειδώλου· εξήχθησαν μόνο τα byte μέσα σε αυτό:%1</translation>
     </message>
     <message>
-        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
-        <translation>Το φύλλο είναι %1 x %2 εικονοστοιχεία και δεν ταιριάζει στο σύνολο σε καμία ακέραια κλίμακα· σε κλίμακα 1 είναι %3 x %4 εικονοστοιχεία.</translation>
-    </message>
-    <message>
-        <source>not a readable PNG file: %1</source>
-        <translation>μη αναγνώσιμο αρχείο PNG: %1</translation>
-    </message>
-    <message>
-        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
-        <translation>η εικόνα PNG έχει άχρηστο μέγεθος (%1 x %2 εικονοστοιχεία)</translation>
-    </message>
-    <message>
-        <source>the PNG file is damaged: %1</source>
-        <translation>το αρχείο PNG είναι κατεστραμμένο: %1</translation>
-    </message>
-    <message>
-        <source>FreeType could not be started.</source>
-        <translation>Το FreeType δεν μπόρεσε να ξεκινήσει.</translation>
-    </message>
-    <message>
-        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
-        <translation>Η γραμματοσειρά δεν έχει χάρτη χαρακτήρων Unicode, άρα οι γλύφοι της δεν αντιστοιχίζονται σε κωδικούς.</translation>
-    </message>
-    <message>
-        <source>The font cannot be set to %1 pixels (%2).</source>
-        <translation>Η γραμματοσειρά δεν μπορεί να οριστεί σε %1 εικονοστοιχεία (%2).</translation>
-    </message>
-    <message>
-        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
-        <translation>Τα bitmap της γραμματοσειράς δεν μπορούν να επιλεγούν (%1).</translation>
-    </message>
-    <message>
-        <source>The font has neither outlines nor bitmaps.</source>
-        <translation>Η γραμματοσειρά δεν έχει ούτε περιγράμματα ούτε bitmap.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n character missing</source>
-        <translation>
-            <numerusform>λείπει %n χαρακτήρας</numerusform>
-            <numerusform>λείπουν %n χαρακτήρες</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters missing</source>
-        <translation>
-            <numerusform>λείπει %n χαρακτήρας</numerusform>
-            <numerusform>λείπουν %n χαρακτήρες</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>διαφέρει</translation>
-    </message>
-    <message>
-        <source>only in A</source>
-        <translation>μόνο στο A</translation>
-    </message>
-    <message>
-        <source>only in B</source>
-        <translation>μόνο στο B</translation>
-    </message>
-    <message>
-        <source>not in A</source>
-        <translation>όχι στο A</translation>
-    </message>
-    <message>
-        <source>not in B</source>
-        <translation>όχι στο B</translation>
-    </message>
-    <message>
-        <source>same</source>
-        <translation>ίδιο</translation>
-    </message>
-    <message>
-        <source>format differs: %1 in A, %2 in B</source>
-        <translation>η μορφή διαφέρει: %1 στο A, %2 στο B</translation>
-    </message>
-    <message>
         <source>No changes found!</source>
         <translation>Δεν βρέθηκαν αλλαγές!</translation>
     </message>
@@ -325,72 +541,6 @@
         <translation>Κύλιση σελίδας κάτω</translation>
     </message>
     <message>
-        <source>Read:    %1</source>
-        <translation>Αναγν.:  %1</translation>
-    </message>
-    <message>
-        <source>Current: %1</source>
-        <translation>Τρέχον:  %1</translation>
-    </message>
-    <message>
-        <source>Start  :  %1
-End   :  %2
-
-Fonts size:  %3 k</source>
-        <translation>Αρχή   :  %1
-Τέλος  :  %2
-
-Μέγεθος:  %3 k</translation>
-    </message>
-    <message>
-        <source>%1  Fonts   ( %2 char. )</source>
-        <translation>%1  γραμμ.  ( %2 χαρ. )</translation>
-    </message>
-    <message>
-        <source> H.</source>
-        <translation> Υ.</translation>
-    </message>
-    <message>
-        <source> Font size/style</source>
-        <translation> Μέγεθος/στυλ</translation>
-    </message>
-    <message>
-        <source> W.</source>
-        <translation> Π.</translation>
-    </message>
-    <message>
-        <source> Char. set</source>
-        <translation> Σύνολο χαρ.</translation>
-    </message>
-    <message>
-        <source>base</source>
-        <translation>βάσ.</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 γραμμές</translation>
-    </message>
-    <message>
-        <source>%1 row</source>
-        <translation>γραμμή %1</translation>
-    </message>
-    <message>
-        <source>%1  char. sets</source>
-        <translation>%1  σύνολα</translation>
-    </message>
-    <message>
-        <source> Chars : %1  (%2)</source>
-        <translation> Χαρ. : %1  (%2)</translation>
-    </message>
-    <message>
-        <source> Chars : </source>
-        <translation> Χαρ. : </translation>
-    </message>
-    <message>
-        <source>Chars : </source>
-        <translation>Χαρ. : </translation>
-    </message>
-    <message>
         <source>Open binary file</source>
         <translation>Άνοιγμα δυαδικού αρχείου</translation>
     </message>
@@ -451,234 +601,8 @@ Fonts size:  %3 k</source>
         <translation>Αρχείο γραμματοσειράς</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
-        <translation>Δεν είναι αρχείο γραμματοσειράς που διαβάζει το FreeType, ή είναι κατεστραμμένο (%1).</translation>
-    </message>
-    <message>
-        <source>The font file is %1.</source>
-        <translation>Το αρχείο γραμματοσειράς είναι %1.</translation>
-    </message>
-    <message>
-        <source>damaged: %1 of the set cannot be read from it</source>
-        <translation>κατεστραμμένο: %1 του συνόλου δεν διαβάζονται από αυτό</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
-        <translation>Εισήχθησαν: %1· λείπουν: %2 (%3)· αποκόπηκαν: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing, %3 cropped.</source>
-        <translation>Εισήχθησαν: %1· λείπουν: %2· αποκόπηκαν: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyph</source>
-        <translation>
-            <numerusform>%n γλύφος</numerusform>
-            <numerusform>%n γλύφοι</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyphs</source>
-        <translation>
-            <numerusform>%n γλύφος</numerusform>
-            <numerusform>%n γλύφοι</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n code</source>
-        <translation>
-            <numerusform>%n κωδικός</numerusform>
-            <numerusform>%n κωδικοί</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n codes</source>
-        <translation>
-            <numerusform>%n κωδικός</numerusform>
-            <numerusform>%n κωδικοί</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixel</source>
-        <translation>
-            <numerusform>%n εικονοστοιχείο</numerusform>
-            <numerusform>%n εικονοστοιχεία</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixels</source>
-        <translation>
-            <numerusform>%n εικονοστοιχείο</numerusform>
-            <numerusform>%n εικονοστοιχεία</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Μη αποθηκευμένη εργασία για ανάκτηση: %1</translation>
-    </message>
-    <message>
-        <source>syntax error</source>
-        <translation>συντακτικό σφάλμα</translation>
-    </message>
-    <message>
-        <source>pragma %1 is still %2 at the end of the file</source>
-        <translation>το pragma %1 είναι ακόμη %2 στο τέλος του αρχείου</translation>
-    </message>
-    <message>
-        <source>pragma %1 is already %2</source>
-        <translation>το pragma %1 είναι ήδη %2</translation>
-    </message>
-    <message>
-        <source>enabled</source>
-        <translation>ενεργό</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>ανενεργό</translation>
-    </message>
-    <message>
-        <source>unknown pragma &quot;%1&quot;</source>
-        <translation>άγνωστο pragma «%1»</translation>
-    </message>
-    <message>
-        <source>the offset is still in force at the end of the file</source>
-        <translation>η μετατόπιση ισχύει ακόμη στο τέλος του αρχείου</translation>
-    </message>
-    <message>
-        <source>unclosed /* comments out the rest of the file</source>
-        <translation>το ανοιχτό /* κάνει σχόλιο όλο το υπόλοιπο αρχείο</translation>
-    </message>
-    <message>
-        <source>*/ without /*</source>
-        <translation>*/ χωρίς /*</translation>
-    </message>
-    <message>
-        <source>%1 above FFFFFFFF</source>
-        <translation>%1 πάνω από FFFFFFFF</translation>
-    </message>
-    <message>
-        <source>offset</source>
-        <translation>μετατόπιση</translation>
-    </message>
-    <message>
-        <source>address</source>
-        <translation>διεύθυνση</translation>
-    </message>
-    <message>
-        <source>more than two data fields</source>
-        <translation>περισσότερα από δύο πεδία δεδομένων</translation>
-    </message>
-    <message>
-        <source>no data after the address</source>
-        <translation>κανένα δεδομένο μετά τη διεύθυνση</translation>
-    </message>
-    <message>
-        <source>no new data</source>
-        <translation>κανένα νέο δεδομένο</translation>
-    </message>
-    <message>
-        <source>old data shorter than new data</source>
-        <translation>τα παλιά δεδομένα είναι μικρότερα από τα νέα</translation>
-    </message>
-    <message>
-        <source>the offset puts the address below 0</source>
-        <translation>η μετατόπιση φέρνει τη διεύθυνση κάτω από 0</translation>
-    </message>
-    <message>
-        <source>placeholder instead of patch data</source>
-        <translation>σύμβολο κράτησης θέσης αντί για δεδομένα επιδιόρθωσης</translation>
-    </message>
-    <message>
-        <source>0x takes 1 to 8 hexadecimal digits</source>
-        <translation>το 0x θέλει 1 έως 8 δεκαεξαδικά ψηφία</translation>
-    </message>
-    <message>
-        <source>0n takes 1 to 32 binary digits</source>
-        <translation>το 0n θέλει 1 έως 32 δυαδικά ψηφία</translation>
-    </message>
-    <message>
-        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
-        <translation>το 0i θέλει 1 έως 3, 5, 8, 10, 13, 15, 17 ή 20 ψηφία</translation>
-    </message>
-    <message>
-        <source>0i number out of the range of its %1 byte</source>
-        <translation>αριθμός 0i εκτός του εύρους του %1 byte του</translation>
-    </message>
-    <message>
-        <source>0i number out of the range of its %1 bytes</source>
-        <translation>αριθμός 0i εκτός του εύρους των %1 byte του</translation>
-    </message>
-    <message>
-        <source>\u only in &apos;...&apos; strings</source>
-        <translation>\u μόνο σε συμβολοσειρές &apos;...&apos;</translation>
-    </message>
-    <message>
-        <source>\x takes 2 hexadecimal digits</source>
-        <translation>το \x θέλει 2 δεκαεξαδικά ψηφία</translation>
-    </message>
-    <message>
-        <source>\u takes 4 hexadecimal digits</source>
-        <translation>το \u θέλει 4 δεκαεξαδικά ψηφία</translation>
-    </message>
-    <message>
-        <source>\x above 7E in a &quot;...&quot; string</source>
-        <translation>\x πάνω από 7E σε συμβολοσειρά &quot;...&quot;</translation>
-    </message>
-    <message>
-        <source>octal escape above 377</source>
-        <translation>οκταδική ακολουθία διαφυγής πάνω από 377</translation>
-    </message>
-    <message>
-        <source>unknown escape in a string</source>
-        <translation>άγνωστη ακολουθία διαφυγής σε συμβολοσειρά</translation>
-    </message>
-    <message>
-        <source>unclosed string</source>
-        <translation>ανοιχτή συμβολοσειρά</translation>
-    </message>
-    <message>
-        <source>unescaped /*, */ or // in a string</source>
-        <translation>/*, */ ή // χωρίς διαφυγή σε συμβολοσειρά</translation>
-    </message>
-    <message>
-        <source>odd number of hexadecimal digits</source>
-        <translation>περιττός αριθμός δεκαεξαδικών ψηφίων</translation>
-    </message>
-    <message>
-        <source>the bytes at %1 reach past the image end</source>
-        <translation>τα byte στο %1 φτάνουν πέρα από το τέλος του ειδώλου</translation>
-    </message>
-    <message>
-        <source>not reverted: the patch disables undo here</source>
-        <translation>δεν αναιρέθηκε: η επιδιόρθωση απενεργοποιεί εδώ το undo</translation>
-    </message>
-    <message>
-        <source>no old data to revert to</source>
-        <translation>κανένα παλιό δεδομένο για αναίρεση</translation>
-    </message>
-    <message>
-        <source>already reverted; skipped</source>
-        <translation>έχει ήδη αναιρεθεί· παραλείφθηκε</translation>
-    </message>
-    <message>
-        <source>already applied; skipped</source>
-        <translation>έχει ήδη εφαρμοστεί· παραλείφθηκε</translation>
-    </message>
-    <message>
-        <source>holds neither the new nor the old bytes</source>
-        <translation>δεν έχει ούτε τα νέα ούτε τα παλιά byte</translation>
-    </message>
-    <message>
-        <source>the old bytes differ from the image</source>
-        <translation>τα παλιά byte διαφέρουν από το είδωλο</translation>
-    </message>
-    <message>
-        <source>no old data; the bytes there are not checked</source>
-        <translation>κανένα παλιό δεδομένο· τα byte εκεί δεν ελέγχονται</translation>
-    </message>
-    <message>
-        <source>The font has no glyph for U+%1.</source>
-        <translation>Η γραμματοσειρά δεν έχει γλύφο για U+%1.</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -764,13 +688,74 @@ Fonts size:  %3 k</source>
         <source>Revert patch %1</source>
         <translation>Αναίρεση επιδιόρθωσης %1</translation>
     </message>
+</context>
+<context>
+    <name>ViewsMessages</name>
     <message>
-        <source>the offset puts the address past FFFFFFFF</source>
-        <translation>η μετατόπιση φέρνει τη διεύθυνση πάνω από FFFFFFFF</translation>
+        <source>Read:    %1</source>
+        <translation>Αναγν.:  %1</translation>
     </message>
     <message>
-        <source>phone addresses taken from A0000000</source>
-        <translation>οι διευθύνσεις τηλεφώνου μετρήθηκαν από το A0000000</translation>
+        <source>Current: %1</source>
+        <translation>Τρέχον:  %1</translation>
+    </message>
+    <message>
+        <source>Start  :  %1
+End   :  %2
+
+Fonts size:  %3 k</source>
+        <translation>Αρχή   :  %1
+Τέλος  :  %2
+
+Μέγεθος:  %3 k</translation>
+    </message>
+    <message>
+        <source>%1  Fonts   ( %2 char. )</source>
+        <translation>%1  γραμμ.  ( %2 χαρ. )</translation>
+    </message>
+    <message>
+        <source> H.</source>
+        <translation> Υ.</translation>
+    </message>
+    <message>
+        <source> Font size/style</source>
+        <translation> Μέγεθος/στυλ</translation>
+    </message>
+    <message>
+        <source> W.</source>
+        <translation> Π.</translation>
+    </message>
+    <message>
+        <source> Char. set</source>
+        <translation> Σύνολο χαρ.</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>βάσ.</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 γραμμές</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>γραμμή %1</translation>
+    </message>
+    <message>
+        <source>%1  char. sets</source>
+        <translation>%1  σύνολα</translation>
+    </message>
+    <message>
+        <source> Chars : %1  (%2)</source>
+        <translation> Χαρ. : %1  (%2)</translation>
+    </message>
+    <message>
+        <source> Chars : </source>
+        <translation> Χαρ. : </translation>
+    </message>
+    <message>
+        <source>Chars : </source>
+        <translation>Χαρ. : </translation>
     </message>
 </context>
 <context>

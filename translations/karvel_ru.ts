@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>FilesMessages</name>
+    <message>
+        <source>syntax error</source>
+        <translation>синтаксическая ошибка</translation>
+    </message>
+    <message>
+        <source>pragma %1 is still %2 at the end of the file</source>
+        <translation>прагма %1 в конце файла всё ещё %2</translation>
+    </message>
+    <message>
+        <source>pragma %1 is already %2</source>
+        <translation>прагма %1 уже %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>включена</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>выключена</translation>
+    </message>
+    <message>
+        <source>unknown pragma &quot;%1&quot;</source>
+        <translation>неизвестная прагма «%1»</translation>
+    </message>
+    <message>
+        <source>the offset is still in force at the end of the file</source>
+        <translation>смещение всё ещё действует в конце файла</translation>
+    </message>
+    <message>
+        <source>unclosed /* comments out the rest of the file</source>
+        <translation>незакрытый /* превращает в комментарий весь остаток файла</translation>
+    </message>
+    <message>
+        <source>*/ without /*</source>
+        <translation>*/ без /*</translation>
+    </message>
+    <message>
+        <source>%1 above FFFFFFFF</source>
+        <translation>%1 больше FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>смещение</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>адрес</translation>
+    </message>
+    <message>
+        <source>more than two data fields</source>
+        <translation>больше двух полей данных</translation>
+    </message>
+    <message>
+        <source>no data after the address</source>
+        <translation>нет данных после адреса</translation>
+    </message>
+    <message>
+        <source>no new data</source>
+        <translation>нет новых данных</translation>
+    </message>
+    <message>
+        <source>old data shorter than new data</source>
+        <translation>старые данные короче новых</translation>
+    </message>
+    <message>
+        <source>the offset puts the address below 0</source>
+        <translation>со смещением адрес меньше 0</translation>
+    </message>
+    <message>
+        <source>the offset puts the address past FFFFFFFF</source>
+        <translation>со смещением адрес больше FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>placeholder instead of patch data</source>
+        <translation>заполнитель вместо данных патча</translation>
+    </message>
+    <message>
+        <source>0x takes 1 to 8 hexadecimal digits</source>
+        <translation>после 0x нужно от 1 до 8 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>0n takes 1 to 32 binary digits</source>
+        <translation>после 0n нужно от 1 до 32 двоичных цифр</translation>
+    </message>
+    <message>
+        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
+        <translation>после 0i нужно от 1 до 3, 5, 8, 10, 13, 15, 17 или 20 цифр</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 byte</source>
+        <translation>число 0i не помещается в свой %1 байт</translation>
+    </message>
+    <message>
+        <source>0i number out of the range of its %1 bytes</source>
+        <translation>число 0i не помещается в свои байты (%1)</translation>
+    </message>
+    <message>
+        <source>\u only in &apos;...&apos; strings</source>
+        <translation>\u допустимо только в строках &apos;...&apos;</translation>
+    </message>
+    <message>
+        <source>\x takes 2 hexadecimal digits</source>
+        <translation>после \x нужны 2 шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>\u takes 4 hexadecimal digits</source>
+        <translation>после \u нужны 4 шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>\x above 7E in a &quot;...&quot; string</source>
+        <translation>\x больше 7E в строке &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>octal escape above 377</source>
+        <translation>восьмеричная escape-последовательность больше 377</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>неизвестная escape-последовательность в строке</translation>
+    </message>
+    <message>
+        <source>unclosed string</source>
+        <translation>незакрытая строка</translation>
+    </message>
+    <message>
+        <source>unescaped /*, */ or // in a string</source>
+        <translation>неэкранированные /*, */ или // в строке</translation>
+    </message>
+    <message>
+        <source>odd number of hexadecimal digits</source>
+        <translation>нечётное число шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>phone addresses taken from A0000000</source>
+        <translation>адреса телефона отсчитаны от A0000000</translation>
+    </message>
+    <message>
+        <source>the bytes at %1 reach past the image end</source>
+        <translation>байты по адресу %1 выходят за конец образа</translation>
+    </message>
+    <message>
+        <source>not reverted: the patch disables undo here</source>
+        <translation>не откачено: здесь патч отключает undo</translation>
+    </message>
+    <message>
+        <source>no old data to revert to</source>
+        <translation>нет старых данных для отката</translation>
+    </message>
+    <message>
+        <source>already reverted; skipped</source>
+        <translation>уже откачено; пропущено</translation>
+    </message>
+    <message>
+        <source>already applied; skipped</source>
+        <translation>уже применено; пропущено</translation>
+    </message>
+    <message>
+        <source>holds neither the new nor the old bytes</source>
+        <translation>нет ни новых, ни старых байтов</translation>
+    </message>
+    <message>
+        <source>the old bytes differ from the image</source>
+        <translation>старые байты отличаются от образа</translation>
+    </message>
+    <message>
+        <source>no old data; the bytes there are not checked</source>
+        <translation>нет старых данных; байты там не проверяются</translation>
+    </message>
+    <message>
+        <source>not a readable PNG file: %1</source>
+        <translation>нечитаемый файл PNG: %1</translation>
+    </message>
+    <message>
+        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
+        <translation>у картинки PNG непригодный размер (%1 x %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged: %1</source>
+        <translation>файл PNG повреждён: %1</translation>
+    </message>
+    <message>
+        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
+        <translation>Лист размером %1 x %2 пикселей не подходит набору ни при каком целом масштабе; при масштабе 1 он должен быть %3 x %4 пикселей.</translation>
+    </message>
+    <message>
+        <source>FreeType could not be started.</source>
+        <translation>Не удалось запустить FreeType.</translation>
+    </message>
+    <message>
+        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
+        <translation>Это не файл шрифта, который может прочитать FreeType, или он повреждён (%1).</translation>
+    </message>
+    <message>
+        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
+        <translation>У шрифта нет таблицы символов Юникода, поэтому его глифы нельзя сопоставить кодам.</translation>
+    </message>
+    <message>
+        <source>The font cannot be set to %1 pixels (%2).</source>
+        <translation>Шрифт нельзя установить в %1 пикселей (%2).</translation>
+    </message>
+    <message>
+        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
+        <translation>Растры шрифта нельзя выбрать (%1).</translation>
+    </message>
+    <message>
+        <source>The font has neither outlines nor bitmaps.</source>
+        <translation>У шрифта нет ни контуров, ни растров.</translation>
+    </message>
+    <message>
+        <source>The font file is %1.</source>
+        <translation>Файл шрифта %1.</translation>
+    </message>
+    <message>
+        <source>damaged: %1 of the set cannot be read from it</source>
+        <translation>повреждён: из него нельзя прочитать %1 набора</translation>
+    </message>
+    <message>
+        <source>The font has no glyph for U+%1.</source>
+        <translation>В шрифте нет глифа для U+%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyph</source>
+        <translation>
+            <numerusform>%n глиф</numerusform>
+            <numerusform>%n глифа</numerusform>
+            <numerusform>%n глифов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code</source>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2 (%3); обрезано: %4.</translation>
+    </message>
+    <message>
+        <source>Imported %1, %2 missing, %3 cropped.</source>
+        <translation>Импортировано: %1; недостаёт: %2; обрезано: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>FontsMessages</name>
+    <message>
+        <source>differs</source>
+        <translation>различается</translation>
+    </message>
+    <message>
+        <source>only in A</source>
+        <translation>только в A</translation>
+    </message>
+    <message>
+        <source>only in B</source>
+        <translation>только в B</translation>
+    </message>
+    <message>
+        <source>not in A</source>
+        <translation>нет в A</translation>
+    </message>
+    <message>
+        <source>not in B</source>
+        <translation>нет в B</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>одинаков</translation>
+    </message>
+    <message>
+        <source>format differs: %1 in A, %2 in B</source>
+        <translation>формат различается: %1 в A, %2 в B</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character missing</source>
+        <translation>
+            <numerusform>%n символ отсутствует</numerusform>
+            <numerusform>%n символа отсутствуют</numerusform>
+            <numerusform>%n символов отсутствуют</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No font table was found in &quot;%1&quot;</source>
+        <translation>В «%1» не найдена таблица шрифтов</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowMenus</name>
     <message>
         <source>File</source>
@@ -171,86 +469,6 @@
         <translation>Данные глифов этих шрифтов выходят за конец образа; выгружены только байты внутри него:%1</translation>
     </message>
     <message>
-        <source>The sheet is %1 x %2 pixels, which fits the set at no whole scale; at scale 1 it is %3 x %4 pixels.</source>
-        <translation>Лист размером %1 x %2 пикселей не подходит набору ни при каком целом масштабе; при масштабе 1 он должен быть %3 x %4 пикселей.</translation>
-    </message>
-    <message>
-        <source>not a readable PNG file: %1</source>
-        <translation>нечитаемый файл PNG: %1</translation>
-    </message>
-    <message>
-        <source>the PNG picture has an unusable size (%1 x %2 pixels)</source>
-        <translation>у картинки PNG непригодный размер (%1 x %2 пикселей)</translation>
-    </message>
-    <message>
-        <source>the PNG file is damaged: %1</source>
-        <translation>файл PNG повреждён: %1</translation>
-    </message>
-    <message>
-        <source>FreeType could not be started.</source>
-        <translation>Не удалось запустить FreeType.</translation>
-    </message>
-    <message>
-        <source>The font has no Unicode character map, so its glyphs cannot be matched to codes.</source>
-        <translation>У шрифта нет таблицы символов Юникода, поэтому его глифы нельзя сопоставить кодам.</translation>
-    </message>
-    <message>
-        <source>The font cannot be set to %1 pixels (%2).</source>
-        <translation>Шрифт нельзя установить в %1 пикселей (%2).</translation>
-    </message>
-    <message>
-        <source>The font&apos;s bitmaps cannot be selected (%1).</source>
-        <translation>Растры шрифта нельзя выбрать (%1).</translation>
-    </message>
-    <message>
-        <source>The font has neither outlines nor bitmaps.</source>
-        <translation>У шрифта нет ни контуров, ни растров.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n character missing</source>
-        <translation>
-            <numerusform>%n символ отсутствует</numerusform>
-            <numerusform>%n символа отсутствуют</numerusform>
-            <numerusform>%n символов отсутствуют</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters missing</source>
-        <translation>
-            <numerusform>%n символ отсутствует</numerusform>
-            <numerusform>%n символа отсутствуют</numerusform>
-            <numerusform>%n символов отсутствуют</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>различается</translation>
-    </message>
-    <message>
-        <source>only in A</source>
-        <translation>только в A</translation>
-    </message>
-    <message>
-        <source>only in B</source>
-        <translation>только в B</translation>
-    </message>
-    <message>
-        <source>not in A</source>
-        <translation>нет в A</translation>
-    </message>
-    <message>
-        <source>not in B</source>
-        <translation>нет в B</translation>
-    </message>
-    <message>
-        <source>same</source>
-        <translation>одинаков</translation>
-    </message>
-    <message>
-        <source>format differs: %1 in A, %2 in B</source>
-        <translation>формат различается: %1 в A, %2 в B</translation>
-    </message>
-    <message>
         <source>No changes found!</source>
         <translation>Изменений не найдено!</translation>
     </message>
@@ -327,72 +545,6 @@
         <translation>Сдвиг страницы вниз</translation>
     </message>
     <message>
-        <source>Read:    %1</source>
-        <translation>Прочит.: %1</translation>
-    </message>
-    <message>
-        <source>Current: %1</source>
-        <translation>Текущая: %1</translation>
-    </message>
-    <message>
-        <source>Start  :  %1
-End   :  %2
-
-Fonts size:  %3 k</source>
-        <translation>Начало :  %1
-Конец  :  %2
-
-Размер:  %3 k</translation>
-    </message>
-    <message>
-        <source>%1  Fonts   ( %2 char. )</source>
-        <translation>%1  шрифтов  ( %2 симв. )</translation>
-    </message>
-    <message>
-        <source> H.</source>
-        <translation> В.</translation>
-    </message>
-    <message>
-        <source> Font size/style</source>
-        <translation> Размер/начертание</translation>
-    </message>
-    <message>
-        <source> W.</source>
-        <translation> Ш.</translation>
-    </message>
-    <message>
-        <source> Char. set</source>
-        <translation> Набор символов</translation>
-    </message>
-    <message>
-        <source>base</source>
-        <translation>база</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>строк: %1</translation>
-    </message>
-    <message>
-        <source>%1 row</source>
-        <translation>строка %1</translation>
-    </message>
-    <message>
-        <source>%1  char. sets</source>
-        <translation>%1  наборов</translation>
-    </message>
-    <message>
-        <source> Chars : %1  (%2)</source>
-        <translation> Симв. : %1  (%2)</translation>
-    </message>
-    <message>
-        <source> Chars : </source>
-        <translation> Симв. : </translation>
-    </message>
-    <message>
-        <source>Chars : </source>
-        <translation>Симв. : </translation>
-    </message>
-    <message>
         <source>Open binary file</source>
         <translation>Открыть двоичный файл</translation>
     </message>
@@ -453,240 +605,8 @@ Fonts size:  %3 k</source>
         <translation>Файл шрифта</translation>
     </message>
     <message>
-        <source>Not a font file FreeType can read, or a damaged one (%1).</source>
-        <translation>Это не файл шрифта, который может прочитать FreeType, или он повреждён (%1).</translation>
-    </message>
-    <message>
-        <source>The font file is %1.</source>
-        <translation>Файл шрифта %1.</translation>
-    </message>
-    <message>
-        <source>damaged: %1 of the set cannot be read from it</source>
-        <translation>повреждён: из него нельзя прочитать %1 набора</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing (%3), %4 cropped.</source>
-        <translation>Импортировано: %1; недостаёт: %2 (%3); обрезано: %4.</translation>
-    </message>
-    <message>
-        <source>Imported %1, %2 missing, %3 cropped.</source>
-        <translation>Импортировано: %1; недостаёт: %2; обрезано: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyph</source>
-        <translation>
-            <numerusform>%n глиф</numerusform>
-            <numerusform>%n глифа</numerusform>
-            <numerusform>%n глифов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n glyphs</source>
-        <translation>
-            <numerusform>%n глиф</numerusform>
-            <numerusform>%n глифа</numerusform>
-            <numerusform>%n глифов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n code</source>
-        <translation>
-            <numerusform>%n код</numerusform>
-            <numerusform>%n кода</numerusform>
-            <numerusform>%n кодов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n codes</source>
-        <translation>
-            <numerusform>%n код</numerusform>
-            <numerusform>%n кода</numerusform>
-            <numerusform>%n кодов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixel</source>
-        <translation>
-            <numerusform>%n пиксель</numerusform>
-            <numerusform>%n пикселя</numerusform>
-            <numerusform>%n пикселей</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pixels</source>
-        <translation>
-            <numerusform>%n пиксель</numerusform>
-            <numerusform>%n пикселя</numerusform>
-            <numerusform>%n пикселей</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Unsaved work kept for recovery: %1</source>
         <translation>Несохранённая работа для восстановления: %1</translation>
-    </message>
-    <message>
-        <source>syntax error</source>
-        <translation>синтаксическая ошибка</translation>
-    </message>
-    <message>
-        <source>pragma %1 is still %2 at the end of the file</source>
-        <translation>прагма %1 в конце файла всё ещё %2</translation>
-    </message>
-    <message>
-        <source>pragma %1 is already %2</source>
-        <translation>прагма %1 уже %2</translation>
-    </message>
-    <message>
-        <source>enabled</source>
-        <translation>включена</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>выключена</translation>
-    </message>
-    <message>
-        <source>unknown pragma &quot;%1&quot;</source>
-        <translation>неизвестная прагма «%1»</translation>
-    </message>
-    <message>
-        <source>the offset is still in force at the end of the file</source>
-        <translation>смещение всё ещё действует в конце файла</translation>
-    </message>
-    <message>
-        <source>unclosed /* comments out the rest of the file</source>
-        <translation>незакрытый /* превращает в комментарий весь остаток файла</translation>
-    </message>
-    <message>
-        <source>*/ without /*</source>
-        <translation>*/ без /*</translation>
-    </message>
-    <message>
-        <source>%1 above FFFFFFFF</source>
-        <translation>%1 больше FFFFFFFF</translation>
-    </message>
-    <message>
-        <source>offset</source>
-        <translation>смещение</translation>
-    </message>
-    <message>
-        <source>address</source>
-        <translation>адрес</translation>
-    </message>
-    <message>
-        <source>more than two data fields</source>
-        <translation>больше двух полей данных</translation>
-    </message>
-    <message>
-        <source>no data after the address</source>
-        <translation>нет данных после адреса</translation>
-    </message>
-    <message>
-        <source>no new data</source>
-        <translation>нет новых данных</translation>
-    </message>
-    <message>
-        <source>old data shorter than new data</source>
-        <translation>старые данные короче новых</translation>
-    </message>
-    <message>
-        <source>the offset puts the address below 0</source>
-        <translation>со смещением адрес меньше 0</translation>
-    </message>
-    <message>
-        <source>placeholder instead of patch data</source>
-        <translation>заполнитель вместо данных патча</translation>
-    </message>
-    <message>
-        <source>0x takes 1 to 8 hexadecimal digits</source>
-        <translation>после 0x нужно от 1 до 8 шестнадцатеричных цифр</translation>
-    </message>
-    <message>
-        <source>0n takes 1 to 32 binary digits</source>
-        <translation>после 0n нужно от 1 до 32 двоичных цифр</translation>
-    </message>
-    <message>
-        <source>0i takes 1 to 3, 5, 8, 10, 13, 15, 17 or 20 digits</source>
-        <translation>после 0i нужно от 1 до 3, 5, 8, 10, 13, 15, 17 или 20 цифр</translation>
-    </message>
-    <message>
-        <source>0i number out of the range of its %1 byte</source>
-        <translation>число 0i не помещается в свой %1 байт</translation>
-    </message>
-    <message>
-        <source>0i number out of the range of its %1 bytes</source>
-        <translation>число 0i не помещается в свои байты (%1)</translation>
-    </message>
-    <message>
-        <source>\u only in &apos;...&apos; strings</source>
-        <translation>\u допустимо только в строках &apos;...&apos;</translation>
-    </message>
-    <message>
-        <source>\x takes 2 hexadecimal digits</source>
-        <translation>после \x нужны 2 шестнадцатеричные цифры</translation>
-    </message>
-    <message>
-        <source>\u takes 4 hexadecimal digits</source>
-        <translation>после \u нужны 4 шестнадцатеричные цифры</translation>
-    </message>
-    <message>
-        <source>\x above 7E in a &quot;...&quot; string</source>
-        <translation>\x больше 7E в строке &quot;...&quot;</translation>
-    </message>
-    <message>
-        <source>octal escape above 377</source>
-        <translation>восьмеричная escape-последовательность больше 377</translation>
-    </message>
-    <message>
-        <source>unknown escape in a string</source>
-        <translation>неизвестная escape-последовательность в строке</translation>
-    </message>
-    <message>
-        <source>unclosed string</source>
-        <translation>незакрытая строка</translation>
-    </message>
-    <message>
-        <source>unescaped /*, */ or // in a string</source>
-        <translation>неэкранированные /*, */ или // в строке</translation>
-    </message>
-    <message>
-        <source>odd number of hexadecimal digits</source>
-        <translation>нечётное число шестнадцатеричных цифр</translation>
-    </message>
-    <message>
-        <source>the bytes at %1 reach past the image end</source>
-        <translation>байты по адресу %1 выходят за конец образа</translation>
-    </message>
-    <message>
-        <source>not reverted: the patch disables undo here</source>
-        <translation>не откачено: здесь патч отключает undo</translation>
-    </message>
-    <message>
-        <source>no old data to revert to</source>
-        <translation>нет старых данных для отката</translation>
-    </message>
-    <message>
-        <source>already reverted; skipped</source>
-        <translation>уже откачено; пропущено</translation>
-    </message>
-    <message>
-        <source>already applied; skipped</source>
-        <translation>уже применено; пропущено</translation>
-    </message>
-    <message>
-        <source>holds neither the new nor the old bytes</source>
-        <translation>нет ни новых, ни старых байтов</translation>
-    </message>
-    <message>
-        <source>the old bytes differ from the image</source>
-        <translation>старые байты отличаются от образа</translation>
-    </message>
-    <message>
-        <source>no old data; the bytes there are not checked</source>
-        <translation>нет старых данных; байты там не проверяются</translation>
-    </message>
-    <message>
-        <source>The font has no glyph for U+%1.</source>
-        <translation>В шрифте нет глифа для U+%1.</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -772,13 +692,74 @@ Fonts size:  %3 k</source>
         <source>Revert patch %1</source>
         <translation>Откат патча %1</translation>
     </message>
+</context>
+<context>
+    <name>ViewsMessages</name>
     <message>
-        <source>the offset puts the address past FFFFFFFF</source>
-        <translation>со смещением адрес больше FFFFFFFF</translation>
+        <source>Read:    %1</source>
+        <translation>Прочит.: %1</translation>
     </message>
     <message>
-        <source>phone addresses taken from A0000000</source>
-        <translation>адреса телефона отсчитаны от A0000000</translation>
+        <source>Current: %1</source>
+        <translation>Текущая: %1</translation>
+    </message>
+    <message>
+        <source>Start  :  %1
+End   :  %2
+
+Fonts size:  %3 k</source>
+        <translation>Начало :  %1
+Конец  :  %2
+
+Размер:  %3 k</translation>
+    </message>
+    <message>
+        <source>%1  Fonts   ( %2 char. )</source>
+        <translation>%1  шрифтов  ( %2 симв. )</translation>
+    </message>
+    <message>
+        <source> H.</source>
+        <translation> В.</translation>
+    </message>
+    <message>
+        <source> Font size/style</source>
+        <translation> Размер/начертание</translation>
+    </message>
+    <message>
+        <source> W.</source>
+        <translation> Ш.</translation>
+    </message>
+    <message>
+        <source> Char. set</source>
+        <translation> Набор символов</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>база</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>строк: %1</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1  char. sets</source>
+        <translation>%1  наборов</translation>
+    </message>
+    <message>
+        <source> Chars : %1  (%2)</source>
+        <translation> Симв. : %1  (%2)</translation>
+    </message>
+    <message>
+        <source> Chars : </source>
+        <translation> Симв. : </translation>
+    </message>
+    <message>
+        <source>Chars : </source>
+        <translation>Симв. : </translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "views/BlockCountText.h"
 
 #include <QLabel>
@@ -69,7 +69,7 @@ void BlockBar::ShowMarkers() {
   const core::EditorState& state = session_.State();
   bStart_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockStart))));
   bEnd_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockEnd))));
-  charLabel_->setText(ModelText(views::BlockCountText(state.BlockChars)));
+  charLabel_->setText(MessageText(views::BlockCountText(state.BlockChars)));
   charLabel_->setVisible(state.BlockChars.Shown);
 }
 

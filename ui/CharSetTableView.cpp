@@ -3,7 +3,7 @@
 #include "fonts/CharSetTable.h"
 #include "fonts/TableSelection.h"
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/TableGrid.h"
 #include "views/FontTableRows.h"
 
@@ -39,11 +39,11 @@ void CharSetTableView::Show() {
 void CharSetTableView::ShowLabels() {
   const fonts::FontListing& listing = session_.Listing();
   const views::LabelText top = views::SetTopLabel(listing, session_.Analysis().Area.FontsFound);
-  labTop_->setText(ModelText(top.Caption));
-  labTop_->setToolTip(ModelText(top.Hint));
+  labTop_->setText(MessageText(top.Caption));
+  labTop_->setToolTip(MessageText(top.Hint));
   const views::LabelText count = views::SetCountLabel(listing);
-  labFsR_->setText(ModelText(count.Caption));
-  labFsR_->setToolTip(QString::fromStdString(count.Hint));
+  labFsR_->setText(MessageText(count.Caption));
+  labFsR_->setToolTip(MessageText(count.Hint));
 }
 
 void CharSetTableView::RowClicked(int row) {

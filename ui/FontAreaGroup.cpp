@@ -1,7 +1,7 @@
 #include "ui/FontAreaGroup.h"
 
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "views/FontAreaLabels.h"
 
 #include <QLabel>
@@ -37,8 +37,8 @@ FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
 void FontAreaGroup::Show() {
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(session_.Listing().Figures);
   // The summary's lines end in CR LF; Qt breaks lines at LF alone.
-  labFArea_->setText(ModelText(labels.labFArea));
-  fontrow_->setText(ModelText(labels.fontrow));
+  labFArea_->setText(MessageText(labels.labFArea));
+  fontrow_->setText(MessageText(labels.fontrow));
   lblIndic_->setText(QString::fromStdString(labels.lblIndic));
 }
 

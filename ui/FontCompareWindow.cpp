@@ -6,7 +6,7 @@
 #include "fonts/GoToGlyph.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCellView.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/UserDialogs.h"
 #include "ui/WindowPlaces.h"
 
@@ -237,7 +237,7 @@ void FontCompareWindow::Compare() {
     list_->setItem(r, 0, new QTableWidgetItem(font));
     list_->setItem(r, 1, new QTableWidgetItem(GlyphCodeText(d.Code)));
     list_->setItem(r, 2, new QTableWidgetItem(GlyphCharacterText(d.Code)));
-    list_->setItem(r, 3, new QTableWidgetItem(ModelText(std::string(fonts::ChangeName(d.Change)))));
+    list_->setItem(r, 3, new QTableWidgetItem(MessageText(fonts::ChangeName(d.Change))));
   }
   // Narrow columns so that the kind of difference shows without scrolling.
   list_->resizeColumnsToContents();
@@ -305,7 +305,8 @@ void FontCompareWindow::Port(const std::map<std::size_t, std::vector<std::int32_
     fonts::PortPlan plan = fonts::PlanPort(SideA(pair), SideB(pair), list);
     for (const fonts::SkippedGlyph& s : plan.Skipped) {
       notes << tr("Font %1 %2: %3")
-                   .arg(QString::number(comparisons_[pair].RowA), GlyphCodeText(s.Code), ModelText(s.Reason));
+                   .arg(QString::number(comparisons_[pair].RowA), GlyphCodeText(s.Code),
+                        MessageText(s.Reason));
     }
     std::move(plan.Writes.begin(), plan.Writes.end(), std::back_inserter(all.Writes));
   }

@@ -2,7 +2,7 @@
 
 #include "fonts/TableSelection.h"
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/TableGrid.h"
 #include "views/FontTableRows.h"
 
@@ -28,8 +28,8 @@ void FontTableView::Show() {
   const fonts::FontListing& listing = session_.Listing();
   sgFT_->Show(views::FontGrid(listing));
   const views::LabelText rows = views::FontCountLabel(listing);
-  labFtR_->setText(ModelText(rows.Caption));
-  labFtR_->setToolTip(QString::fromStdString(rows.Hint));
+  labFtR_->setText(MessageText(rows.Caption));
+  labFtR_->setToolTip(MessageText(rows.Hint));
 }
 
 void FontTableView::RowClicked(int row) {

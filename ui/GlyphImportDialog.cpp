@@ -1,6 +1,6 @@
 #include "ui/GlyphImportDialog.h"
 
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/RasterImage.h"
 #include "ui/WindowPlaces.h"
 
@@ -112,9 +112,7 @@ void GlyphImportDialog::Show() {
                                                           preview_.Baseline(), PreviewScale(set.Width)),
                                   palette())));
   after_->adjustSize();
-  counts_->setText(ModelText(preview_.Error().empty()
-                                 ? files::ImportSummary(import.Imported, import.Missing, import.Cropped)
-                                 : preview_.Error()));
+  counts_->setText(MessageText(preview_.Report()));
   buttons_->button(QDialogButtonBox::Apply)->setEnabled(import.Imported > 0);
 }
 

@@ -10,7 +10,7 @@
 #include "ui/EditorSession.h"
 #include "ui/GlyphImportDialog.h"
 #include "ui/MainWindowActions.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/RestyleFontsDialog.h"
 #include "ui/UserDialogs.h"
 
@@ -130,11 +130,11 @@ void GlyphTransferController::ImportPng() {
     return;
   }
   auto read = files::ReadSetSheetPng(*file, session_.Image(), choice->Set);
-  if (const auto* error = std::get_if<files::SheetError>(&read)) {
-    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ModelText(error->Message)));
+  if (!read) {
+    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ProblemText(read.Error())));
     return;
   }
-  ApplyRecords(choice->Set, std::move(std::get<std::vector<fonts::GlyphRecord>>(read)));
+  ApplyRecords(choice->Set, std::move(read).Value());
 }
 
 void GlyphTransferController::ImportFontFile() {
@@ -149,8 +149,8 @@ void GlyphTransferController::ImportFontFile() {
   }
   files::GlyphImportPreview preview(std::vector<std::uint8_t>(file->begin(), file->end()), choice->Set,
                                     files::ReadSetGlyphs(session_.Image(), choice->Set));
-  if (!preview.Error().empty()) {
-    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ModelText(preview.Error())));
+  if (preview.Error()) {
+    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, MessageText(*preview.Error())));
     return;
   }
   if (preview.Import().Imported == 0) {

@@ -6,7 +6,7 @@
 #include "fonts/CharSetNames.h"
 #include "fonts/CharacterQuery.h"
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/UserDialogs.h"
 #include "ui/WindowPlaces.h"
 
@@ -120,11 +120,11 @@ void ReferenceDialog::TakeFromFontFile() {
   }
   const core::EditorState& state = session_.State();
   auto placed = files::ReferenceFromFontFile(file.bytes, *code, state.CharWidth, state.CharHeight);
-  if (const auto* why = std::get_if<std::string>(&placed)) {
-    problem_->setText(ModelText(*why));
+  if (!placed) {
+    problem_->setText(ProblemText(placed.Error()));
     return;
   }
-  reference_ = std::get<fonts::ReferenceGlyph>(std::move(placed));
+  reference_ = std::move(placed).Value();
   accept();
 }
 

@@ -1,9 +1,9 @@
 #include "ui/RestyleFontsDialog.h"
 
-#include "core/NumberText.h"
+#include "files/FilesMessages.h"
 #include "files/ReadWholeFile.h"
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/RasterImage.h"
 #include "ui/UserDialogs.h"
 #include "views/RestylePreview.h"
@@ -117,11 +117,11 @@ void RestyleFontsDialog::AddFile() {
   }
   std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
   auto facts = files::ReadFontFileFacts(bytes);
-  if (const auto* error = std::get_if<files::FontFileError>(&facts)) {
-    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ModelText(error->Message)));
+  if (!facts) {
+    dialogs_.Error(tr("\"%1\": %2").arg(choice->Path, ProblemText(facts.Error())));
     return;
   }
-  const files::FontFileFacts& read = std::get<files::FontFileFacts>(facts);
+  const files::FontFileFacts& read = facts.Value();
   files_.push_back({choice->Path.toStdString(), read});
   bytes_.push_back(std::move(bytes));
   QStringList sizes;
@@ -183,7 +183,7 @@ void RestyleFontsDialog::Refresh() {
   if (const auto* error = std::get_if<files::FamilyImportError>(&imported)) {
     const QString name =
         QFileInfo(QString::fromStdString(files_[static_cast<std::size_t>(error->File)].Name)).fileName();
-    problem = tr("\"%1\": %2").arg(name, ModelText(error->Message));
+    problem = tr("\"%1\": %2").arg(name, MessageText(error->What));
   } else {
     import_ = std::move(std::get<files::FamilyImport>(imported));
   }
@@ -232,7 +232,8 @@ void RestyleFontsDialog::Refresh() {
   } else if (files_.empty()) {
     status_->setText(tr("Add the font files of the family."));
   } else {
-    status_->setText(tr("%1 would be imported.").arg(ModelText(core::CountText(glyphs, "glyph"))));
+    status_->setText(tr("%1 would be imported.")
+                         .arg(MessageText(core::Message(files::messages::Glyphs, core::Count{glyphs}))));
   }
   if (glyphs == 0) {
     import_.reset();

@@ -1,6 +1,6 @@
 #include "ui/TableGrid.h"
 
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "views/FontTableRows.h"
 
 #include <QHeaderView>
@@ -72,8 +72,8 @@ void TableGrid::Show(const views::GridView& shown) {
 
 void TableGrid::ShowCells(const views::GridView& shown) {
   QStringList headers;
-  for (const std::string& header : shown.Headers) {
-    headers << ModelText(header);
+  for (const core::Message& header : shown.Headers) {
+    headers << MessageText(header);
   }
   for (int column = 0; column < 3; ++column) {
     QTableWidgetItem* header = horizontalHeaderItem(column);

@@ -4,7 +4,7 @@
 #include "fonts/SetGlyphs.h"
 #include "fonts/TextRender.h"
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/RasterImage.h"
 #include "ui/WindowPlaces.h"
 
@@ -78,7 +78,7 @@ void TextPreviewWindow::Redraw() {
   } else if (sets.empty()) {
     missing_->setText(tr("No font selected"));
   } else {
-    missing_->setText(ModelText(fonts::MissingText(rendered.MissingCount)));
+    missing_->setText(MessageText(fonts::MissingText(rendered.MissingCount)));
   }
   copy_->setEnabled(rendering_.Width() > 0 && rendering_.Height() > 0);
 }

@@ -3,7 +3,7 @@
 #include "core/NumberText.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCellView.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "ui/WindowPlaces.h"
 
 #include <QDialogButtonBox>
@@ -153,7 +153,7 @@ void VkpPatchDialog::ShowMessages() {
   messages_->setRowCount(static_cast<int>(shown.size()));
   for (int r = 0; r < messages_->rowCount(); ++r) {
     const Shown& s = shown[static_cast<std::size_t>(r)];
-    SetRow(messages_, r, {QString::number(s.Message->Line), s.Kind, ModelText(s.Message->Text)});
+    SetRow(messages_, r, {QString::number(s.Message->Line), s.Kind, MessageText(s.Message->Text)});
   }
   messages_->resizeColumnsToContents();
   // Without messages one line says so, and the glyphs get the room.

@@ -1,7 +1,7 @@
 #include "ui/WidthPanel.h"
 
 #include "ui/EditorSession.h"
-#include "ui/ModelText.h"
+#include "ui/MessageText.h"
 #include "views/CanvasDrawing.h"
 #include "views/DroppedInk.h"
 
@@ -25,8 +25,8 @@ WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
 
 void WidthPanel::Redraw() {
   const views::WidthTexts texts = views::WidthPanelTexts(session_.State(), session_.Image());
-  rcw_->setText(ModelText(texts.Read));
-  ccw_->setText(ModelText(texts.Current));
+  rcw_->setText(MessageText(texts.Read));
+  ccw_->setText(MessageText(texts.Current));
   const int dropped = views::DroppedInkCount(session_.State(), session_.Image());
   setToolTip(dropped > 0
                  ? tr("Hatched pixels beyond the width byte that the next write clears: %1").arg(dropped)

@@ -1,21 +1,22 @@
 #include "views/BlockCountText.h"
 
+#include "views/ViewsMessages.h"
+
 #include <cstdio>
 
 namespace karvel::views {
 
-std::string BlockCountText(const core::BlockCharCount& count) {
+core::Message BlockCountText(const core::BlockCharCount& count) {
   using Stage = core::BlockCharCount::Stage;
   if (count.Last == Stage::Start) {
-    return "Chars : ";
+    return core::Message(messages::BlockCharsUncounted);
   }
-  std::string text = " Chars : ";
-  if (count.Last == Stage::Counted) {
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "%.2llX", static_cast<unsigned long long>(count.Chars));
-    text += std::to_string(count.Chars) + "  (" + hex + ")";
+  if (count.Last != Stage::Counted) {
+    return core::Message(messages::BlockCharsCleared);
   }
-  return text;
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%.2llX", static_cast<unsigned long long>(count.Chars));
+  return core::Message(messages::BlockChars, {count.Chars, hex});
 }
 
 } // namespace karvel::views

@@ -2,6 +2,7 @@
 
 #include "core/EditorHelpers.h"
 #include "views/CanvasGeometry.h"
+#include "views/ViewsMessages.h"
 #include "views/WindowColors.h"
 
 #include <cstddef>
@@ -28,8 +29,8 @@ constexpr int kWidthRowCells = 8;
 } // namespace
 
 WidthTexts WidthPanelTexts(const EditorState& state, const Image& image) {
-  return {"Read:    " + std::to_string(image.ByteAt(state.CurOffset)),
-          "Current: " + std::to_string(core::ComputedWidth(state))};
+  return {core::Message(messages::ReadWidth, {image.ByteAt(state.CurOffset)}),
+          core::Message(messages::CurrentWidth, {core::ComputedWidth(state)})};
 }
 
 void DrawGridLines(Raster& canvas, const EditorState& state, int cols, int rows, Color pen) {

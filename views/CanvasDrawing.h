@@ -5,6 +5,7 @@
 
 #include "core/EditorState.h"
 #include "core/Image.h"
+#include "core/Message.h"
 #include "core/Raster.h"
 #include "views/CanvasLook.h"
 
@@ -26,8 +27,8 @@ constexpr int kUnwrittenFrameWidth = 2;
 
 // The texts of the "Char width:" group.
 struct WidthTexts {
-  std::string Read;    // "Read:    " and the stored width byte at CurOffset
-  std::string Current; // "Current: " and the computed width
+  core::Message Read;    // "Read:    " and the stored width byte at CurOffset
+  core::Message Current; // "Current: " and the computed width
 };
 
 // Queries

@@ -1,5 +1,7 @@
 #include "views/FontAreaLabels.h"
 
+#include "views/ViewsMessages.h"
+
 #include <cstdio>
 
 namespace karvel::views {
@@ -14,20 +16,18 @@ std::string Hex13(std::int64_t value) {
 
 } // namespace
 
-std::string FontAreaText(std::int64_t start, std::int64_t lastByte, std::int64_t kilobytes) {
+core::Message FontAreaText(std::int64_t start, std::int64_t lastByte, std::int64_t kilobytes) {
   char size[32];
   std::snprintf(size, sizeof size, "%7lld", static_cast<long long>(kilobytes));
-  return "Start  :  " + Hex13(start) + "\r\nEnd   :  " + Hex13(lastByte) + "\r\n\r\nFonts size:  " + size +
-         " k";
+  return core::Message(messages::FontArea, {Hex13(start), Hex13(lastByte), size});
 }
 
 FontAreaLabels FontAreaLabelsOf(const std::optional<fonts::FontAreaFigures>& figures) {
   if (!figures) {
-    return {"   ", "    ", " "};
+    return {core::PlainText("   "), core::PlainText("    "), " "};
   }
-  char row[64];
-  std::snprintf(row, sizeof row, "%d  Fonts   ( %d char. )", figures->FontCount, figures->CharacterFonts);
-  return {FontAreaText(figures->Start, figures->End - 1, figures->Kilobytes), row,
+  return {FontAreaText(figures->Start, figures->End - 1, figures->Kilobytes),
+          core::Message(messages::FontCount, {figures->FontCount, figures->CharacterFonts}),
           figures->LargelyUncovered ? "!" : " "};
 }
 

@@ -3,6 +3,7 @@
 // is (labFArea), the number of fonts (fontrow) and the mark of a span the fonts leave largely
 // unused (lblIndic).
 
+#include "core/Message.h"
 #include "fonts/FontListing.h"
 
 #include <cstdint>
@@ -12,13 +13,13 @@
 namespace karvel::views {
 
 struct FontAreaLabels {
-  std::string labFArea;
-  std::string fontrow;
-  std::string lblIndic;
+  core::Message labFArea;
+  core::Message fontrow;
+  std::string lblIndic; // "!" or a blank
 };
 
 // The three lines of labFArea; offsets show as 32-bit hex.
-std::string FontAreaText(std::int64_t start, std::int64_t lastByte, std::int64_t kilobytes);
+core::Message FontAreaText(std::int64_t start, std::int64_t lastByte, std::int64_t kilobytes);
 // Blank labels while there are no figures.
 FontAreaLabels FontAreaLabelsOf(const std::optional<fonts::FontAreaFigures>& figures);
 

@@ -1,6 +1,7 @@
 #include "views/FontTableRows.h"
 
 #include "fonts/CharSetNames.h"
+#include "views/ViewsMessages.h"
 
 #include <cstdio>
 
@@ -35,7 +36,8 @@ const std::string& GridView::Cell(int column, int row) const {
 
 GridView FontGrid(const fonts::FontListing& listing) {
   GridView grid;
-  grid.Headers = {" H.", " Font size/style", "T"};
+  grid.Headers = {core::Message(messages::HeightHeader), core::Message(messages::FontNameHeader),
+                  core::PlainText("T")};
   grid.ColumnWidths = {26, 122, 18};
   grid.Width = 189;
   grid.RowHeight = 16;
@@ -50,7 +52,8 @@ GridView FontGrid(const fonts::FontListing& listing) {
 
 GridView CharSetGrid(const fonts::FontListing& listing) {
   GridView grid;
-  grid.Headers = {" W.", " Char. set", "base"};
+  grid.Headers = {core::Message(messages::WidthHeader), core::Message(messages::CharSetHeader),
+                  core::Message(messages::BaseHeader)};
   grid.ColumnWidths = {26, 120, 30};
   const int counted = listing.SetsRead ? listing.SetsCounted : kBlankSetRows;
   grid.Width = counted <= 3 ? 183 : 199;
@@ -68,34 +71,33 @@ GridView CharSetGrid(const fonts::FontListing& listing) {
 
 LabelText FontCountLabel(const fonts::FontListing& listing) {
   if (listing.Fonts.empty() || !listing.Fonts.front().Read()) {
-    return {" ", " "};
+    return {core::PlainText(" "), core::PlainText(" ")};
   }
-  return {"  ", std::to_string(listing.FontRows()) + " rows"};
+  return {core::PlainText("  "), core::Message(messages::Rows, {listing.FontRows()})};
 }
 
 LabelText SetCountLabel(const fonts::FontListing& listing) {
   if (!listing.SetsRead) {
-    return {"     ", ""};
+    return {core::PlainText("     "), core::PlainText("")};
   }
-  return {listing.SetsCounted > 4 ? std::to_string(listing.SetsCounted) + "  char. sets" : "   ", ""};
+  return {listing.SetsCounted > 4 ? core::Message(messages::CharSets, {listing.SetsCounted})
+                                  : core::PlainText("   "),
+          core::PlainText("")};
 }
 
 LabelText SetTopLabel(const fonts::FontListing& listing, bool fontsFound) {
   const fonts::SetListTop& top = listing.SetTop;
-  LabelText label;
-  label.Hint = top.ScrolledTo ? std::to_string(*top.ScrolledTo) + " row" : " ";
+  const core::Message hint =
+      top.ScrolledTo ? core::Message(messages::Row, {*top.ScrolledTo}) : core::PlainText(" ");
   switch (top.Last) {
-  case fonts::SetListTop::Cause::Reset:
-    label.Caption = " ";
-    break;
   case fonts::SetListTop::Cause::Filled:
-    label.Caption = MoreSetRowsThanVisible(listing) ? Format("%3lld", top.Row) : "   ";
-    break;
+    return {core::PlainText(MoreSetRowsThanVisible(listing) ? Format("%3lld", top.Row) : "   "), hint};
   case fonts::SetListTop::Cause::Scrolled:
-    label.Caption = fontsFound && MoreSetRowsThanVisible(listing) ? ">" : "  ";
+    return {core::PlainText(fontsFound && MoreSetRowsThanVisible(listing) ? ">" : "  "), hint};
+  case fonts::SetListTop::Cause::Reset:
     break;
   }
-  return label;
+  return {core::PlainText(" "), hint};
 }
 
 } // namespace karvel::views

@@ -2,6 +2,7 @@
 // What the font table sgFT and the character-set table sgFS show, with the labels beside
 // them: headers, column widths, rows and captions, computed from the font listing.
 
+#include "core/Message.h"
 #include "fonts/FontListing.h"
 
 #include <array>
@@ -16,7 +17,7 @@ constexpr int kVisibleSetRows = 23;
 // A grid with one fixed header row and whole-row selection. Data row r (1-based) is
 // Rows[r - 1]; the row count includes the header.
 struct GridView {
-  std::array<std::string, 3> Headers;
+  std::array<core::Message, 3> Headers;
   std::array<int, 3> ColumnWidths{};
   int Width = 0;
   int RowHeight = 16;
@@ -31,8 +32,8 @@ struct GridView {
 };
 
 struct LabelText {
-  std::string Caption;
-  std::string Hint;
+  core::Message Caption;
+  core::Message Hint;
 };
 
 // sgFT: height, name and kind of each font; an unread font is a blank row.

@@ -4,6 +4,7 @@
 #include "app/cli/FontImage.h"
 #include "app/cli/NumberOptions.h"
 
+#include "core/MessageEnglish.h"
 #include "core/NumberText.h"
 #include "fonts/FontCompare.h"
 
@@ -56,7 +57,7 @@ int Run(const DiffArgs& args, Io io) {
     }
     for (const fonts::GlyphDifference& d : c.Differences) {
       io.out << "font " << row << " (" << name << ") " << core::CodeHex(static_cast<std::uint32_t>(d.Code))
-             << " " << fonts::ChangeName(d.Change) << "\n";
+             << " " << core::EnglishText(fonts::ChangeName(d.Change)) << "\n";
     }
   }
   if (args.json) {

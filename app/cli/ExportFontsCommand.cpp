@@ -1,10 +1,12 @@
 #include "app/cli/Commands.h"
 #include "app/cli/OpenImage.h"
 
+#include "core/MessageEnglish.h"
 #include "core/NumberText.h"
 #include "firmware/ImageFile.h"
 #include "fonts/CharSetNames.h"
 #include "fonts/FontExport.h"
+#include "fonts/FontsMessages.h"
 #include "fonts/ImageLoad.h"
 #include "fonts/RangeReader.h"
 
@@ -57,7 +59,8 @@ int Run(const ExportFontsArgs& args, Io io) {
     return kFileError;
   }
   if (!analysis.Area.FontsFound) {
-    io.err << "No font table was found in \"" << args.image << "\"; there is nothing to export.\n";
+    io.err << core::EnglishText(core::Message(fonts::messages::NoFontTable, {args.image}))
+           << "; there is nothing to export.\n";
     return kNothingToExport;
   }
   const fonts::FontContext ctx{

@@ -2,6 +2,9 @@
 
 #include "app/cli/OpenImage.h"
 
+#include "core/MessageEnglish.h"
+#include "fonts/FontsMessages.h"
+
 #include <ostream>
 
 namespace karvel::cli {
@@ -13,7 +16,7 @@ bool OpenFontImage(const std::string& path, Io io, fonts::ComparedImage& image) 
     return false;
   }
   if (!image.Analysis.Area.FontsFound) {
-    io.err << "No font table was found in \"" << path << "\".\n";
+    io.err << core::EnglishText(core::Message(fonts::messages::NoFontTable, {path})) << ".\n";
     return false;
   }
   return true;

@@ -2,9 +2,11 @@
 #include "app/cli/NumberOptions.h"
 #include "app/cli/OpenImage.h"
 
+#include "core/MessageEnglish.h"
 #include "files/Edits.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
+#include "fonts/FontsMessages.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,7 +47,8 @@ std::optional<int> OpenFontSets(const FontSetArgs& args, OpenedFont& opened, Io 
     return kBadFile;
   }
   if (!opened.analysis.Area.FontsFound) {
-    io.err << "No font table was found in \"" << args.image << "\"; there is nothing to do.\n";
+    io.err << core::EnglishText(core::Message(fonts::messages::NoFontTable, {args.image}))
+           << "; there is nothing to do.\n";
     return kNothingToDo;
   }
   if (args.font < 1 || args.font > opened.analysis.Area.FontCount) {
@@ -85,7 +88,7 @@ int SaveImport(OpenedFont& opened, const fonts::GlyphSet& set, std::span<const f
   if (const int status = WriteOutput(edited, opened.document.Content().Bytes(), io); status != 0) {
     return status;
   }
-  io.out << files::ImportSummary(counts.Imported, counts.Missing, counts.Cropped) << "\n";
+  io.out << core::EnglishText(files::ImportSummary(counts.Imported, counts.Missing, counts.Cropped)) << "\n";
   return 0;
 }
 

@@ -4,9 +4,12 @@
 #include "app/cli/GlyphSetArgs.h"
 #include "app/cli/NumberOptions.h"
 #include "app/cli/OpenImage.h"
+#include "app/cli/ProblemReport.h"
 
+#include "core/MessageEnglish.h"
 #include "files/Edits.h"
 #include "files/FamilyImport.h"
+#include "fonts/FontsMessages.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -153,7 +156,8 @@ int Run(const ImportFamilyArgs& args, Io io) {
   }
   const firmware::FontArea& area = opened.analysis.Area;
   if (!area.FontsFound) {
-    io.err << "No font table was found in \"" << args.image << "\"; there is nothing to do.\n";
+    io.err << core::EnglishText(core::Message(fonts::messages::NoFontTable, {args.image}))
+           << "; there is nothing to do.\n";
     return kNothingToDo;
   }
   std::vector<std::string> paths = args.from;
@@ -170,13 +174,12 @@ int Run(const ImportFamilyArgs& args, Io io) {
     }
     bytes.emplace_back(read->begin(), read->end());
     auto facts = files::ReadFontFileFacts(bytes.back());
-    if (const auto* error = std::get_if<files::FontFileError>(&facts)) {
-      io.err << "\"" << path << "\": " << error->Message << "\n";
-      return kBadFile;
+    if (!facts) {
+      return ReportProblem(path, facts.Error(), io);
     }
     // A file named only by --font serves only the fonts it is given to.
     const bool everyFont = family.size() < args.from.size();
-    family.push_back({path, std::get<files::FontFileFacts>(facts), everyFont});
+    family.push_back({path, facts.Value(), everyFont});
   }
   const core::Image& image = opened.document.Content();
   std::vector<files::FamilyTarget> targets;
@@ -191,9 +194,8 @@ int Run(const ImportFamilyArgs& args, Io io) {
   const std::vector<files::PlannedFont> plan = files::PlanFamily(targets, family, *choices);
   auto imported = files::ImportFamily(image, area, plan, bytes);
   if (const auto* error = std::get_if<files::FamilyImportError>(&imported)) {
-    io.err << "\"" << paths[static_cast<std::size_t>(error->File)] << "\": " << error->Message
-           << " Nothing was written.\n";
-    return kBadFile;
+    return ReportProblem(paths[static_cast<std::size_t>(error->File)], core::Problem(error->What), io,
+                         " Nothing was written.\n");
   }
   files::FamilyImport& import = std::get<files::FamilyImport>(imported);
   if (import.Imported() == 0) {

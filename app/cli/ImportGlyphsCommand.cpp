@@ -1,7 +1,9 @@
 #include "app/cli/Commands.h"
 #include "app/cli/GlyphSetArgs.h"
 #include "app/cli/NumberOptions.h"
+#include "app/cli/ProblemReport.h"
 
+#include "core/MessageEnglish.h"
 #include "files/FontFile.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
@@ -39,14 +41,13 @@ int Run(const ImportGlyphsArgs& args, Io io) {
   }
   const auto read =
       files::ReadFontGlyphs(*file, files::SetCodes(*set), args.pixelSize > 0 ? args.pixelSize : set->Height);
-  if (const auto* error = std::get_if<files::FontFileError>(&read)) {
-    io.err << "\"" << args.font << "\": " << error->Message << "\n";
-    return kBadFile;
+  if (!read) {
+    return ReportProblem(args.font, read.Error(), io);
   }
-  const files::FontGlyphs& font = std::get<files::FontGlyphs>(read);
+  const files::FontGlyphs& font = read.Value();
   if (!font.Damaged.empty()) {
-    io.err << "\"" << args.font << "\" is " << files::DamagedGlyphsText(font.Damaged.size())
-           << "; nothing was written.\n";
+    io.err << "\"" << args.font << "\" is "
+           << core::EnglishText(files::DamagedGlyphsText(font.Damaged.size())) << "; nothing was written.\n";
     return kBadFile;
   }
   const int baseline = args.baseline >= 0 ? args.baseline : std::clamp(font.Ascent, 0, set->Height);

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/GlyphSetArgs.h"
+#include "app/cli/ProblemReport.h"
 
 #include "files/GlyphSheet.h"
 
@@ -28,11 +29,10 @@ int Run(const ImportPngArgs& args, Io io) {
     return kBadFile;
   }
   const auto read = files::ReadSetSheetPng(*file, opened.document.Content(), *set);
-  if (const auto* error = std::get_if<files::SheetError>(&read)) {
-    io.err << "\"" << args.sheet << "\": " << error->Message << "\n";
-    return kBadFile;
+  if (!read) {
+    return ReportProblem(args.sheet, read.Error(), io);
   }
-  const auto& records = std::get<std::vector<fonts::GlyphRecord>>(read);
+  const auto& records = read.Value();
   return SaveImport(opened, *set, records, {static_cast<int>(records.size()), {}, 0}, args.edited, io);
 }
 

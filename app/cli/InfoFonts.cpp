@@ -1,5 +1,6 @@
 #include "app/cli/InfoFonts.h"
 
+#include "core/MessageEnglish.h"
 #include "core/NumberText.h"
 #include "fonts/CharSetTable.h"
 #include "fonts/FontAreaSummary.h"
@@ -8,10 +9,19 @@
 #include "views/FontAreaLabels.h"
 
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 namespace karvel::cli {
 namespace {
+
+// The label's lines joined by lineEnd in place of its "\n".
+std::string WithLineEnds(std::string text, std::string_view lineEnd) {
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += lineEnd.size()) {
+    text.replace(at, 1, lineEnd);
+  }
+  return text;
+}
 
 using nlohmann::json;
 
@@ -122,10 +132,13 @@ void AddFontInfo(json& info, const core::Image& image, const firmware::Analysis&
   }
   const fonts::FontAreaFigures figures = report.tables.Figures.value_or(fonts::FontAreaFigures{});
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
-  info["font_area"] = {{"start", figures.Start},       {"end", figures.End - 1},
-                       {"total", figures.Total},       {"kilobytes", figures.Kilobytes},
-                       {"indicator", labels.lblIndic}, {"label", labels.labFArea},
-                       {"fontrow", labels.fontrow}};
+  info["font_area"] = {{"start", figures.Start},
+                       {"end", figures.End - 1},
+                       {"total", figures.Total},
+                       {"kilobytes", figures.Kilobytes},
+                       {"indicator", labels.lblIndic},
+                       {"label", WithLineEnds(core::EnglishText(labels.labFArea), "\r\n")},
+                       {"fontrow", core::EnglishText(labels.fontrow)}};
 }
 
 void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::Analysis& analysis) {
@@ -156,12 +169,8 @@ void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::
   }
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
   out << "Font area:\n";
-  std::string label = labels.labFArea;
-  for (std::size_t at = 0; (at = label.find("\r\n", at)) != std::string::npos;) {
-    label.replace(at, 2, "\n  ");
-  }
-  out << "  " << label << "\n";
-  out << "  " << labels.fontrow
+  out << "  " << WithLineEnds(core::EnglishText(labels.labFArea), "\n  ") << "\n";
+  out << "  " << core::EnglishText(labels.fontrow)
       << (labels.lblIndic == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "") << "\n";
 }
 

@@ -5,6 +5,7 @@
 #include "app/cli/FontImage.h"
 #include "app/cli/NumberOptions.h"
 
+#include "core/MessageEnglish.h"
 #include "core/NumberText.h"
 #include "files/Edits.h"
 #include "fonts/GlyphPort.h"
@@ -66,8 +67,8 @@ int Run(const PortArgs& args, Io io) {
   const fonts::PortPlan plan = fonts::PlanPort(sideA, sideB, *codes);
   io.out << "Copied " << plan.Writes.size() << (plan.Writes.size() == 1 ? " glyph" : " glyphs") << ".\n";
   for (const fonts::SkippedGlyph& skipped : plan.Skipped) {
-    io.out << "Skipped " << core::CodeHex(static_cast<std::uint32_t>(skipped.Code)) << ": " << skipped.Reason
-           << "\n";
+    io.out << "Skipped " << core::CodeHex(static_cast<std::uint32_t>(skipped.Code)) << ": "
+           << core::EnglishText(skipped.Reason) << "\n";
   }
   if (plan.Writes.empty()) {
     return kNothingCopied;

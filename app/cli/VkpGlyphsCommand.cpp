@@ -4,6 +4,7 @@
 #include "app/cli/OpenImage.h"
 #include "app/cli/PatchFile.h"
 
+#include "core/MessageEnglish.h"
 #include "core/NumberText.h"
 #include "files/PatchGlyphs.h"
 #include "files/VkpPatchPlan.h"
@@ -57,7 +58,7 @@ int Run(const GlyphsArgs& args, Io io) {
       for (const fonts::GlyphDifference& d : font.Differences) {
         io.out << "font " << font.RowA << " (" << image.Listing.FontName(font.RowA) << ") set "
                << (d.SetA != 0 ? d.SetA : d.SetB) << " " << core::CodeHex(static_cast<std::uint32_t>(d.Code))
-               << " " << fonts::ChangeName(d.Change) << "\n";
+               << " " << core::EnglishText(fonts::ChangeName(d.Change)) << "\n";
       }
     }
     for (const core::ByteRange& range : patched.Glyphs.Other) {
@@ -78,7 +79,7 @@ int Run(const GlyphsArgs& args, Io io) {
   }
   nlohmann::json warningsJson = nlohmann::json::array();
   for (const files::VkpMessage& warning : warnings) {
-    warningsJson.push_back({{"line", warning.Line}, {"message", warning.Text}});
+    warningsJson.push_back({{"line", warning.Line}, {"message", core::EnglishText(warning.Text)}});
   }
   io.out << nlohmann::json{{"glyphs", glyphs}, {"other", other}, {"warnings", warningsJson}}.dump(
                 2, ' ', false, nlohmann::json::error_handler_t::replace)

@@ -43,9 +43,9 @@ TEST_F(GlyphCommandsTest, PngExportThenImportChangesNoByte) {
       RunCommand({"export-png", image, "--font", "1", "--set", "2", "--scale", "3", "-o", Path("cyr.png")});
   ASSERT_EQ(exported.status, 0) << exported.err;
   const auto sheet = files::DecodePng(ReadFile(Path("cyr.png")));
-  ASSERT_TRUE(std::holds_alternative<core::Raster>(sheet));
-  EXPECT_EQ(std::get<core::Raster>(sheet).Width(), files::GlyphSheetSize(16, 16, 96, 3).Width);
-  EXPECT_EQ(std::get<core::Raster>(sheet).Height(), files::GlyphSheetSize(16, 16, 96, 3).Height);
+  ASSERT_TRUE(sheet.Ok());
+  EXPECT_EQ(sheet.Value().Width(), files::GlyphSheetSize(16, 16, 96, 3).Width);
+  EXPECT_EQ(sheet.Value().Height(), files::GlyphSheetSize(16, 16, 96, 3).Height);
 
   const CliRun imported = RunCommand({"import-png", image, "--font", "1", "--set", "2", "--from",
                                       Path("cyr.png"), "-o", Path("edited.bin")});
@@ -197,7 +197,7 @@ TEST_F(GlyphCommandsTest, ImportNamingTheImageAsEditedRewritesIt) {
   const CliRun exported =
       RunCommand({"export-png", image, "--font", "2", "--set", "1", "--scale", "1", "-o", Path("latin.png")});
   ASSERT_EQ(exported.status, 0) << exported.err;
-  auto sheet = std::get<core::Raster>(files::DecodePng(ReadFile(Path("latin.png"))));
+  auto sheet = files::DecodePng(ReadFile(Path("latin.png"))).Value();
   // Cell 0 (the space), pixel (0, 0): the block just under the width strip, turned to the other colour.
   const bool ink = sheet.Pixel(1, 2) == files::RgbColor(0, 0, 0);
   sheet.SetPixel(1, 2, ink ? files::RgbColor(255, 255, 255) : files::RgbColor(0, 0, 0));

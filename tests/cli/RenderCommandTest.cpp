@@ -23,8 +23,8 @@ TEST_F(RenderCommandTest, WritesThePreviewAsAScaledPng) {
   EXPECT_EQ(nlohmann::json::parse(run.out),
             nlohmann::json::parse(R"({"width": 28, "height": 56, "missing": [19968]})"));
   const auto decoded = files::DecodePng(ReadFile(png));
-  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
-  const core::Raster& picture = std::get<core::Raster>(decoded);
+  ASSERT_TRUE(decoded.Ok());
+  const core::Raster& picture = decoded.Value();
   EXPECT_EQ(picture.Width(), 28);
   EXPECT_EQ(picture.Height(), 56);
   // The frame's corner is ink, its inside paper, both as 2x2 blocks.
@@ -38,8 +38,8 @@ TEST_F(RenderCommandTest, WithoutOutputThePngGoesToStandardOutput) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::uint8_t> bytes(run.out.begin(), run.out.end());
   const auto decoded = files::DecodePng(bytes);
-  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
-  EXPECT_EQ(std::get<core::Raster>(decoded).Height(), 12);
+  ASSERT_TRUE(decoded.Ok());
+  EXPECT_EQ(decoded.Value().Height(), 12);
 }
 
 TEST_F(RenderCommandTest, RefusalsSayWhatIsWrongAndExitTwo) {

@@ -1,5 +1,6 @@
 #include "files/BdfExport.h"
 
+#include "core/MessageEnglish.h"
 #include "files/FontFile.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
@@ -25,8 +26,8 @@ TEST(BdfExportTest, FreeTypeReadsBackEveryBitCodeAndWidth) {
     const GlyphSetFixture f(0x410, 40, width, height);
     const std::string bdf = BdfText(f.image, {&f.set, 1}, {});
     const auto read = ReadFontGlyphs(Bytes(bdf), SetCodes(f.set), height);
-    ASSERT_TRUE(std::holds_alternative<FontGlyphs>(read)) << std::get<FontFileError>(read).Message;
-    const FontGlyphs& font = std::get<FontGlyphs>(read);
+    ASSERT_TRUE(read.Ok()) << core::EnglishText(read.Error().What);
+    const FontGlyphs& font = read.Value();
     EXPECT_EQ(font.PixelSize, height);
     EXPECT_EQ(font.Ascent, DefaultBdfAscent(height));
     EXPECT_TRUE(font.Missing.empty());
@@ -81,9 +82,9 @@ TEST(BdfExportTest, SparseSetAndWholeFontWriteOnlyTheCodesHeld) {
   EXPECT_EQ(bdf.find("ENCODING 1025\n"), std::string::npos);
   const auto read =
       ReadFontGlyphs(Bytes(bdf), std::vector<std::int32_t>{0x20, 0x23, 0x400, 0x401, 0x402, 0x403}, 12);
-  ASSERT_TRUE(std::holds_alternative<FontGlyphs>(read));
-  EXPECT_EQ(std::get<FontGlyphs>(read).Missing, (std::vector<std::int32_t>{0x401}));
-  const GlyphImport back = PlaceGlyphs(cyrillic.set, {}, std::get<FontGlyphs>(read), 10);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(read.Value().Missing, (std::vector<std::int32_t>{0x401}));
+  const GlyphImport back = PlaceGlyphs(cyrillic.set, {}, read.Value(), 10);
   EXPECT_EQ(back.Records, ReadSetGlyphs(image, cyrillic.set));
 }
 

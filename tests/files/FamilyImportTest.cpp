@@ -154,12 +154,12 @@ TEST(FamilyPlanTest, FilesAreToldApartByTheirOwnWeightAndSizes) {
     }
     const std::vector<std::uint8_t> bytes = c.path.empty() ? BytesOf(c.text) : testing::FileBytesOf(c.path);
     const auto facts = ReadFontFileFacts(bytes);
-    ASSERT_TRUE(std::holds_alternative<FontFileFacts>(facts));
-    EXPECT_EQ(std::get<FontFileFacts>(facts).Bold, c.expected.Bold);
-    EXPECT_EQ(std::get<FontFileFacts>(facts).Outline, c.expected.Outline);
-    EXPECT_EQ(std::get<FontFileFacts>(facts).Strikes, c.expected.Strikes);
+    ASSERT_TRUE(facts.Ok());
+    EXPECT_EQ(facts.Value().Bold, c.expected.Bold);
+    EXPECT_EQ(facts.Value().Outline, c.expected.Outline);
+    EXPECT_EQ(facts.Value().Strikes, c.expected.Strikes);
   }
-  EXPECT_TRUE(std::holds_alternative<FontFileError>(ReadFontFileFacts(BytesOf("STARTFONT 2.1\nbroken"))));
+  EXPECT_FALSE(ReadFontFileFacts(BytesOf("STARTFONT 2.1\nbroken")).Ok());
 }
 
 // An image of three fonts: 14 (ASCII and Cyrillic), 12 (ASCII) and 16 (ASCII), each set 16
@@ -210,8 +210,7 @@ TEST(FamilyImportTest, GivesTheBytesAndCountsOfTheImportRunSetBySet) {
     std::vector<FamilyFile> files;
     for (const int strike : c.strikes) {
       bytes.push_back(BytesOf(FamilyBdf(strike, "Medium", 0x20, 0x43F)));
-      files.push_back(
-          {"f" + std::to_string(strike), std::get<FontFileFacts>(ReadFontFileFacts(bytes.back()))});
+      files.push_back({"f" + std::to_string(strike), ReadFontFileFacts(bytes.back()).Value()});
     }
     FamilyChoices choices;
     choices.FontFiles = c.given;
@@ -236,7 +235,7 @@ TEST(FamilyImportTest, GivesTheBytesAndCountsOfTheImportRunSetBySet) {
         }
         const auto read =
             ReadFontGlyphs(bytes[static_cast<std::size_t>(source.File)], SetCodes(set), source.PixelSize);
-        const FontGlyphs& glyphs = std::get<FontGlyphs>(read);
+        const FontGlyphs& glyphs = read.Value();
         const int shift = font.Height == 16 ? c.centredRows : 0;
         const GlyphImport one =
             PlaceGlyphs(set, ReadSetGlyphs(bySet.Content(), set), glyphs, glyphs.Ascent + shift);

@@ -1,4 +1,6 @@
 #include "files/BdfExport.h"
+
+#include "core/MessageEnglish.h"
 #include "files/FontFile.h"
 #include "files/GlyphPlacement.h"
 #include "files/SetGlyphEdits.h"
@@ -26,11 +28,11 @@ std::vector<std::uint8_t> FontOrSkip(const char* path) {
 
 FontGlyphs Read(std::span<const std::uint8_t> file, const fonts::GlyphSet& set, int pixelSize) {
   auto read = ReadFontGlyphs(file, SetCodes(set), pixelSize);
-  if (auto* error = std::get_if<FontFileError>(&read)) {
-    ADD_FAILURE() << error->Message;
+  if (!read) {
+    ADD_FAILURE() << core::EnglishText(read.Error().What);
     return {};
   }
-  return std::get<FontGlyphs>(read);
+  return read.Value();
 }
 
 // The ink of code in the font's strike of pixelSize, as FreeType hands it over, drawn into
@@ -176,9 +178,9 @@ TEST(FontImportTest, DamagedOrUnsuitableFontsGiveAClearMessage) {
                         Case{"text", {text.begin(), text.end()}}, Case{"empty", {}}}) {
     SCOPED_TRACE(c.name);
     const auto read = ReadFontGlyphs(c.bytes, SetCodes(f.set), 12);
-    ASSERT_TRUE(std::holds_alternative<FontFileError>(read));
+    ASSERT_FALSE(read.Ok());
     EXPECT_NE(
-        std::get<FontFileError>(read).Message.find("Not a font file FreeType can read, or a damaged one"),
+        core::EnglishText(read.Error().What).find("Not a font file FreeType can read, or a damaged one"),
         std::string::npos);
   }
 }
@@ -195,11 +197,11 @@ TEST(FontImportTest, CutOpenTypeBitmapFontCountsTheSetsGlyphsAsDamaged) {
     SCOPED_TRACE(cut);
     const std::vector<std::uint8_t> bytes(otb.begin(), otb.begin() + static_cast<std::ptrdiff_t>(cut));
     const auto read = ReadFontGlyphs(bytes, SetCodes(f.set), 12);
-    if (const auto* error = std::get_if<FontFileError>(&read)) {
-      EXPECT_NE(error->Message.find("damaged"), std::string::npos);
+    if (!read) {
+      EXPECT_NE(core::EnglishText(read.Error().What).find("damaged"), std::string::npos);
       continue;
     }
-    const FontGlyphs& font = std::get<FontGlyphs>(read);
+    const FontGlyphs& font = read.Value();
     EXPECT_TRUE(font.Glyphs.empty());
     EXPECT_TRUE(font.Missing.empty());
     EXPECT_EQ(font.Damaged, SetCodes(f.set));

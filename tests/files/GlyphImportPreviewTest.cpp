@@ -1,5 +1,6 @@
 #include "files/GlyphImportPreview.h"
 
+#include "core/MessageEnglish.h"
 #include "files/BdfExport.h"
 #include "files/PngCodec.h"
 #include "files/SetGlyphEdits.h"
@@ -34,14 +35,14 @@ TEST(GlyphImportPreviewTest, BaselineFollowsTheFontsAscentUntilMovedAndStaysInTh
   preview.SetPixelSize(0);
   EXPECT_EQ(preview.PixelSize(), 1);
   EXPECT_EQ(preview.Baseline(), 10);
-  EXPECT_TRUE(preview.Error().empty());
+  EXPECT_FALSE(preview.Error());
 }
 
 TEST(GlyphImportPreviewTest, UnreadableFontKeepsTheGlyphsAndSaysWhy) {
   const GlyphSetFixture f(0x400, 4, 8, 12);
   const std::vector<fonts::GlyphRecord> current = ReadSetGlyphs(f.image, f.set);
   GlyphImportPreview preview({'n', 'o'}, f.set, current);
-  EXPECT_FALSE(preview.Error().empty());
+  EXPECT_TRUE(preview.Error());
   EXPECT_EQ(preview.Import().Imported, 0);
   EXPECT_TRUE(preview.Import().Missing.empty());
   EXPECT_EQ(preview.Import().Records, current);
@@ -56,7 +57,9 @@ TEST(GlyphImportPreviewTest, DamagedFontOffersNothingAndSaysHowManyGlyphsFailed)
   const std::vector<fonts::GlyphRecord> current = ReadSetGlyphs(f.image, f.set);
   GlyphImportPreview preview({otb.begin(), otb.begin() + static_cast<std::ptrdiff_t>(otb.size() / 2)}, f.set,
                              current);
-  EXPECT_EQ(preview.Error(), "The font file is damaged: 4 glyphs of the set cannot be read from it.");
+  ASSERT_TRUE(preview.Error());
+  EXPECT_EQ(core::EnglishText(*preview.Error()),
+            "The font file is damaged: 4 glyphs of the set cannot be read from it.");
   EXPECT_EQ(preview.Import().Imported, 0);
   EXPECT_EQ(preview.Import().Records, current);
 }
@@ -78,10 +81,11 @@ TEST(GlyphImportPreviewTest, BaselineIsDrawnOnThePaperOfEveryCellRow) {
 }
 
 TEST(GlyphImportPreviewTest, SummaryListsTheMissingCodes) {
-  EXPECT_EQ(ImportSummary(3, std::vector<std::int32_t>{0x450, 0x45D}, 7),
+  EXPECT_EQ(core::EnglishText(ImportSummary(3, std::vector<std::int32_t>{0x450, 0x45D}, 7)),
             "Imported 3 glyphs, 2 codes missing (U+0450 U+045D), 7 pixels cropped.");
-  EXPECT_EQ(ImportSummary(0, {}, 0), "Imported 0 glyphs, 0 codes missing, 0 pixels cropped.");
-  EXPECT_EQ(ImportSummary(1, std::vector<std::int32_t>{0x450}, 1),
+  EXPECT_EQ(core::EnglishText(ImportSummary(0, {}, 0)),
+            "Imported 0 glyphs, 0 codes missing, 0 pixels cropped.");
+  EXPECT_EQ(core::EnglishText(ImportSummary(1, std::vector<std::int32_t>{0x450}, 1)),
             "Imported 1 glyph, 1 code missing (U+0450), 1 pixel cropped.");
 }
 

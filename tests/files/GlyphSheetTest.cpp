@@ -1,5 +1,6 @@
 #include "files/GlyphSheet.h"
 
+#include "core/MessageEnglish.h"
 #include "files/PngCodec.h"
 #include "files/SetGlyphEdits.h"
 #include "tests/files/GlyphSetFixture.h"
@@ -17,11 +18,11 @@ constexpr core::Color kWhite = RgbColor(255, 255, 255);
 std::vector<fonts::GlyphRecord> Read(const core::Raster& sheet,
                                      const std::vector<fonts::GlyphRecord>& current, int width, int height) {
   auto read = ReadGlyphSheet(sheet, current, width, height);
-  if (auto* error = std::get_if<SheetError>(&read)) {
-    ADD_FAILURE() << error->Message;
+  if (!read) {
+    ADD_FAILURE() << core::EnglishText(read.Error().What);
     return {};
   }
-  return std::get<std::vector<fonts::GlyphRecord>>(read);
+  return read.Value();
 }
 
 TEST(GlyphSheetTest, ExportThenImportThroughPngChangesNothing) {
@@ -33,8 +34,8 @@ TEST(GlyphSheetTest, ExportThenImportThroughPngChangesNothing) {
     const core::Raster sheet = DrawGlyphSheet(glyphs, width, height, scale);
     EXPECT_EQ((SheetSize{sheet.Width(), sheet.Height()}), GlyphSheetSize(width, height, count, scale));
     const auto decoded = DecodePng(EncodePng(sheet));
-    ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
-    EXPECT_EQ(Read(std::get<core::Raster>(decoded), glyphs, width, height), glyphs);
+    ASSERT_TRUE(decoded.Ok());
+    EXPECT_EQ(Read(decoded.Value(), glyphs, width, height), glyphs);
   }
 }
 
@@ -119,9 +120,10 @@ TEST(GlyphSheetTest, SheetOfTheWrongSizeIsRefusedWithTheSizeExpected) {
         std::pair{1, 1}, std::pair{145, 44}, std::pair{right.Width(), 1 + 2 * 40}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     const auto read = ReadGlyphSheet(core::Raster(w, h, kWhite), glyphs, 8, 12);
-    ASSERT_TRUE(std::holds_alternative<SheetError>(read));
-    EXPECT_NE(std::get<SheetError>(read).Message.find("at scale 1 it is 145 x 43 pixels"), std::string::npos)
-        << std::get<SheetError>(read).Message;
+    ASSERT_FALSE(read.Ok());
+    EXPECT_NE(core::EnglishText(read.Error().What).find("at scale 1 it is 145 x 43 pixels"),
+              std::string::npos)
+        << core::EnglishText(read.Error().What);
   }
 }
 

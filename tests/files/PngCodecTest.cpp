@@ -1,5 +1,7 @@
 #include "files/PngCodec.h"
 
+#include "core/MessageEnglish.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -14,8 +16,8 @@ TEST(PngCodecTest, RoundTripKeepsEveryPixel) {
   raster.SetPixel(4, 2, RgbColor(255, 0, 0));
   raster.FillRect(1, 1, 3, 2, RgbColor(128, 64, 32));
   const auto decoded = DecodePng(EncodePng(raster));
-  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
-  const auto& back = std::get<core::Raster>(decoded);
+  ASSERT_TRUE(decoded.Ok());
+  const auto& back = decoded.Value();
   ASSERT_EQ(back.Width(), 5);
   ASSERT_EQ(back.Height(), 3);
   EXPECT_EQ(back.Pixels(), raster.Pixels());
@@ -33,9 +35,9 @@ TEST(PngCodecTest, TransparentPixelsReadAsWhiteAndGreyAsRgb) {
   std::vector<std::uint8_t> file(size);
   ASSERT_TRUE(png_image_write_to_memory(&png, file.data(), &size, 0, pixels.data(), 0, nullptr));
   const auto decoded = DecodePng(file);
-  ASSERT_TRUE(std::holds_alternative<core::Raster>(decoded));
-  EXPECT_EQ(std::get<core::Raster>(decoded).Pixel(0, 0), RgbColor(255, 255, 255));
-  EXPECT_EQ(std::get<core::Raster>(decoded).Pixel(1, 0), RgbColor(0, 0, 0));
+  ASSERT_TRUE(decoded.Ok());
+  EXPECT_EQ(decoded.Value().Pixel(0, 0), RgbColor(255, 255, 255));
+  EXPECT_EQ(decoded.Value().Pixel(1, 0), RgbColor(0, 0, 0));
 }
 
 TEST(PngCodecTest, DamagedFilesGiveAMessage) {
@@ -47,8 +49,8 @@ TEST(PngCodecTest, DamagedFilesGiveAMessage) {
   };
   for (const auto& data : damaged) {
     const auto decoded = DecodePng(data);
-    ASSERT_TRUE(std::holds_alternative<PngError>(decoded));
-    EXPECT_FALSE(std::get<PngError>(decoded).Message.empty());
+    ASSERT_FALSE(decoded.Ok());
+    EXPECT_FALSE(core::EnglishText(decoded.Error().What).empty());
   }
 }
 

@@ -47,11 +47,11 @@ struct PlanCase {
   Bytes image;
   std::string text;
   PatchDirection direction;
-  PlanStatus status;                // unforced
-  PlanStatus forced;                // forced
-  Bytes result;                     // after the forced writes
-  std::vector<VkpMessage> problems; // errors, else conflicts
-  std::vector<VkpMessage> warnings;
+  PlanStatus status;              // unforced
+  PlanStatus forced;              // forced
+  Bytes result;                   // after the forced writes
+  std::vector<LineText> problems; // errors, else conflicts
+  std::vector<LineText> warnings;
 };
 
 TEST(VkpPatchPlanTest, ApplyAndRevertAgainstTheImage) {
@@ -268,8 +268,8 @@ TEST(VkpPatchPlanTest, ApplyAndRevertAgainstTheImage) {
     EXPECT_EQ(plan.Status(true), c.forced);
     EXPECT_EQ(plan.MayWrite(false), c.status == PlanStatus::Ready);
     EXPECT_EQ(Applied(c.image, plan), c.result);
-    EXPECT_EQ(plan.Errors.empty() ? plan.Conflicts : plan.Errors, c.problems);
-    EXPECT_EQ(plan.Warnings, c.warnings);
+    EXPECT_EQ(English(plan.Errors.empty() ? plan.Conflicts : plan.Errors), c.problems);
+    EXPECT_EQ(English(plan.Warnings), c.warnings);
   }
 }
 

@@ -104,14 +104,14 @@ TEST(VkpPatchTest, EachItemGivesItsBytes) {
 
 struct FaultCase {
   std::string text;
-  std::vector<VkpMessage> messages;
+  std::vector<LineText> messages;
 };
 
 void ExpectMessages(const std::vector<FaultCase>& cases, bool errors) {
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.text);
     const VkpPatch patch = ReadVkpPatch(c.text);
-    EXPECT_EQ(errors ? patch.Errors : patch.Warnings, c.messages);
+    EXPECT_EQ(English(errors ? patch.Errors : patch.Warnings), c.messages);
     EXPECT_TRUE((errors ? patch.Warnings : patch.Errors).empty());
   }
 }

@@ -1,4 +1,5 @@
 #include "fonts/GlyphPort.h"
+#include "core/MessageEnglish.h"
 
 #include "files/Edits.h"
 #include "tests/fonts/FontPairFixture.h"
@@ -12,6 +13,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Codes = std::vector<std::int32_t>;
+using Reason = std::pair<std::int32_t, std::string>;
+
+// The skipped codes with their reasons in English.
+std::vector<Reason> Reasons(const PortPlan& plan) {
+  std::vector<Reason> reasons;
+  for (const SkippedGlyph& skipped : plan.Skipped) {
+    reasons.emplace_back(skipped.Code, core::EnglishText(skipped.Reason));
+  }
+  return reasons;
+}
 
 class GlyphPortTest : public ::testing::Test {
 protected:
@@ -64,8 +75,7 @@ TEST_F(GlyphPortTest, PortingTheDifferencesMakesAsGlyphsBsAndTouchesNothingElse)
 TEST_F(GlyphPortTest, ListedCodesThatCannotBeCopiedAreSkippedWithTheirReason) {
   const PortPlan plan = Port(b, 2, {0x43, 0x7A, 0x20, 0x450, 0x7A});
   EXPECT_EQ(plan.CopiedCodes(), (Codes{0x7A}));
-  EXPECT_EQ(plan.Skipped,
-            (std::vector<SkippedGlyph>{{0x43, "same"}, {0x20, "not in B"}, {0x450, "not in A"}}));
+  EXPECT_EQ(Reasons(plan), (std::vector<Reason>{{0x43, "same"}, {0x20, "not in B"}, {0x450, "not in A"}}));
   EXPECT_EQ(Content(), Expected(2, {0x7A}));
 }
 
@@ -76,8 +86,8 @@ TEST_F(GlyphPortTest, AGlyphOfAnotherFormatIsRefusedAndNothingChanges) {
   const testing::DiscoveredImage w = testing::Discover(pairWide);
   const PortPlan plan = Port(w, 2, {0x41, 0x7A});
   EXPECT_TRUE(plan.Writes.empty());
-  EXPECT_EQ(plan.Skipped, (std::vector<SkippedGlyph>{{0x41, "format differs: 8x14 in A, 16x14 in B"},
-                                                     {0x7A, "format differs: 8x14 in A, 16x14 in B"}}));
+  EXPECT_EQ(Reasons(plan), (std::vector<Reason>{{0x41, "format differs: 8x14 in A, 16x14 in B"},
+                                                {0x7A, "format differs: 8x14 in A, 16x14 in B"}}));
   EXPECT_EQ(Content(), pairA.Bytes());
   EXPECT_FALSE(document.CanUndo());
 }

@@ -15,6 +15,7 @@
 #include "tests/ui/FakeDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
+#include "ui/MessageText.h"
 #include "ui/ModelText.h"
 
 #include <QAction>
@@ -25,14 +26,22 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using karvel::firmware::ChooseWindowLanguage;
 using karvel::testing::ReadText;
 using karvel::ui::MainWindow;
+using karvel::ui::MessageText;
 using karvel::ui::ModelText;
 using karvel::ui::StartupOptions;
 using karvel::ui::WindowTranslation;
 
+Q_DECLARE_METATYPE(std::function<QString()>)
+
 namespace {
+
+// A text as the window shows it, computed in the language installed when it is called.
+using ShownText = std::function<QString()>;
 
 StartupOptions OptionsIn(const karvel::testing::TempDir& dir,
                          std::shared_ptr<karvel::testing::FakeDialogs> dialogs,
@@ -217,7 +226,7 @@ void WindowLanguageTest::TextsOfTheModelAreShownTranslated() {
     QCOMPARE(ModelText(line), QString::fromStdString(line));
   }
   QCOMPARE(ModelText(nested), nested);
-  QCOMPARE(ModelText(karvel::fonts::MissingText(1)), QString("1 character missing"));
+  QCOMPARE(MessageText(karvel::fonts::MissingText(1)), QString("1 character missing"));
   QCOMPARE(ModelText(std::string("Save \"A\" fonts in :\r\n\r\n/f")), QString("Save \"A\" fonts in :\n\n/f"));
   {
     const WindowTranslation german(ChooseWindowLanguage("ger", ""), BuildTranslations(), nullptr);
@@ -231,48 +240,56 @@ void WindowLanguageTest::TextsOfTheModelAreShownTranslated() {
     QCOMPARE(ModelText(std::string("not a known text")), QString("not a known text"));
   }
   const WindowTranslation russian(ChooseWindowLanguage("rus", ""), BuildTranslations(), nullptr);
-  QCOMPARE(ModelText(karvel::fonts::MissingText(21)), QString("21 символ отсутствует"));
-  QCOMPARE(ModelText(karvel::fonts::MissingText(3)), QString("3 символа отсутствуют"));
-  QCOMPARE(ModelText(karvel::fonts::MissingText(5)), QString("5 символов отсутствуют"));
+  QCOMPARE(MessageText(karvel::fonts::MissingText(21)), QString("21 символ отсутствует"));
+  QCOMPARE(MessageText(karvel::fonts::MissingText(3)), QString("3 символа отсутствуют"));
+  QCOMPARE(MessageText(karvel::fonts::MissingText(5)), QString("5 символов отсутствуют"));
 }
 
 void WindowLanguageTest::StepNamesAndPatchMessagesAreShownTranslated_data() {
   namespace files = karvel::files;
-  QTest::addColumn<QString>("composed");
+  QTest::addColumn<ShownText>("shown");
+  QTest::addColumn<QString>("english");
   QTest::addColumn<QString>("russian");
-  const auto step = [](const files::Edit& edit) { return QString::fromStdString(edit.Label); };
+  const auto step = [](const std::string& label) { return ShownText([label] { return ModelText(label); }); };
   const auto warning = [](std::string_view text) {
     const files::VkpPatch patch = files::ReadVkpPatch(text);
-    return QString::fromStdString(patch.Warnings.empty() ? patch.Errors.at(0).Text
-                                                         : patch.Warnings.at(0).Text);
+    const karvel::core::Message message =
+        patch.Warnings.empty() ? patch.Errors.at(0).Text : patch.Warnings.at(0).Text;
+    return ShownText([message] { return MessageText(message); });
   };
   const std::vector<std::uint8_t> image(16, 0x55);
   auto patch = std::make_shared<const files::VkpPatch>(files::ReadVkpPatch("4: 00 01\r\n"));
-  QTest::newRow("tool") << QString::fromStdString(karvel::core::ToolLabel(karvel::core::DrawTool::FloodFill))
+  QTest::newRow("tool") << step(karvel::core::ToolLabel(karvel::core::DrawTool::FloodFill)) << "Flood fill"
                         << "Заливка";
-  QTest::newRow("transform") << QString::fromStdString(
-                                    karvel::core::TransformLabel(karvel::core::TransformKind::Rotate180))
+  QTest::newRow("transform") << step(karvel::core::TransformLabel(karvel::core::TransformKind::Rotate180))
+                             << "Rotate 180°"
                              << "Поворот на 180°";
-  QTest::newRow("patch step") << step(
-                                     files::PatchEdit("fix.vkp", patch, files::PatchDirection::Revert, false))
-                              << "Откат патча fix.vkp";
+  QTest::newRow("patch step")
+      << step(files::PatchEdit("fix.vkp", patch, files::PatchDirection::Revert, false).Label)
+      << "Revert patch fix.vkp"
+      << "Откат патча fix.vkp";
   // A part that is such a text itself is translated too.
   QTest::newRow("pragma") << warning("#pragma disable undo\r\n")
+                          << "pragma undo is still disabled at the end of the file"
                           << "прагма undo в конце файла всё ещё выключена";
-  QTest::newRow("address") << warning("100000000: 00\r\n") << "адрес больше FFFFFFFF";
-  QTest::newRow("number") << warning("4: 0i256\r\n") << "число 0i не помещается в свой 1 байт";
-  QTest::newRow("conflict")
-      << QString::fromStdString(
-             files::PlanPatch(image, *patch, files::PatchDirection::Apply).Conflicts.at(0).Text)
-      << "старые байты отличаются от образа";
+  QTest::newRow("address") << warning("100000000: 00\r\n") << "address above FFFFFFFF"
+                           << "адрес больше FFFFFFFF";
+  QTest::newRow("number") << warning("4: 0i256\r\n") << "0i number out of the range of its 1 byte"
+                          << "число 0i не помещается в свой 1 байт";
+  const karvel::core::Message conflict =
+      files::PlanPatch(image, *patch, files::PatchDirection::Apply).Conflicts.at(0).Text;
+  QTest::newRow("conflict") << ShownText([conflict] { return MessageText(conflict); })
+                            << "the old bytes differ from the image"
+                            << "старые байты отличаются от образа";
 }
 
 void WindowLanguageTest::StepNamesAndPatchMessagesAreShownTranslated() {
-  QFETCH(QString, composed);
+  QFETCH(ShownText, shown);
+  QFETCH(QString, english);
   QFETCH(QString, russian);
-  QCOMPARE(ModelText(composed), composed);
+  QCOMPARE(shown(), english);
   const WindowTranslation translation(ChooseWindowLanguage("rus", ""), BuildTranslations(), nullptr);
-  QCOMPARE(ModelText(composed), russian);
+  QCOMPARE(shown(), russian);
 }
 
 QTEST_MAIN(WindowLanguageTest)

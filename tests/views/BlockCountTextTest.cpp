@@ -1,5 +1,7 @@
 #include "views/BlockCountText.h"
 
+#include "core/MessageEnglish.h"
+
 #include <gtest/gtest.h>
 
 namespace karvel::views {
@@ -20,7 +22,7 @@ TEST(BlockCountTextTest, TextOfEachStage) {
       {{Stage::Counted, 96, false}, " Chars : 96  (60)"},     // hidden, the text stays
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BlockCountText(c.count), c.text);
+    EXPECT_EQ(core::EnglishText(BlockCountText(c.count)), c.text);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "views/CanvasDrawing.h"
 
+#include "core/MessageEnglish.h"
 #include "core/SessionReset.h"
 #include "tests/support/EditingState.h"
 #include "views/CanvasGeometry.h"
@@ -129,8 +130,8 @@ TEST(CanvasDrawingTest, WidthRowShowsTheComputedWidthInRedAndGrey) {
 
   // The drawing only reads: row 0 takes the width where the glyph is edited, not here.
   EXPECT_EQ(state.CharImage, before.CharImage);
-  EXPECT_EQ(texts.Read, "Read:    33");
-  EXPECT_EQ(texts.Current, "Current: 10");
+  EXPECT_EQ(core::EnglishText(texts.Read), "Read:    33");
+  EXPECT_EQ(core::EnglishText(texts.Current), "Current: 10");
   const std::vector<std::uint8_t> bits{0, 0, 0, 0, 1, 0, 1, 0};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(canvas.Pixel(k * 16 + 8, 8), bits[static_cast<std::size_t>(k)] ? kWidthBitSet : kWidthBitClear);
@@ -147,8 +148,8 @@ TEST(CanvasDrawingTest, WithoutAutoWidthTheWidthRowIsDrawnLikeAGlyphRow) {
   const WidthTexts texts = DrawCanvas(canvas, state, kLook, doc.Content());
   EXPECT_EQ(canvas.Pixel(2 * 16 + 8, 8), kBlack);
   EXPECT_EQ(canvas.Pixel(3 * 16 + 8, 8), kSilver);
-  EXPECT_EQ(texts.Current, "Current: 8"); // empty glyph: the full width
-  EXPECT_EQ(state.CharImage[4][0], 0);    // row 0 is left as the user drew it
+  EXPECT_EQ(core::EnglishText(texts.Current), "Current: 8"); // empty glyph: the full width
+  EXPECT_EQ(state.CharImage[4][0], 0);                       // row 0 is left as the user drew it
 }
 
 TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {

@@ -1,16 +1,18 @@
 #include "views/FontAreaLabels.h"
 
+#include "core/MessageEnglish.h"
+
 #include <gtest/gtest.h>
 
 namespace karvel::views {
 namespace {
 
 TEST(FontAreaLabelsTest, LabelText) {
-  EXPECT_EQ(FontAreaText(0x10ABCD, 0x1234567, 42),
-            "Start  :         10ABCD\r\nEnd   :        1234567\r\n\r\nFonts size:       42 k");
+  EXPECT_EQ(core::EnglishText(FontAreaText(0x10ABCD, 0x1234567, 42)),
+            "Start  :         10ABCD\nEnd   :        1234567\n\nFonts size:       42 k");
   // A negative offset shows as its 32-bit two's complement.
-  EXPECT_EQ(FontAreaText(-1, 0, 0),
-            "Start  :       FFFFFFFF\r\nEnd   :         000000\r\n\r\nFonts size:        0 k");
+  EXPECT_EQ(core::EnglishText(FontAreaText(-1, 0, 0)),
+            "Start  :       FFFFFFFF\nEnd   :         000000\n\nFonts size:        0 k");
 }
 
 TEST(FontAreaLabelsTest, FiguresShowAsSummaryCountAndIndicator) {
@@ -28,15 +30,15 @@ TEST(FontAreaLabelsTest, FiguresShowAsSummaryCountAndIndicator) {
                                          .LargelyUncovered = c.uncovered};
     const FontAreaLabels labels = FontAreaLabelsOf(figures);
     EXPECT_EQ(labels.labFArea, FontAreaText(0x100000, 0x1007FF, 2));
-    EXPECT_EQ(labels.fontrow, "4  Fonts   ( 3 char. )");
+    EXPECT_EQ(core::EnglishText(labels.fontrow), "4  Fonts   ( 3 char. )");
     EXPECT_EQ(labels.lblIndic, c.indicator);
   }
 }
 
 TEST(FontAreaLabelsTest, NoFiguresShowBlankLabels) {
   const FontAreaLabels labels = FontAreaLabelsOf(std::nullopt);
-  EXPECT_EQ(labels.labFArea, "   ");
-  EXPECT_EQ(labels.fontrow, "    ");
+  EXPECT_EQ(core::EnglishText(labels.labFArea), "   ");
+  EXPECT_EQ(core::EnglishText(labels.fontrow), "    ");
   EXPECT_EQ(labels.lblIndic, " ");
 }
 

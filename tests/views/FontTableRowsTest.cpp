@@ -1,5 +1,6 @@
 #include "views/FontTableRows.h"
 
+#include "core/MessageEnglish.h"
 #include "fonts/CharSetTable.h"
 #include "fonts/FontTable.h"
 #include "tests/fonts/FontFixture.h"
@@ -16,6 +17,10 @@ using testing::OneFont;
 using testing::SetsAt;
 using Row = std::array<std::string, 3>;
 
+Row English(const std::array<core::Message, 3>& headers) {
+  return {core::EnglishText(headers[0]), core::EnglishText(headers[1]), core::EnglishText(headers[2])};
+}
+
 std::vector<int> Bases(int count) {
   std::vector<int> bases;
   for (int i = 0; i < count; ++i) {
@@ -27,24 +32,24 @@ std::vector<int> Bases(int count) {
 TEST(FontTableRowsTest, AResetListingShowsBlankTables) {
   const fonts::FontListing reset;
   const GridView fonts = FontGrid(reset);
-  EXPECT_EQ(fonts.Headers, (Row{" H.", " Font size/style", "T"}));
+  EXPECT_EQ(English(fonts.Headers), (Row{" H.", " Font size/style", "T"}));
   EXPECT_EQ(fonts.ColumnWidths, (std::array<int, 3>{26, 122, 18}));
   EXPECT_EQ(fonts.Width, 189);
   EXPECT_EQ(fonts.RowCount(), 16);
   EXPECT_EQ(fonts.Rows[14], (Row{" ", " ", " "}));
   const GridView sets = CharSetGrid(reset);
-  EXPECT_EQ(sets.Headers, (Row{" W.", " Char. set", "base"}));
+  EXPECT_EQ(English(sets.Headers), (Row{" W.", " Char. set", "base"}));
   EXPECT_EQ(sets.ColumnWidths, (std::array<int, 3>{26, 120, 30}));
   EXPECT_EQ(sets.Width, 199);
   EXPECT_EQ(sets.RowHeight, 16);
   EXPECT_EQ(sets.RowCount(), 21);
   EXPECT_EQ(sets.Cell(1, 20), " ");
   EXPECT_EQ(sets.Cell(1, 21), ""); // outside the grid
-  EXPECT_EQ(FontCountLabel(reset).Caption, " ");
-  EXPECT_EQ(FontCountLabel(reset).Hint, " ");
-  EXPECT_EQ(SetCountLabel(reset).Caption, "     ");
-  EXPECT_EQ(SetTopLabel(reset, true).Caption, " ");
-  EXPECT_EQ(SetTopLabel(reset, true).Hint, " ");
+  EXPECT_EQ(core::EnglishText(FontCountLabel(reset).Caption), " ");
+  EXPECT_EQ(core::EnglishText(FontCountLabel(reset).Hint), " ");
+  EXPECT_EQ(core::EnglishText(SetCountLabel(reset).Caption), "     ");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(reset, true).Caption), " ");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(reset, true).Hint), " ");
 }
 
 TEST(FontTableRowsTest, FontRowsShowHeightNameAndKind) {
@@ -61,8 +66,8 @@ TEST(FontTableRowsTest, FontRowsShowHeightNameAndKind) {
   const GridView grid = FontGrid(f.listing);
   EXPECT_EQ(grid.Rows, (std::vector<Row>{{"16", "Large", "C"}, {"12", "Large Numbers", "N"}}));
   EXPECT_EQ(grid.Selected, 2);
-  EXPECT_EQ(FontCountLabel(f.listing).Caption, "  ");
-  EXPECT_EQ(FontCountLabel(f.listing).Hint, "2 rows");
+  EXPECT_EQ(core::EnglishText(FontCountLabel(f.listing).Caption), "  ");
+  EXPECT_EQ(core::EnglishText(FontCountLabel(f.listing).Hint), "2 rows");
 }
 
 TEST(FontTableRowsTest, SetRowsShowWidthNameAndBase) {
@@ -100,8 +105,8 @@ TEST(FontTableRowsTest, LayoutAndLabelsFollowTheSetCount) {
     EXPECT_EQ(grid.RowCount(), c.sets + 1);
     EXPECT_EQ(grid.Width, c.width);
     EXPECT_EQ(grid.RowHeight, c.rowHeight);
-    EXPECT_EQ(SetCountLabel(one.f.listing).Caption, c.labFsR);
-    EXPECT_EQ(SetTopLabel(one.f.listing, true).Caption, c.labTop);
+    EXPECT_EQ(core::EnglishText(SetCountLabel(one.f.listing).Caption), c.labFsR);
+    EXPECT_EQ(core::EnglishText(SetTopLabel(one.f.listing, true).Caption), c.labTop);
   }
 }
 
@@ -109,23 +114,23 @@ TEST(FontTableRowsTest, TopRowLabelAfterScrollAndRefill) {
   OneFont many({12, SetsAt(Bases(23))});
   auto ctx = many.Ctx();
   fonts::ScrollCharSetTable(ctx, 4);
-  EXPECT_EQ(SetTopLabel(many.f.listing, true).Caption, ">");
-  EXPECT_EQ(SetTopLabel(many.f.listing, true).Hint, "4 row");
-  EXPECT_EQ(SetTopLabel(many.f.listing, false).Caption, "  ");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(many.f.listing, true).Caption), ">");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(many.f.listing, true).Hint), "4 row");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(many.f.listing, false).Caption), "  ");
   EXPECT_EQ(CharSetGrid(many.f.listing).TopRow, 4);
   // The view could not keep its top row: the label shows the new one as a fill does, and
   // the hint the row scrolled to.
   fonts::TopRowAfterRefill(ctx, 2);
-  EXPECT_EQ(SetTopLabel(many.f.listing, true).Caption, "  2");
-  EXPECT_EQ(SetTopLabel(many.f.listing, true).Hint, "2 row");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(many.f.listing, true).Caption), "  2");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(many.f.listing, true).Hint), "2 row");
   // A refill keeps the hint of the last scroll.
   fonts::ListFontSets(ctx);
-  EXPECT_EQ(SetTopLabel(many.f.listing, true).Hint, "2 row");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(many.f.listing, true).Hint), "2 row");
 
   OneFont fewer({12, SetsAt(Bases(22))});
   auto ctx2 = fewer.Ctx();
   fonts::ScrollCharSetTable(ctx2, 1);
-  EXPECT_EQ(SetTopLabel(fewer.f.listing, true).Caption, "  ");
+  EXPECT_EQ(core::EnglishText(SetTopLabel(fewer.f.listing, true).Caption), "  ");
 }
 
 } // namespace
