@@ -6,7 +6,7 @@
 #include "core/EditorState.h"
 #include "core/Image.h"
 #include "core/Settings.h"
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 #include "files/VkpExport.h"
 
 #include <string>
@@ -15,7 +15,6 @@
 namespace karvel::files {
 
 inline constexpr int kVkpWindowWidth = 760;
-inline constexpr std::string_view kVkpSaveFilter = "v_klay patch|*.vkp";
 
 // AppTitle + " vkp export".
 std::string VkpWindowCaption(const std::string& appTitle);

@@ -122,10 +122,10 @@ void AddFontInfo(json& info, const core::Image& image, const firmware::Analysis&
   }
   const fonts::FontAreaFigures figures = report.tables.Figures.value_or(fonts::FontAreaFigures{});
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
-  info["font_area"] = {{"start", figures.Start},       {"end", figures.End - 1},
-                       {"total", figures.Total},       {"kilobytes", figures.Kilobytes},
-                       {"indicator", labels.lblIndic}, {"label", labels.labFArea},
-                       {"fontrow", labels.fontrow}};
+  info["font_area"] = {{"start", figures.Start},        {"end", figures.End - 1},
+                       {"total", figures.Total},        {"kilobytes", figures.Kilobytes},
+                       {"indicator", labels.Indicator}, {"label", labels.Summary},
+                       {"fontrow", labels.FontCount}};
 }
 
 void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::Analysis& analysis) {
@@ -156,13 +156,13 @@ void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::
   }
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
   out << "Font area:\n";
-  std::string label = labels.labFArea;
+  std::string label = labels.Summary;
   for (std::size_t at = 0; (at = label.find("\r\n", at)) != std::string::npos;) {
     label.replace(at, 2, "\n  ");
   }
   out << "  " << label << "\n";
-  out << "  " << labels.fontrow
-      << (labels.lblIndic == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "") << "\n";
+  out << "  " << labels.FontCount
+      << (labels.Indicator == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "") << "\n";
 }
 
 } // namespace karvel::cli

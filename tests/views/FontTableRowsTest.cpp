@@ -84,8 +84,8 @@ TEST(FontTableRowsTest, LayoutAndLabelsFollowTheSetCount) {
     int sets;
     int width;
     int rowHeight;
-    const char* labFsR;
-    const char* labTop;
+    const char* setCountLabel;
+    const char* setTopLabel;
   };
   const Case cases[] = {
       {3, 183, 20, "   ", "   "},
@@ -100,8 +100,8 @@ TEST(FontTableRowsTest, LayoutAndLabelsFollowTheSetCount) {
     EXPECT_EQ(grid.RowCount(), c.sets + 1);
     EXPECT_EQ(grid.Width, c.width);
     EXPECT_EQ(grid.RowHeight, c.rowHeight);
-    EXPECT_EQ(SetCountLabel(one.f.listing).Caption, c.labFsR);
-    EXPECT_EQ(SetTopLabel(one.f.listing, true).Caption, c.labTop);
+    EXPECT_EQ(SetCountLabel(one.f.listing).Caption, c.setCountLabel);
+    EXPECT_EQ(SetTopLabel(one.f.listing, true).Caption, c.setTopLabel);
   }
 }
 

@@ -11,26 +11,26 @@
 
 namespace karvel::ui {
 
-class AboutBox;
+class HistoryWindow;
 class EditorSession;
 class UserDialogs;
 
-class HelpCommands : public QObject {
+class HelpActions : public QObject {
   Q_OBJECT
 public:
   // language: the code of the window's language, "eng", "rus", "ger" or "gre".
-  HelpCommands(EditorSession& session, AboutBox& about, UserDialogs& dialogs, const std::string& language,
-               QObject* parent);
+  HelpActions(EditorSession& session, HistoryWindow& history, UserDialogs& dialogs,
+              const std::string& language, QObject* parent);
 
-  void AboutClick();
-  void Fileformat1Click();
-  void HelpClick();
+  void ShowHistory();
+  void ShowFileFormat();
+  void ShowHelp();
 
 private:
   void OpenDocument(firmware::HelpDocument document);
 
   EditorSession& session_;
-  AboutBox& about_;
+  HistoryWindow& history_;
   UserDialogs& dialogs_;
   std::string language_;
 };
