@@ -1,5 +1,5 @@
 #pragma once
-// What the export window shows and does in its export role, as plain functions: opening the
+// What the patch export window shows and does, as plain functions: opening the
 // export, rebuilding it when an option changes, and the text it saves. The vkp options live
 // in the settings object (krv.ini section "Vkp"), so that they are written back at exit.
 

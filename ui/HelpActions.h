@@ -1,5 +1,5 @@
 #pragma once
-// The Help menu: History shows the change history in the second window; File format and
+// The Help menu: History shows the change history in the history window; File format and
 // Help open their documents with the desktop's default handler. Documents are looked up in
 // the window's language, then in English; a missing one is said, with where it was looked for.
 

@@ -72,7 +72,7 @@ public:
   // Where the recovery of unsaved work is kept; empty when nowhere.
   const std::string& RecoveryFolder() const { return recoveryFolder_; }
   HelpActions& Help() const { return *help_; }
-  // The second window (history and vkp export), hidden until one of them shows it.
+  // The history window and the patch export window, hidden until an action shows them.
   HistoryWindow& History() const { return *history_; }
   PatchExportWindow& PatchExport() const { return *patchExport_; }
   UserDialogs& Dialogs() const { return *dialogs_; }
@@ -88,7 +88,7 @@ private:
   // The tool group chooses the canvas's tool; Copy and Paste reach its selection.
   void ConnectDrawingTools(EditActions& edit);
   void WireOptions();
-  // Open, Plugins > Load, the Help menu and the second window.
+  // Open, Plugins > Load, the Help menu, the history window and the patch export window.
   void BuildOpenAndHelp();
   // The ticks of the Options menu from the state.
   void ShowOptions();

@@ -1,6 +1,6 @@
 // Nothing is cut in any of the window's languages: the main window with an analysed image
-// (the tool group beside the canvas included), the second window in its history and vkp
-// export roles, the text preview, the font compare, the glyph import preview, the glyph
+// (the tool group beside the canvas included), the history window, the patch export
+// window, the text preview, the font compare, the glyph import preview, the glyph
 // overview, Go to Character, the reference glyph, the vkp patch preview and the questions of
 // the recovery of unsaved work, each shown offscreen, give every label, button, check box,
 // group title, list item and column title the room its text needs.
