@@ -38,7 +38,7 @@ struct Editor {
     state.BlockEnd = state.ImageSize - 1;
     state.PageStart = 0x40000;
     state.CurOffset = state.PageStart;
-    core::ReadCharImage(state, document.Content());
+    core::ReadWorkingGlyph(state, document.Content());
   }
   void Apply(const files::Edit& edit) { core::ApplyStep(state, document, edit.Label, edit.Run, edit.Source); }
 };

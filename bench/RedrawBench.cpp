@@ -44,7 +44,7 @@ EditorState LargeFormatState(Document& document) {
   state.PageStart = 0x40000;
   state.CurOffset = state.PageStart;
   state.Options.AutoWrite = true;
-  ReadCharImage(state, document.Content());
+  ReadWorkingGlyph(state, document.Content());
   return state;
 }
 
@@ -101,9 +101,9 @@ void BM_RedrawAfterPageStep(benchmark::State& bench) {
   Pictures pictures;
   bool forward = true;
   for (auto _ : bench) {
-    Navigate(state, forward ? NavCommand::PlusPage : NavCommand::MinusPage);
+    Navigate(state, forward ? OffsetStep::PlusPage : OffsetStep::MinusPage);
     forward = !forward;
-    ReadCharImage(state, document.Content());
+    ReadWorkingGlyph(state, document.Content());
     ApplyAutoWidth(state);
     Redraw(pictures, state, document.Content());
     benchmark::DoNotOptimize(pictures.map.Width());

@@ -20,7 +20,7 @@ PaintOutcome PaintGlyphCell(EditorState& state, Document& document, CellPaint pa
   if (!CellTakesPaint(state, paint.Column, paint.Row)) {
     return {};
   }
-  state.CharImage[static_cast<std::size_t>(paint.Column)][static_cast<std::size_t>(paint.Row)] =
+  state.WorkingGlyph[static_cast<std::size_t>(paint.Column)][static_cast<std::size_t>(paint.Row)] =
       static_cast<std::uint8_t>(paint.Ink ? 1 : 0);
   return {true, SettleWorkingGlyph(state, document)};
 }

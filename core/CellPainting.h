@@ -15,7 +15,7 @@ struct CellPaint {
 };
 
 struct PaintOutcome {
-  bool Painted = false; // the cell of CharImage took the value
+  bool Painted = false; // the cell of WorkingGlyph took the value
   bool Written = false; // AutoWrite stored the character in the image
 };
 

@@ -30,8 +30,8 @@ ByteRange RecordRange(const EditorState& state) {
 // The glyph at the current offset as the editor holds it: the stored bytes with the strokes
 // made there since they were last written.
 void ReadGlyphWithStrokes(EditorState& state, const Document& document) {
-  ReadCharImage(state, document.Content());
-  FlipCells(state.CharImage, document.UnwrittenToggles(PositionOf(state), RecordRange(state)));
+  ReadWorkingGlyph(state, document.Content());
+  FlipCells(state.WorkingGlyph, document.UnwrittenToggles(PositionOf(state), RecordRange(state)));
 }
 
 // Ends the step. Only a glyph change that did not reach the image is kept as toggles: the
@@ -40,7 +40,7 @@ template <typename CommitFn>
 StepEffect Commit(const EditorState& state, Document& document, const CommitFn& commit,
                   const CharMatrix& glyphBefore, const ViewPosition& before, CharSource source) {
   const ByteRange record = RecordRange(state);
-  const std::vector<GlyphCell> toggles = ChangedCells(glyphBefore, state.CharImage);
+  const std::vector<GlyphCell> toggles = ChangedCells(glyphBefore, state.WorkingGlyph);
   const bool written = Touches(document.OpenRanges(), record.Offset, record.Length);
   if (source == CharSource::Glyph && !written && PositionOf(state) == before) {
     document.RecordGlyphToggles(toggles);
@@ -54,7 +54,7 @@ StepEffect Commit(const EditorState& state, Document& document, const CommitFn& 
 
 StepEffect Follow(EditorState& state, const Document& document, const StepChange& change) {
   const ViewPosition now = PositionOf(state);
-  const CharMatrix shown = state.CharImage;
+  const CharMatrix shown = state.WorkingGlyph;
   MoveTo(state, change.Position);
   // Whichever character the step lies on, the glyph is read there: bytes and toggles of a
   // step belong to its own character, never to the one shown before.
@@ -62,7 +62,8 @@ StepEffect Follow(EditorState& state, const Document& document, const StepChange
   StepEffect effect;
   effect.Ranges = change.Ranges;
   effect.Moved = now != change.Position;
-  effect.GlyphChanged = state.CharImage != shown || Touches(change.Ranges, state.CurOffset, state.CharSize());
+  effect.GlyphChanged =
+      state.WorkingGlyph != shown || Touches(change.Ranges, state.CurOffset, state.CharSize());
   return effect;
 }
 
@@ -95,9 +96,9 @@ bool HoldsUnwrittenStrokes(const EditorState& state, const Document& document) {
     return false;
   }
   // Strokes drawn back to what the image holds are no loss.
-  CharMatrix stored = state.CharImage;
-  DecodeCharImage(state, document.Content(), stored);
-  return stored != state.CharImage;
+  CharMatrix stored = state.WorkingGlyph;
+  DecodeGlyphRecord(state, document.Content(), stored);
+  return stored != state.WorkingGlyph;
 }
 
 void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells) {
@@ -110,36 +111,36 @@ void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells) {
   }
 }
 
-StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
-                     const EditCommand& command, CharSource source) {
+StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label, const StepBody& body,
+                     CharSource source) {
   const ViewPosition before = PositionOf(state);
   const std::vector<std::uint8_t> record = RecordBytes(state, document);
-  // A command that throws leaves the editor as it found it; the scope puts the bytes back.
+  // A body that throws leaves the editor as it found it; the scope puts the bytes back.
   const EditorState saved = state;
   StepScope step(document, label, before);
   try {
-    command(state, document);
+    body(state, document);
     if (source == CharSource::Image &&
         (PositionOf(state) != before || RecordBytes(state, document) != record)) {
-      ReadCharImage(state, document.Content());
+      ReadWorkingGlyph(state, document.Content());
     }
   } catch (...) {
     state = saved;
     throw;
   }
   return Commit(
-      state, document, [&](const ViewPosition& after) { return step.Commit(after); }, saved.CharImage, before,
-      source);
+      state, document, [&](const ViewPosition& after) { return step.Commit(after); }, saved.WorkingGlyph,
+      before, source);
 }
 
 CharMatrix OpenStroke(const EditorState& state, Document& document, const std::string& label) {
   document.BeginStep(label, PositionOf(state));
-  return state.CharImage;
+  return state.WorkingGlyph;
 }
 
 StepEffect CloseStroke(const EditorState& state, Document& document, const CharMatrix& before,
                        UnchangedStroke unchanged) {
-  if (unchanged == UnchangedStroke::Drop && state.CharImage == before) {
+  if (unchanged == UnchangedStroke::Drop && state.WorkingGlyph == before) {
     StepEffect effect;
     effect.Restored = document.CancelStep();
     return effect;
@@ -152,7 +153,7 @@ StepEffect CloseStroke(const EditorState& state, Document& document, const CharM
 
 void EnterCurrentChar(EditorState& state, Document& document) {
   document.DropGlyphSteps();
-  ReadCharImage(state, document.Content());
+  ReadWorkingGlyph(state, document.Content());
 }
 
 std::optional<StepEffect> UndoStep(EditorState& state, Document& document) {

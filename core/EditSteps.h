@@ -15,8 +15,9 @@
 
 namespace karvel::core {
 
-// A command over the editor state and the document; its writes make one step.
-using EditCommand = std::function<void(EditorState&, Document&)>;
+// The body of a step: what runs over the editor state and the document; its writes make one
+// step.
+using StepBody = std::function<void(EditorState&, Document&)>;
 
 // Where the character shown after a command comes from. A glyph command (a stroke, a roll,
 // Paste, Clear, Write) leaves the working glyph as the truth; after an image command (Paste
@@ -46,10 +47,10 @@ bool HoldsUnwrittenStrokes(const EditorState& state, const Document& document);
 
 // Changes
 void FlipCells(CharMatrix& matrix, std::span<const GlyphCell> cells);
-// Runs the command as the step `label`: opened at the position before, committed at the
+// Runs the body as the step `label`: opened at the position before, committed at the
 // position after, with the glyph cells it changed.
-StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label,
-                     const EditCommand& command, CharSource source);
+StepEffect ApplyStep(EditorState& state, Document& document, const std::string& label, const StepBody& body,
+                     CharSource source);
 inline constexpr const char* kDrawLabel = "Draw";
 // A mouse stroke, press to release, is one step, kDrawLabel for the pencil and the tool's name for
 // the others: OpenStroke at the press returns the glyph as it was, which CloseStroke at the

@@ -15,7 +15,7 @@ int GlyphRows(const EditorState& state) {
 int ComputedWidth(const EditorState& state) {
   const int rows = GlyphRows(state);
   for (int c = GlyphColumns(state) - 1; c >= 0; --c) {
-    const auto& column = state.CharImage[static_cast<std::size_t>(c)];
+    const auto& column = state.WorkingGlyph[static_cast<std::size_t>(c)];
     if (std::any_of(column.begin() + 1, column.begin() + 1 + rows, [](std::uint8_t v) { return v == 1; })) {
       return c + 1;
     }

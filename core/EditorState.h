@@ -89,8 +89,8 @@ struct EditorState {
   std::int32_t NavStep = 0;
 
   // Character matrix and its internal clipboard
-  CharMatrix CharImage{};
-  CharMatrix CharClip{};
+  CharMatrix WorkingGlyph{};
+  CharMatrix GlyphClipboard{};
   bool ClipFilled = false; // Paste is enabled after the first Copy
 
   GlyphFlags Flags;

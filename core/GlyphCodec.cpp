@@ -15,11 +15,11 @@ std::uint8_t Bit(std::uint8_t byte, int column) {
 
 } // namespace
 
-void ReadCharImage(EditorState& state, const Image& image) {
-  DecodeCharImage(state, image, state.CharImage);
+void ReadWorkingGlyph(EditorState& state, const Image& image) {
+  DecodeGlyphRecord(state, image, state.WorkingGlyph);
 }
 
-void DecodeCharImage(const EditorState& state, const Image& image, CharMatrix& matrix) {
+void DecodeGlyphRecord(const EditorState& state, const Image& image, CharMatrix& matrix) {
   const std::int64_t offset = state.CurOffset;
   const int columns = GlyphColumns(state);
   const int rows = GlyphRows(state);
@@ -46,11 +46,11 @@ void DecodeCharImage(const EditorState& state, const Image& image, CharMatrix& m
   }
 }
 
-std::vector<std::uint8_t> EncodeCharImage(const EditorState& state, const Image& image) {
+std::vector<std::uint8_t> EncodeWorkingGlyph(const EditorState& state, const Image& image) {
   const std::int64_t offset = state.CurOffset;
   const int bytesPerRow = state.BytesPerRow();
   const int rows = GlyphRows(state);
-  const auto& matrix = state.CharImage;
+  const auto& matrix = state.WorkingGlyph;
 
   // Start from the stored bytes so that a format reaching past the matrix (wider than 56 or
   // taller than 48) keeps the pixels the matrix cannot hold instead of zeroing them.
@@ -80,22 +80,22 @@ std::vector<std::uint8_t> EncodeCharImage(const EditorState& state, const Image&
   return record;
 }
 
-void WriteCharImage(const EditorState& state, Document& document) {
-  document.Write(state.CurOffset, EncodeCharImage(state, document.Content()));
+void WriteWorkingGlyph(const EditorState& state, Document& document) {
+  document.Write(state.CurOffset, EncodeWorkingGlyph(state, document.Content()));
 }
 
 int ApplyAutoWidth(EditorState& state) {
   const int width = ComputedWidth(state);
   if (state.Flags.AcwCalculation) {
     for (int k = 0; k < 8; ++k) {
-      state.CharImage[static_cast<std::size_t>(k)][0] = static_cast<std::uint8_t>((width >> (7 - k)) & 1);
+      state.WorkingGlyph[static_cast<std::size_t>(k)][0] = static_cast<std::uint8_t>((width >> (7 - k)) & 1);
     }
   }
   return width;
 }
 
-void ClearCharImage(EditorState& state) {
-  state.CharImage = CharMatrix{};
+void ClearWorkingGlyph(EditorState& state) {
+  state.WorkingGlyph = CharMatrix{};
 }
 
 } // namespace karvel::core

@@ -1,5 +1,5 @@
 #pragma once
-// Converts between one character record in the image and the pixel matrix CharImage. A
+// Converts between one character record in the image and the pixel matrix WorkingGlyph. A
 // record is a width byte followed by CharHeight rows of BytesPerRow bytes, the leftmost
 // pixel in the most significant bit; the width byte is row 0 of the matrix.
 //
@@ -14,24 +14,24 @@
 
 namespace karvel::core {
 
-// Decodes the record at CurOffset into CharImage. Columns at or beyond CharWidth and rows
+// Decodes the record at CurOffset into WorkingGlyph. Columns at or beyond CharWidth and rows
 // beyond CharHeight keep what they held; with TrueCharImage the columns from the stored
 // width on are cleared in all glyph rows 1..48.
-void ReadCharImage(EditorState& state, const Image& image);
-// The same decoding into matrix instead of CharImage; cells outside the format keep theirs.
-void DecodeCharImage(const EditorState& state, const Image& image, CharMatrix& matrix);
+void ReadWorkingGlyph(EditorState& state, const Image& image);
+// The same decoding into matrix instead of WorkingGlyph; cells outside the format keep theirs.
+void DecodeGlyphRecord(const EditorState& state, const Image& image, CharMatrix& matrix);
 
-// The CharSize bytes CharImage encodes to at CurOffset: what WriteCharImage would write.
-std::vector<std::uint8_t> EncodeCharImage(const EditorState& state, const Image& image);
-// Encodes CharImage into the CharSize bytes of the record at CurOffset, through the document
+// The CharSize bytes WorkingGlyph encodes to at CurOffset: what WriteWorkingGlyph would write.
+std::vector<std::uint8_t> EncodeWorkingGlyph(const EditorState& state, const Image& image);
+// Encodes WorkingGlyph into the CharSize bytes of the record at CurOffset, through the document
 // so that the write joins its open step.
-void WriteCharImage(const EditorState& state, Document& document);
+void WriteWorkingGlyph(const EditorState& state, Document& document);
 
 // Returns ComputedWidth; with AcwCalculation also stores it in row 0, so that the next
 // write makes it the width byte.
 int ApplyAutoWidth(EditorState& state);
 
-// Sets every pixel of CharImage, row 0 included, to 0.
-void ClearCharImage(EditorState& state);
+// Sets every pixel of WorkingGlyph, row 0 included, to 0.
+void ClearWorkingGlyph(EditorState& state);
 
 } // namespace karvel::core

@@ -31,11 +31,11 @@ void RollColumns(EditorState& state, int dx) {
     std::array<std::uint8_t, kMatrixColumns> line{};
     for (int c = 0; c < area.columns; ++c) {
       line[static_cast<std::size_t>(c)] =
-          state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+          state.WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
     }
     for (int c = 0; c < area.columns; ++c) {
       const int to = (c + dx + area.columns) % area.columns;
-      state.CharImage[static_cast<std::size_t>(to)][static_cast<std::size_t>(r)] =
+      state.WorkingGlyph[static_cast<std::size_t>(to)][static_cast<std::size_t>(r)] =
           line[static_cast<std::size_t>(c)];
     }
   }
@@ -47,7 +47,7 @@ void RollRows(EditorState& state, bool up) {
     return;
   }
   for (int c = 0; c < area.columns; ++c) {
-    auto& column = state.CharImage[static_cast<std::size_t>(c)];
+    auto& column = state.WorkingGlyph[static_cast<std::size_t>(c)];
     const auto first = column.begin() + area.firstRow;
     const auto last = column.begin() + area.lastRow + 1;
     std::rotate(first, up ? first + 1 : last - 1, last);
@@ -86,7 +86,7 @@ void RollDown(EditorState& state) {
   RollRows(state, false);
 }
 
-void RollCharImage(EditorState& state, Document& document, RollDirection direction) {
+void RollWorkingGlyph(EditorState& state, Document& document, RollDirection direction) {
   const std::int32_t savedOffset = state.CurOffset;
   const bool pageMode = state.Options.CharMap;
   const int count = pageMode ? kCharsPerPage : 1;
@@ -99,13 +99,13 @@ void RollCharImage(EditorState& state, Document& document, RollDirection directi
     }
     state.CurOffset = static_cast<std::int32_t>(offset);
     if (pageMode) {
-      ReadCharImage(state, document.Content());
+      ReadWorkingGlyph(state, document.Content());
     }
     RollOnce(state, direction);
     // A page roll changes characters that are not being edited: it writes them whatever
     // AutoWrite says.
     if (!SettleWorkingGlyph(state, document) && pageMode) {
-      WriteCharImage(state, document);
+      WriteWorkingGlyph(state, document);
     }
     offset += state.CharSize();
   }
@@ -113,38 +113,39 @@ void RollCharImage(EditorState& state, Document& document, RollDirection directi
   state.CurOffset = savedOffset;
 }
 
-void RollCommand(EditorState& state, Document& document, RollDirection direction) {
-  RollCharImage(state, document, direction);
+void RollAndReread(EditorState& state, Document& document, RollDirection direction) {
+  RollWorkingGlyph(state, document, direction);
   if (state.Options.CharMap) {
-    ReadCharImage(state, document.Content());
+    ReadWorkingGlyph(state, document.Content());
   }
 }
 
-void CopyCharImage(EditorState& state) {
+void CopyWorkingGlyph(EditorState& state) {
   // Only the format's cells are the glyph; the matrix beyond them still holds whatever an
   // earlier, larger glyph left there, which a paste into a larger format would bring back.
-  state.CharClip = CharMatrix{};
+  state.GlyphClipboard = CharMatrix{};
   const int columns = GlyphColumns(state);
   const int rows = GlyphRows(state);
   for (int c = 0; c < columns; ++c) {
-    const auto& from = state.CharImage[static_cast<std::size_t>(c)];
-    std::copy(from.begin(), from.begin() + rows + 1, state.CharClip[static_cast<std::size_t>(c)].begin());
+    const auto& from = state.WorkingGlyph[static_cast<std::size_t>(c)];
+    std::copy(from.begin(), from.begin() + rows + 1,
+              state.GlyphClipboard[static_cast<std::size_t>(c)].begin());
   }
   state.ClipFilled = true;
 }
 
-bool PasteCharImage(EditorState& state, Document& document) {
+bool PasteWorkingGlyph(EditorState& state, Document& document) {
   if (!state.ClipFilled) {
     return false;
   }
   // The automatic width comes before the write, so that with "ACW calculation" the stored
   // width byte is the computed width the editor shows rather than the one the copied glyph
   // happened to carry.
-  TakeWorkingGlyph(state, document, state.CharClip);
+  TakeWorkingGlyph(state, document, state.GlyphClipboard);
   return true;
 }
 
-void ClearCharImageCommand(EditorState& state, Document& document) {
+void ClearAndSettleWorkingGlyph(EditorState& state, Document& document) {
   TakeWorkingGlyph(state, document, CharMatrix{});
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Whole-glyph edits of CharImage: rolling by one pixel with wrap-around, for the current
+// Whole-glyph edits of WorkingGlyph: rolling by one pixel with wrap-around, for the current
 // character or for all 32 characters of the map page, and the internal clipboard. The
 // callers redraw afterwards.
 
@@ -19,25 +19,25 @@ void RollRight(EditorState& state);
 void RollUp(EditorState& state);
 void RollDown(EditorState& state);
 
-// Rolls CharImage as it stands, writing it with AutoWrite; with CharMap instead every
+// Rolls WorkingGlyph as it stands, writing it with AutoWrite; with CharMap instead every
 // character of the map page, each read from and written back to the image whatever AutoWrite
 // says. Every rolled character gets the automatic width. Ends with CurOffset as before.
-void RollCharImage(EditorState& state, Document& document, RollDirection direction);
+void RollWorkingGlyph(EditorState& state, Document& document, RollDirection direction);
 
 // The roll buttons: rolls and, in page mode, reads the current character back as now stored.
-void RollCommand(EditorState& state, Document& document, RollDirection direction);
+void RollAndReread(EditorState& state, Document& document, RollDirection direction);
 
-// CharClip = the CharWidth x CharHeight glyph of CharImage and its width row, paper elsewhere;
+// GlyphClipboard = the CharWidth x CharHeight glyph of WorkingGlyph and its width row, paper elsewhere;
 // Paste is enabled from now on.
-void CopyCharImage(EditorState& state);
+void CopyWorkingGlyph(EditorState& state);
 
-// CharImage = CharClip whatever the format: a glyph copied from a smaller format is pasted
+// WorkingGlyph = GlyphClipboard whatever the format: a glyph copied from a smaller format is pasted
 // with paper beyond its own cells. Then the automatic width and, with AutoWrite, the write.
 // Does nothing and returns false before the first Copy.
-bool PasteCharImage(EditorState& state, Document& document);
+bool PasteWorkingGlyph(EditorState& state, Document& document);
 
 // The Clear command: an empty matrix, then the automatic width (so that with "ACW
 // calculation" the width row holds CharWidth) and, with AutoWrite, the write.
-void ClearCharImageCommand(EditorState& state, Document& document);
+void ClearAndSettleWorkingGlyph(EditorState& state, Document& document);
 
 } // namespace karvel::core

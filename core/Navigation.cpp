@@ -9,23 +9,23 @@
 
 namespace karvel::core {
 
-int NavStepFor(const EditorState& state, NavCommand command) {
-  switch (command) {
-  case NavCommand::MinusOne:
+int NavStepFor(const EditorState& state, OffsetStep step) {
+  switch (step) {
+  case OffsetStep::MinusOne:
     return -1;
-  case NavCommand::PlusOne:
+  case OffsetStep::PlusOne:
     return 1;
-  case NavCommand::MinusTwo:
+  case OffsetStep::MinusTwo:
     return -2;
-  case NavCommand::PlusTwo:
+  case OffsetStep::PlusTwo:
     return 2;
-  case NavCommand::MinusChar:
+  case OffsetStep::MinusChar:
     return -state.CharSize();
-  case NavCommand::PlusChar:
+  case OffsetStep::PlusChar:
     return state.CharSize();
-  case NavCommand::MinusPage:
+  case OffsetStep::MinusPage:
     return -state.PageSize();
-  case NavCommand::PlusPage:
+  case OffsetStep::PlusPage:
     return state.PageSize();
   }
   return 0;
@@ -65,8 +65,8 @@ void StepPage(EditorState& state) {
   ResetMap(state);
 }
 
-void Navigate(EditorState& state, NavCommand command) {
-  state.NavStep = NavStepFor(state, command);
+void Navigate(EditorState& state, OffsetStep step) {
+  state.NavStep = NavStepFor(state, step);
   StepPage(state);
 }
 

@@ -10,8 +10,8 @@
 
 namespace karvel::core {
 
-// The eight step commands of the navigation bar, four of them also in the Navigation menu.
-enum class NavCommand { MinusOne, PlusOne, MinusTwo, PlusTwo, MinusChar, PlusChar, MinusPage, PlusPage };
+// The eight offset steps of the navigation bar, four of them also in the Navigation menu.
+enum class OffsetStep { MinusOne, PlusOne, MinusTwo, PlusTwo, MinusChar, PlusChar, MinusPage, PlusPage };
 
 // The map: 4 columns of 8 cells, characters running down the columns.
 constexpr int kMapColumns = 4;
@@ -32,8 +32,8 @@ struct MapCell {
 };
 
 // Queries
-// The byte step of a command in the current format.
-int NavStepFor(const EditorState& state, NavCommand command);
+// The byte step of an offset step in the current format.
+int NavStepFor(const EditorState& state, OffsetStep step);
 // True when the page start lies on a character boundary counted from the block start, so
 // that the code labels mean something for the characters of the page.
 bool PageAlignedWithBlock(const EditorState& state);
@@ -49,8 +49,8 @@ void ResetMap(EditorState& state);
 void SetCharFormat(EditorState& state, int width, int height);
 // Moves the page by NavStep, clamped to the image, then resets the map.
 void StepPage(EditorState& state);
-// Sets NavStep for the command and steps the page.
-void Navigate(EditorState& state, NavCommand command);
+// Sets NavStep for the offset step and steps the page.
+void Navigate(EditorState& state, OffsetStep step);
 // The character of a map cell becomes current.
 void MakeMapCellCurrent(EditorState& state, MapCell cell);
 // The page starts at the character of a map cell, which becomes current; refused (false) when

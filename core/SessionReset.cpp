@@ -78,7 +78,7 @@ void ResetEditorState(EditorState& state, Document& document, const Settings& se
   state.CurOffset = 0;
   state.NavStep = 0;
   state.FontSlot = 255;
-  ClearCharImage(state);
+  ClearWorkingGlyph(state);
 }
 
 } // namespace karvel::core

@@ -9,12 +9,12 @@ bool SettleWorkingGlyph(EditorState& state, Document& document) {
   if (!state.Options.AutoWrite) {
     return false;
   }
-  WriteCharImage(state, document);
+  WriteWorkingGlyph(state, document);
   return true;
 }
 
 void TakeWorkingGlyph(EditorState& state, Document& document, const CharMatrix& glyph) {
-  state.CharImage = glyph;
+  state.WorkingGlyph = glyph;
   SettleWorkingGlyph(state, document);
 }
 

@@ -7,10 +7,10 @@
 
 namespace karvel::core {
 
-// The automatic width into CharImage's row 0 and, with AutoWrite, the write; returns whether
+// The automatic width into WorkingGlyph's row 0 and, with AutoWrite, the write; returns whether
 // the character was written.
 bool SettleWorkingGlyph(EditorState& state, Document& document);
-// CharImage takes glyph, then settles as above.
+// WorkingGlyph takes glyph, then settles as above.
 void TakeWorkingGlyph(EditorState& state, Document& document, const CharMatrix& glyph);
 
 } // namespace karvel::core

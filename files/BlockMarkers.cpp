@@ -103,8 +103,8 @@ void RestoreTrueCharMap(core::EditorState& state, core::Document& document) {
   state.Flags.TrueCharImage = true;
   state.Flags.AcwCalculation = false;
   for (int i = 0; i < core::kCharsPerPage; ++i) {
-    core::ReadCharImage(state, document.Content());
-    core::WriteCharImage(state, document);
+    core::ReadWorkingGlyph(state, document.Content());
+    core::WriteWorkingGlyph(state, document);
     state.CurOffset = ToInt32(static_cast<std::int64_t>(state.CurOffset) + state.CharSize());
   }
   state.CurOffset = current;

@@ -19,25 +19,26 @@ Edit RollEdit(core::RollDirection direction, bool page) {
   const std::string label =
       std::string(page ? "Roll page " : "Roll ") + std::string(DirectionName(direction));
   return {label, [direction](core::EditorState& state, core::Document& document) {
-            core::RollCommand(state, document, direction);
+            core::RollAndReread(state, document, direction);
           }};
 }
 
 Edit PasteEdit() {
   return {"Paste", [](core::EditorState& state, core::Document& document) {
-            static_cast<void>(core::PasteCharImage(state, document));
+            static_cast<void>(core::PasteWorkingGlyph(state, document));
           }};
 }
 
 Edit ClearEdit() {
   return {"Clear", [](core::EditorState& state, core::Document& document) {
-            core::ClearCharImageCommand(state, document);
+            core::ClearAndSettleWorkingGlyph(state, document);
           }};
 }
 
 Edit WriteEdit() {
-  return {"Write",
-          [](core::EditorState& state, core::Document& document) { core::WriteCharImage(state, document); }};
+  return {"Write", [](core::EditorState& state, core::Document& document) {
+            core::WriteWorkingGlyph(state, document);
+          }};
 }
 
 Edit PasteBlockEdit(PasteResult* result) {

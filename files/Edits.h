@@ -1,12 +1,12 @@
 #pragma once
-// The commands that change the image or the working glyph, each with the label its step
+// The edits that change the image or the working glyph, each with the label its step
 // carries in the history ("Undo Roll left"). The window applies them through its session,
-// karvel-cli and the tests through ApplyEdit: the very same commands either way.
+// karvel-cli and the tests through ApplyEdit: the very same edits either way.
 
 #include "core/EditSteps.h"
 #include "core/GlyphTransforms.h"
 #include "files/BlockMarkers.h"
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 #include "files/SetGlyphEdits.h"
 #include "files/VkpPatchPlan.h"
 #include "fonts/GlyphPort.h"
@@ -20,7 +20,7 @@ namespace karvel::files {
 
 struct Edit {
   std::string Label;
-  core::EditCommand Run;
+  core::StepBody Run;
   core::CharSource Source = core::CharSource::Glyph;
 };
 

@@ -3,7 +3,7 @@
 // copies the file's old content beside it, so that a dump that is the only copy of a phone's
 // memory survives a bad edit. Later saves until the next Open overwrite without a new copy.
 
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@ core::GlyphGrid GridOf(const core::EditorState& state) {
 
 Edit DeleteSelectionEdit(core::CellRect selection) {
   return {"Delete", [selection](core::EditorState& state, core::Document& document) {
-            core::CharMatrix glyph = state.CharImage;
+            core::CharMatrix glyph = state.WorkingGlyph;
             core::ClearArea(glyph, GridOf(state), selection);
             core::TakeWorkingGlyph(state, document, glyph);
           }};
@@ -21,7 +21,7 @@ Edit DeleteSelectionEdit(core::CellRect selection) {
 
 Edit PasteSelectionEdit(core::GlyphPiece piece) {
   return {"Paste selection", [piece = std::move(piece)](core::EditorState& state, core::Document& document) {
-            core::CharMatrix glyph = state.CharImage;
+            core::CharMatrix glyph = state.WorkingGlyph;
             core::PlacePiece(glyph, GridOf(state), piece, {piece.Area.Left, piece.Area.Top});
             core::TakeWorkingGlyph(state, document, glyph);
           }};

@@ -67,7 +67,7 @@ int TransformSetGlyphs(core::Document& document, const fonts::GlyphSet& set,
 
 Edit TransformGlyphEdit(const core::TransformOp& op) {
   return {core::TransformLabel(op.Kind), [op](core::EditorState& state, core::Document& document) {
-            core::CharMatrix glyph = state.CharImage;
+            core::CharMatrix glyph = state.WorkingGlyph;
             core::TransformGlyph(glyph, core::GlyphGrid::Of(state.CharWidth, state.CharHeight), op);
             core::TakeWorkingGlyph(state, document, glyph);
           }};

@@ -1,5 +1,6 @@
 #include "files/VkpExport.h"
 
+#include "files/FileKinds.h"
 #include "files/ReadWholeFile.h"
 
 namespace karvel::files {
@@ -38,7 +39,7 @@ VkpResult VkpExport(const std::string& openedFile, std::span<const std::uint8_t>
 
 std::string VkpFileName(const std::string& imageFileName) {
   const std::size_t keep = imageFileName.size() >= 3 ? imageFileName.size() - 3 : 0;
-  return imageFileName.substr(0, keep) + "vkp";
+  return imageFileName.substr(0, keep) + std::string(FileKindOf(FileKind::VkpPatch).Extension);
 }
 
 } // namespace karvel::files

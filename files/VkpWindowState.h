@@ -1,12 +1,12 @@
 #pragma once
-// What the export window shows and does in its export role, as plain functions: opening the
+// What the patch export window shows and does, as plain functions: opening the
 // export, rebuilding it when an option changes, and the text it saves. The vkp options live
 // in the settings object (krv.ini section "Vkp"), so that they are written back at exit.
 
 #include "core/EditorState.h"
 #include "core/Image.h"
 #include "core/Settings.h"
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 #include "files/VkpExport.h"
 
 #include <string>
@@ -15,7 +15,6 @@
 namespace karvel::files {
 
 inline constexpr int kVkpWindowWidth = 760;
-inline constexpr std::string_view kVkpSaveFilter = "v_klay patch|*.vkp";
 
 // AppTitle + " vkp export".
 std::string VkpWindowCaption(const std::string& appTitle);

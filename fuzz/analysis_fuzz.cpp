@@ -20,7 +20,7 @@
 #include "fonts/GlyphPort.h"
 #include "fonts/ImageAnalysis.h"
 #include "fonts/ScriptButtons.h"
-#include "fonts/ScriptCommands.h"
+#include "fonts/ScriptSwitches.h"
 #include "fonts/TableSelection.h"
 #include "fonts/TextRender.h"
 #include "fuzz/ScratchFile.h"
@@ -289,12 +289,12 @@ void Consume(const std::optional<fonts::CharCodes>& codes) {
 // characters of the set.
 void VisitSet(fonts::FontContext& ctx, std::uint8_t codeSeed) {
   core::EditorState& ed = ctx.editor;
-  core::ReadCharImage(ed, ctx.image);
+  core::ReadWorkingGlyph(ed, ctx.image);
   const std::int32_t start = ed.PageStart;
   for (int k : {0, 1, codeSeed % 128, 127, 128}) {
     ed.CurOffset = static_cast<std::int32_t>(start + static_cast<std::int64_t>(k) * ed.CharSize());
     Consume(fonts::CurrentCharCodes(ctx));
-    core::ReadCharImage(ed, ctx.image);
+    core::ReadWorkingGlyph(ed, ctx.image);
   }
   const fonts::RangeReader reader = ctx.Reader();
   fonts::CodeInput in;
@@ -448,7 +448,7 @@ void Run(FuzzInput& in) {
     fonts::AssignNumberFonts(ctx, script);
   }
   fonts::SummarizeFontArea(ctx);
-  core::ReadCharImage(editor, image);
+  core::ReadWorkingGlyph(editor, image);
   CompareWithDamaged(IntactReference(index), image, analysis.Area, codeSeed);
 }
 

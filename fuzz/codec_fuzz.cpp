@@ -107,11 +107,11 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
   const core::Image& image = document.Content();
   switch (in.U8() % 25) {
   case 0:
-    core::ReadCharImage(state, image);
+    core::ReadWorkingGlyph(state, image);
     break;
   case 1: {
     const auto before = Snapshot(document);
-    InStep(state, document, [&] { core::WriteCharImage(state, document); });
+    InStep(state, document, [&] { core::WriteWorkingGlyph(state, document); });
     CheckOnlyRecordChanged(before, state, document);
     break;
   }
@@ -125,8 +125,8 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     const bool trueImage = state.Flags.TrueCharImage;
     state.Flags.TrueCharImage = false;
     const auto before = Snapshot(document);
-    core::ReadCharImage(state, image);
-    InStep(state, document, [&] { core::WriteCharImage(state, document); });
+    core::ReadWorkingGlyph(state, image);
+    InStep(state, document, [&] { core::WriteWorkingGlyph(state, document); });
     Check(Snapshot(document) == before);
     state.Flags.TrueCharImage = trueImage;
     break;
@@ -135,7 +135,7 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     (void)core::ApplyAutoWidth(state);
     break;
   case 4:
-    core::ClearCharImage(state);
+    core::ClearWorkingGlyph(state);
     break;
   case 5:
     core::RollLeft(state);
@@ -152,28 +152,28 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
   case 9: {
     const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
     const std::int32_t offset = state.CurOffset;
-    InStep(state, document, [&] { core::RollCharImage(state, document, direction); });
+    InStep(state, document, [&] { core::RollWorkingGlyph(state, document, direction); });
     Check(state.CurOffset == offset);
     break;
   }
   case 10: {
     const auto direction = static_cast<core::RollDirection>(in.U8() % 4);
-    InStep(state, document, [&] { core::RollCommand(state, document, direction); });
+    InStep(state, document, [&] { core::RollAndReread(state, document, direction); });
     break;
   }
   case 11:
-    core::CopyCharImage(state);
+    core::CopyWorkingGlyph(state);
     break;
   case 12:
-    InStep(state, document, [&] { (void)core::PasteCharImage(state, document); });
+    InStep(state, document, [&] { (void)core::PasteWorkingGlyph(state, document); });
     break;
   case 13:
-    InStep(state, document, [&] { core::ClearCharImageCommand(state, document); });
+    InStep(state, document, [&] { core::ClearAndSettleWorkingGlyph(state, document); });
     break;
   case 14: {
     const std::size_t column = in.U8() % core::kMatrixColumns;
     const std::size_t row = in.U8() % core::kMatrixRows;
-    state.CharImage[column][row] ^= 1;
+    state.WorkingGlyph[column][row] ^= 1;
     break;
   }
   case 15: {
@@ -209,7 +209,7 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     break;
   }
   case 21:
-    core::Navigate(state, static_cast<core::NavCommand>(in.U8() % 8));
+    core::Navigate(state, static_cast<core::OffsetStep>(in.U8() % 8));
     break;
   case 22: {
     const bool right = (in.U8() & 1) != 0;
@@ -250,7 +250,7 @@ void Step(core::EditorState& state, core::Document& document, views::StrokePen& 
     state.Options.CharMap = true;
     core::ApplyStep(
         state, document, "Roll",
-        [direction](core::EditorState& s, core::Document& d) { core::RollCommand(s, d, direction); },
+        [direction](core::EditorState& s, core::Document& d) { core::RollAndReread(s, d, direction); },
         core::CharSource::Glyph);
     const auto after = Snapshot(document);
     // A roll that changed no byte leaves no step; an undo would take back an older one.

@@ -30,7 +30,7 @@ core::Image& CachedImage(bool large) {
 
 void Show(core::EditorState& editor, const core::Image& image) {
   core::ResetMap(editor);
-  core::ReadCharImage(editor, image);
+  core::ReadWorkingGlyph(editor, image);
   (void)views::PageRangeText(editor);
   (void)views::RowAddressTexts(editor);
 }

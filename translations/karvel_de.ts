@@ -759,25 +759,6 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
-    <name>karvel::ui::AboutBox</name>
-    <message>
-        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
-        <translation>Karvel ist freie Software (GNU GPL, Version 3 oder später); ohne Gewähr.</translation>
-    </message>
-    <message>
-        <source>The list above tells what changed from one version to the next.</source>
-        <translation>Die Liste oben sagt, was sich von Version zu Version geändert hat.</translation>
-    </message>
-    <message>
-        <source>Version: %1 build %2</source>
-        <translation>Version: %1 Build %2</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-</context>
-<context>
     <name>karvel::ui::BlockBar</name>
     <message>
         <source>Enter block start address in hex</source>
@@ -839,7 +820,7 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
-    <name>karvel::ui::EditCommands</name>
+    <name>karvel::ui::EditActions</name>
     <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
@@ -1192,7 +1173,7 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
-    <name>karvel::ui::HelpCommands</name>
+    <name>karvel::ui::HelpActions</name>
     <message>
         <source>The history of changes is missing. It was looked for in:
 %1</source>
@@ -1221,6 +1202,17 @@ Größe:  %3 k</translation>
     <message>
         <source>Enter hex address</source>
         <translation>Adresse hexadezimal eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HistoryWindow</name>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Die Liste oben sagt, was sich von Version zu Version geändert hat.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1397,33 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
+    <name>karvel::ui::NavigationActions</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- Zeichen</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- Seite</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ Zeichen</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ Seite</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::NavigationBar</name>
     <message>
         <source>Hex offset</source>
@@ -1444,30 +1463,37 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
-    <name>karvel::ui::NavigationCommands</name>
+    <name>karvel::ui::PatchExportWindow</name>
     <message>
-        <source>- 1</source>
-        <translation>- 1</translation>
+        <source>Smart</source>
+        <translation>Smart</translation>
     </message>
     <message>
-        <source>- char</source>
-        <translation>- Zeichen</translation>
+        <source>Safe</source>
+        <translation>Sicher</translation>
     </message>
     <message>
-        <source>- page</source>
-        <translation>- Seite</translation>
+        <source>Save vkp</source>
+        <translation>Speichern</translation>
     </message>
     <message>
-        <source>+ 1</source>
-        <translation>+ 1</translation>
+        <source>Align:</source>
+        <translation>Ausricht.:</translation>
     </message>
     <message>
-        <source>+ char</source>
-        <translation>+ Zeichen</translation>
+        <source>Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::ProgramFooter</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Karvel ist freie Software (GNU GPL, Version 3 oder später); ohne Gewähr.</translation>
     </message>
     <message>
-        <source>+ page</source>
-        <translation>+ Seite</translation>
+        <source>Version: %1 build %2</source>
+        <translation>Version: %1 Build %2</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1806,7 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
-    <name>karvel::ui::TransformCommands</name>
+    <name>karvel::ui::TransformActions</name>
     <message>
         <source>Flip Horizontally</source>
         <translation>Waagerecht spiegeln</translation>
@@ -1827,29 +1853,6 @@ Größe:  %3 k</translation>
     </message>
 </context>
 <context>
-    <name>karvel::ui::VkpExportRole</name>
-    <message>
-        <source>Smart</source>
-        <translation>Smart</translation>
-    </message>
-    <message>
-        <source>Safe</source>
-        <translation>Sicher</translation>
-    </message>
-    <message>
-        <source>Save vkp</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Align:</source>
-        <translation>Ausricht.:</translation>
-    </message>
-    <message>
-        <source>Align</source>
-        <translation>Ausrichtung</translation>
-    </message>
-</context>
-<context>
     <name>karvel::ui::VkpPatchController</name>
     <message>
         <source>Revert vkp patch</source>
@@ -1858,14 +1861,6 @@ Größe:  %3 k</translation>
     <message>
         <source>Apply vkp patch</source>
         <translation>vkp-Patch anwenden</translation>
-    </message>
-    <message>
-        <source>v_klay patch</source>
-        <translation>v_klay-Patch</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>alle Dateien</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>

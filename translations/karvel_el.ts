@@ -759,25 +759,6 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::AboutBox</name>
-    <message>
-        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
-        <translation>Το Karvel είναι ελεύθερο λογισμικό (GNU GPL 3 ή νεότερη)· χωρίς εγγύηση.</translation>
-    </message>
-    <message>
-        <source>The list above tells what changed from one version to the next.</source>
-        <translation>Η παραπάνω λίστα λέει τι άλλαξε από έκδοση σε έκδοση.</translation>
-    </message>
-    <message>
-        <source>Version: %1 build %2</source>
-        <translation>Έκδοση: %1 build %2</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Ιστορικό</translation>
-    </message>
-</context>
-<context>
     <name>karvel::ui::BlockBar</name>
     <message>
         <source>Enter block start address in hex</source>
@@ -839,7 +820,7 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::EditCommands</name>
+    <name>karvel::ui::EditActions</name>
     <message>
         <source>Undo</source>
         <translation>Αναίρεση</translation>
@@ -1192,7 +1173,7 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::HelpCommands</name>
+    <name>karvel::ui::HelpActions</name>
     <message>
         <source>The history of changes is missing. It was looked for in:
 %1</source>
@@ -1221,6 +1202,17 @@ Fonts size:  %3 k</source>
     <message>
         <source>Enter hex address</source>
         <translation>Δώστε διεύθυνση σε δεκαεξαδικό</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HistoryWindow</name>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Η παραπάνω λίστα λέει τι άλλαξε από έκδοση σε έκδοση.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1397,33 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::NavigationActions</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- σελίδα</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ χαρακτήρας</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ σελίδα</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::NavigationBar</name>
     <message>
         <source>Hex offset</source>
@@ -1444,30 +1463,37 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::NavigationCommands</name>
+    <name>karvel::ui::PatchExportWindow</name>
     <message>
-        <source>- 1</source>
-        <translation>- 1</translation>
+        <source>Smart</source>
+        <translation>Έξυπνο</translation>
     </message>
     <message>
-        <source>- char</source>
-        <translation>- χαρακτήρας</translation>
+        <source>Safe</source>
+        <translation>Ασφαλ.</translation>
     </message>
     <message>
-        <source>- page</source>
-        <translation>- σελίδα</translation>
+        <source>Save vkp</source>
+        <translation>Αποθ. vkp</translation>
     </message>
     <message>
-        <source>+ 1</source>
-        <translation>+ 1</translation>
+        <source>Align:</source>
+        <translation>Στοίχιση:</translation>
     </message>
     <message>
-        <source>+ char</source>
-        <translation>+ χαρακτήρας</translation>
+        <source>Align</source>
+        <translation>Στοίχιση</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::ProgramFooter</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Το Karvel είναι ελεύθερο λογισμικό (GNU GPL 3 ή νεότερη)· χωρίς εγγύηση.</translation>
     </message>
     <message>
-        <source>+ page</source>
-        <translation>+ σελίδα</translation>
+        <source>Version: %1 build %2</source>
+        <translation>Έκδοση: %1 build %2</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1806,7 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::TransformCommands</name>
+    <name>karvel::ui::TransformActions</name>
     <message>
         <source>Flip Horizontally</source>
         <translation>Οριζόντιος κατοπτρισμός</translation>
@@ -1827,29 +1853,6 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::VkpExportRole</name>
-    <message>
-        <source>Smart</source>
-        <translation>Έξυπνο</translation>
-    </message>
-    <message>
-        <source>Safe</source>
-        <translation>Ασφαλ.</translation>
-    </message>
-    <message>
-        <source>Save vkp</source>
-        <translation>Αποθ. vkp</translation>
-    </message>
-    <message>
-        <source>Align:</source>
-        <translation>Στοίχιση:</translation>
-    </message>
-    <message>
-        <source>Align</source>
-        <translation>Στοίχιση</translation>
-    </message>
-</context>
-<context>
     <name>karvel::ui::VkpPatchController</name>
     <message>
         <source>Revert vkp patch</source>
@@ -1858,14 +1861,6 @@ Fonts size:  %3 k</source>
     <message>
         <source>Apply vkp patch</source>
         <translation>Εφαρμογή επιδιόρθωσης vkp</translation>
-    </message>
-    <message>
-        <source>v_klay patch</source>
-        <translation>επιδιόρθωση v_klay</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>όλα τα αρχεία</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>

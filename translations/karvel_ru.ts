@@ -763,25 +763,6 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::AboutBox</name>
-    <message>
-        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
-        <translation>Karvel - свободная программа (GNU GPL версии 3 или новее); без гарантий.</translation>
-    </message>
-    <message>
-        <source>The list above tells what changed from one version to the next.</source>
-        <translation>Список выше говорит, что изменилось от версии к версии.</translation>
-    </message>
-    <message>
-        <source>Version: %1 build %2</source>
-        <translation>Версия: %1 сборка %2</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>История</translation>
-    </message>
-</context>
-<context>
     <name>karvel::ui::BlockBar</name>
     <message>
         <source>Enter block start address in hex</source>
@@ -843,7 +824,7 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::EditCommands</name>
+    <name>karvel::ui::EditActions</name>
     <message>
         <source>Undo</source>
         <translation>Отменить</translation>
@@ -1198,7 +1179,7 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::HelpCommands</name>
+    <name>karvel::ui::HelpActions</name>
     <message>
         <source>The history of changes is missing. It was looked for in:
 %1</source>
@@ -1227,6 +1208,17 @@ Fonts size:  %3 k</source>
     <message>
         <source>Enter hex address</source>
         <translation>Введите адрес (шестн.)</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::HistoryWindow</name>
+    <message>
+        <source>The list above tells what changed from one version to the next.</source>
+        <translation>Список выше говорит, что изменилось от версии к версии.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1403,33 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
+    <name>karvel::ui::NavigationActions</name>
+    <message>
+        <source>- 1</source>
+        <translation>- 1</translation>
+    </message>
+    <message>
+        <source>- char</source>
+        <translation>- символ</translation>
+    </message>
+    <message>
+        <source>- page</source>
+        <translation>- страница</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>+ char</source>
+        <translation>+ символ</translation>
+    </message>
+    <message>
+        <source>+ page</source>
+        <translation>+ страница</translation>
+    </message>
+</context>
+<context>
     <name>karvel::ui::NavigationBar</name>
     <message>
         <source>Hex offset</source>
@@ -1450,30 +1469,37 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::NavigationCommands</name>
+    <name>karvel::ui::PatchExportWindow</name>
     <message>
-        <source>- 1</source>
-        <translation>- 1</translation>
+        <source>Smart</source>
+        <translation>Умный</translation>
     </message>
     <message>
-        <source>- char</source>
-        <translation>- символ</translation>
+        <source>Safe</source>
+        <translation>Защита</translation>
     </message>
     <message>
-        <source>- page</source>
-        <translation>- страница</translation>
+        <source>Save vkp</source>
+        <translation>Сохр. vkp</translation>
     </message>
     <message>
-        <source>+ 1</source>
-        <translation>+ 1</translation>
+        <source>Align:</source>
+        <translation>Выравн.:</translation>
     </message>
     <message>
-        <source>+ char</source>
-        <translation>+ символ</translation>
+        <source>Align</source>
+        <translation>Выравнивание</translation>
+    </message>
+</context>
+<context>
+    <name>karvel::ui::ProgramFooter</name>
+    <message>
+        <source>Karvel is free software under the GNU General Public License, version 3 or later; no warranty.</source>
+        <translation>Karvel - свободная программа (GNU GPL версии 3 или новее); без гарантий.</translation>
     </message>
     <message>
-        <source>+ page</source>
-        <translation>+ страница</translation>
+        <source>Version: %1 build %2</source>
+        <translation>Версия: %1 сборка %2</translation>
     </message>
 </context>
 <context>
@@ -1786,7 +1812,7 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::TransformCommands</name>
+    <name>karvel::ui::TransformActions</name>
     <message>
         <source>Flip Horizontally</source>
         <translation>Отразить по горизонтали</translation>
@@ -1833,29 +1859,6 @@ Fonts size:  %3 k</source>
     </message>
 </context>
 <context>
-    <name>karvel::ui::VkpExportRole</name>
-    <message>
-        <source>Smart</source>
-        <translation>Умный</translation>
-    </message>
-    <message>
-        <source>Safe</source>
-        <translation>Защита</translation>
-    </message>
-    <message>
-        <source>Save vkp</source>
-        <translation>Сохр. vkp</translation>
-    </message>
-    <message>
-        <source>Align:</source>
-        <translation>Выравн.:</translation>
-    </message>
-    <message>
-        <source>Align</source>
-        <translation>Выравнивание</translation>
-    </message>
-</context>
-<context>
     <name>karvel::ui::VkpPatchController</name>
     <message>
         <source>Revert vkp patch</source>
@@ -1864,14 +1867,6 @@ Fonts size:  %3 k</source>
     <message>
         <source>Apply vkp patch</source>
         <translation>Применить патч vkp</translation>
-    </message>
-    <message>
-        <source>v_klay patch</source>
-        <translation>патч v_klay</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>все файлы</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>

@@ -16,8 +16,8 @@ public:
 
   AddressColumn(EditorSession& session, QWidget* parent);
 
-  HexAddressEdit& MaskEdit1() const { return *edit_; }
-  RowAddressGrid& ByteNo() const { return *grid_; }
+  HexAddressEdit& AddressEdit() const { return *edit_; }
+  RowAddressGrid& RowAddresses() const { return *grid_; }
 
 private:
   RowAddressGrid* grid_;

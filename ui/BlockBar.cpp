@@ -33,25 +33,25 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 BlockBar::BlockBar(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session),
-      bStart_(MakeHexField(this, "BStart", tr("Enter block start address in hex"))),
-      bEnd_(MakeHexField(this, "BEnd", tr("Enter block end address in hex"))), charLabel_(new QLabel(this)),
-      fileProgress_(new QProgressBar(this)) {
+      startField_(MakeHexField(this, "blockStartEdit", tr("Enter block start address in hex"))),
+      endField_(MakeHexField(this, "blockEndEdit", tr("Enter block end address in hex"))),
+      charLabel_(new QLabel(this)), fileProgress_(new QProgressBar(this)) {
   setFixedSize(kSize);
 
-  auto* lbStart = new QLabel(tr("Block"), this);
-  lbStart->setObjectName("lbStart");
-  lbStart->setToolTip(tr("Save block"));
-  lbStart->setCursor(Qt::PointingHandCursor);
-  lbStart->setGeometry(6, 5, 32, 16);
-  bStart_->setGeometry(40, 2, 69, 22);
-  MakeButton(this, "btBS", "<", tr("Set Block Start marker"))->setGeometry(112, 1, 24, 24);
-  MakeButton(this, "btBE", ">", tr("Set Block end marker"))->setGeometry(137, 1, 24, 24);
-  bEnd_->setGeometry(164, 2, 69, 22);
-  MakeButton(this, "btDef", tr("Reset"), tr("Reset block markers"))->setGeometry(238, 1, 50, 24);
+  auto* blockLabel = new QLabel(tr("Block"), this);
+  blockLabel->setObjectName("blockLabel");
+  blockLabel->setToolTip(tr("Save block"));
+  blockLabel->setCursor(Qt::PointingHandCursor);
+  blockLabel->setGeometry(6, 5, 32, 16);
+  startField_->setGeometry(40, 2, 69, 22);
+  MakeButton(this, "blockStartButton", "<", tr("Set Block Start marker"))->setGeometry(112, 1, 24, 24);
+  MakeButton(this, "blockEndButton", ">", tr("Set Block end marker"))->setGeometry(137, 1, 24, 24);
+  endField_->setGeometry(164, 2, 69, 22);
+  MakeButton(this, "blockResetButton", tr("Reset"), tr("Reset block markers"))->setGeometry(238, 1, 50, 24);
 
-  charLabel_->setObjectName("CharLabel");
+  charLabel_->setObjectName("blockCharCount");
   charLabel_->setGeometry(296, 5, 160, 16);
-  fileProgress_->setObjectName("FileProgress");
+  fileProgress_->setObjectName("fileProgress");
   fileProgress_->setGeometry(kSize.width() - 284 - 1, 1, 284, 24);
   fileProgress_->setTextVisible(false);
 
@@ -67,8 +67,8 @@ void BlockBar::Reset() {
 
 void BlockBar::ShowMarkers() {
   const core::EditorState& state = session_.State();
-  bStart_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockStart))));
-  bEnd_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockEnd))));
+  startField_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockStart))));
+  endField_->setText(QString::fromStdString(core::Hex8(static_cast<std::uint32_t>(state.BlockEnd))));
   charLabel_->setText(MessageText(views::BlockCountText(state.BlockChars)));
   charLabel_->setVisible(state.BlockChars.Shown);
 }

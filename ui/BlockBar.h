@@ -24,8 +24,8 @@ public:
   // The window side of a session reset: the progress bar at 0 and hidden.
   void Reset();
 
-  QLineEdit* StartField() const { return bStart_; }
-  QLineEdit* EndField() const { return bEnd_; }
+  QLineEdit* StartField() const { return startField_; }
+  QLineEdit* EndField() const { return endField_; }
   QLabel* CharLabel() const { return charLabel_; }
   QProgressBar* Progress() const { return fileProgress_; }
 
@@ -34,8 +34,8 @@ private:
   void ShowMarkers();
 
   EditorSession& session_;
-  QLineEdit* bStart_;
-  QLineEdit* bEnd_;
+  QLineEdit* startField_;
+  QLineEdit* endField_;
   QLabel* charLabel_;
   QProgressBar* fileProgress_;
 };

@@ -25,14 +25,14 @@ BlockBarController::BlockBarController(EditorSession& session, BlockBar& bar,
     field->setInputMask(">hhhhhhhh");
     field->installEventFilter(this);
   }
-  if (auto* label = bar_.findChild<QLabel*>("lbStart")) {
+  if (auto* label = bar_.findChild<QLabel*>("blockLabel")) {
     label->installEventFilter(this);
   }
-  connect(bar_.findChild<QPushButton*>("btBS"), &QPushButton::clicked, this,
+  connect(bar_.findChild<QPushButton*>("blockStartButton"), &QPushButton::clicked, this,
           &BlockBarController::MarkBlockStart);
-  connect(bar_.findChild<QPushButton*>("btBE"), &QPushButton::clicked, this,
+  connect(bar_.findChild<QPushButton*>("blockEndButton"), &QPushButton::clicked, this,
           &BlockBarController::MarkBlockEnd);
-  connect(bar_.findChild<QPushButton*>("btDef"), &QPushButton::clicked, this,
+  connect(bar_.findChild<QPushButton*>("blockResetButton"), &QPushButton::clicked, this,
           &BlockBarController::ResetBlock);
   connect(actions_.ResetMarkers, &QAction::triggered, this, &BlockBarController::ResetBlock);
   connect(actions_.PasteBlock, &QAction::triggered, this, &BlockBarController::PasteBlock);
@@ -40,7 +40,7 @@ BlockBarController::BlockBarController(EditorSession& session, BlockBar& bar,
 }
 
 bool BlockBarController::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && watched->objectName() == "lbStart") {
+  if (event->type() == QEvent::MouseButtonPress && watched->objectName() == "blockLabel") {
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       actions_.SaveBlock->trigger();
       return true;

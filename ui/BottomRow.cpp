@@ -14,9 +14,9 @@ BottomRow::BottomRow(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session), fontArea_(new FontAreaGroup(session, this)),
       fontView_(new FontTableView(session, this)), setView_(new CharSetTableView(session, this)) {
   setFixedSize(kSize);
-  btFontSave_ = new QPushButton(tr("Save Fonts"), this);
-  btFontSave_->setObjectName("btFontSave");
-  btFontSave_->setGeometry(672, 4, 75, 25);
+  saveFont_ = new QPushButton(tr("Save Fonts"), this);
+  saveFont_->setObjectName("saveFontButton");
+  saveFont_->setGeometry(672, 4, 75, 25);
   connect(&session_, &EditorSession::redrawAll, this, &BottomRow::ShowTables);
   ShowTables();
 }
@@ -35,7 +35,7 @@ void BottomRow::PlaceCodesGroup(QWidget* codesGroup) {
 }
 
 void BottomRow::ShowTables() {
-  btFontSave_->setEnabled(session_.Analysis().Db.DiscoveredFontsSavable);
+  saveFont_->setEnabled(session_.Analysis().Db.DiscoveredFontsSavable);
 }
 
 } // namespace karvel::ui

@@ -30,9 +30,9 @@ public:
   QTableWidget* SetTable() const;
   FontAreaGroup* FontArea() const { return fontArea_; }
   FontTableView* FontView() const { return fontView_; }
-  // Its setRightClicked signal is the hook of the right click on sgFS.
+  // Its setRightClicked signal is the hook of the right click on charSetTable.
   CharSetTableView* SetView() const { return setView_; }
-  QPushButton* SaveFonts() const { return btFontSave_; }
+  QPushButton* SaveFonts() const { return saveFont_; }
 
 private:
   void ShowTables();
@@ -41,7 +41,7 @@ private:
   FontAreaGroup* fontArea_;
   FontTableView* fontView_;
   CharSetTableView* setView_;
-  QPushButton* btFontSave_ = nullptr;
+  QPushButton* saveFont_ = nullptr;
 };
 
 } // namespace karvel::ui

@@ -12,38 +12,38 @@
 namespace karvel::ui {
 
 CharSetTableView::CharSetTableView(EditorSession& session, QWidget* bottomRow)
-    : QObject(bottomRow), session_(session), sgFS_(new TableGrid("sgFS", bottomRow)),
-      labTop_(new QLabel(bottomRow)), labFsR_(new QLabel(bottomRow)) {
-  sgFS_->move(kGridPos);
-  sgFS_->setFixedHeight(kGridHeight);
-  labTop_->setObjectName("labTop");
-  labTop_->setGeometry(kTopLabelRect);
-  labFsR_->setObjectName("labFsR");
-  labFsR_->setGeometry(kCountLabelRect);
-  connect(sgFS_, &TableGrid::rowClicked, this, &CharSetTableView::RowClicked);
+    : QObject(bottomRow), session_(session), table_(new TableGrid("charSetTable", bottomRow)),
+      topLabel_(new QLabel(bottomRow)), countLabel_(new QLabel(bottomRow)) {
+  table_->move(kGridPos);
+  table_->setFixedHeight(kGridHeight);
+  topLabel_->setObjectName("setTopLabel");
+  topLabel_->setGeometry(kTopLabelRect);
+  countLabel_->setObjectName("setCountLabel");
+  countLabel_->setGeometry(kCountLabelRect);
+  connect(table_, &TableGrid::rowClicked, this, &CharSetTableView::RowClicked);
   // A double click runs the same handler as the click.
-  connect(sgFS_, &TableGrid::rowDoubleClicked, this, &CharSetTableView::RowClicked);
-  connect(sgFS_, &TableGrid::rowSelected, this, &CharSetTableView::RowSelected);
-  connect(sgFS_, &TableGrid::rowRightClicked, this, &CharSetTableView::setRightClicked);
-  connect(sgFS_, &TableGrid::topRowChanged, this, &CharSetTableView::TopRowChanged);
-  connect(sgFS_, &TableGrid::topRowMoved, this, &CharSetTableView::TopRowMoved);
+  connect(table_, &TableGrid::rowDoubleClicked, this, &CharSetTableView::RowClicked);
+  connect(table_, &TableGrid::rowSelected, this, &CharSetTableView::RowSelected);
+  connect(table_, &TableGrid::rowRightClicked, this, &CharSetTableView::setRightClicked);
+  connect(table_, &TableGrid::topRowChanged, this, &CharSetTableView::TopRowChanged);
+  connect(table_, &TableGrid::topRowMoved, this, &CharSetTableView::TopRowMoved);
   connect(&session_, &EditorSession::redrawAll, this, &CharSetTableView::Show);
   Show();
 }
 
 void CharSetTableView::Show() {
-  sgFS_->Show(views::CharSetGrid(session_.Listing()));
+  table_->Show(views::CharSetGrid(session_.Listing()));
   ShowLabels();
 }
 
 void CharSetTableView::ShowLabels() {
   const fonts::FontListing& listing = session_.Listing();
   const views::LabelText top = views::SetTopLabel(listing, session_.Analysis().Area.FontsFound);
-  labTop_->setText(MessageText(top.Caption));
-  labTop_->setToolTip(MessageText(top.Hint));
+  topLabel_->setText(MessageText(top.Caption));
+  topLabel_->setToolTip(MessageText(top.Hint));
   const views::LabelText count = views::SetCountLabel(listing);
-  labFsR_->setText(MessageText(count.Caption));
-  labFsR_->setToolTip(MessageText(count.Hint));
+  countLabel_->setText(MessageText(count.Caption));
+  countLabel_->setToolTip(MessageText(count.Hint));
 }
 
 void CharSetTableView::RowClicked(int row) {

@@ -1,6 +1,6 @@
 #pragma once
-// The character-set table sgFS of the bottom row with labTop (top visible row of a long
-// list) and labFsR (number of sets) at its right. A click or double click on a set moves the
+// The character-set table charSetTable of the bottom row with setTopLabel (top visible row of a long
+// list) and setCountLabel (number of sets) at its right. A click or double click on a set moves the
 // editor to the set's first glyph with its format and block.
 
 #include <QObject>
@@ -25,9 +25,9 @@ public:
   // The grid and its labels become children of bottomRow.
   CharSetTableView(EditorSession& session, QWidget* bottomRow);
 
-  TableGrid* Grid() const { return sgFS_; }
-  QLabel* TopLabel() const { return labTop_; }
-  QLabel* CountLabel() const { return labFsR_; }
+  TableGrid* Grid() const { return table_; }
+  QLabel* TopLabel() const { return topLabel_; }
+  QLabel* CountLabel() const { return countLabel_; }
 
 signals:
   // The right button anywhere on the table (row 0 below the data rows), which reassigns the
@@ -43,9 +43,9 @@ private:
   void TopRowMoved(int top);
 
   EditorSession& session_;
-  TableGrid* sgFS_;
-  QLabel* labTop_;
-  QLabel* labFsR_;
+  TableGrid* table_;
+  QLabel* topLabel_;
+  QLabel* countLabel_;
 };
 
 } // namespace karvel::ui

@@ -25,40 +25,40 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 CodesGroup::CodesGroup(EditorSession& session, QWidget* parent)
     : QGroupBox(tr("Codes"), parent), session_(session) {
-  setObjectName("Codes");
+  setObjectName("codesGroup");
   setFixedSize(kSize);
-  AddLabel(this, "labPosition", tr("Position    : "), kCaptionLeft, 0, kValueLeft - kCaptionLeft);
-  AddLabel(this, "labLgp", tr("Lgp. code : "), kCaptionLeft, 1, kValueLeft - kCaptionLeft);
-  AddLabel(this, "labUnicode", tr("Unicode   :  "), kCaptionLeft, 2, kValueLeft - kCaptionLeft);
+  AddLabel(this, "positionCaption", tr("Position    : "), kCaptionLeft, 0, kValueLeft - kCaptionLeft);
+  AddLabel(this, "lgpCodeCaption", tr("Lgp. code : "), kCaptionLeft, 1, kValueLeft - kCaptionLeft);
+  AddLabel(this, "unicodeCaption", tr("Unicode   :  "), kCaptionLeft, 2, kValueLeft - kCaptionLeft);
   const int valueWidth = kSize.width() - kValueLeft - 2;
   // The position runs to the group's edge: "127  (7F)" needs 50 pixels in the 8-point face.
-  charNo_ = AddLabel(this, "CharNO", "", kValueLeft, 0, kSize.width() - kValueLeft);
-  lgchar1_ = AddLabel(this, "lgchar1", "", kValueLeft, 1, 18);
-  lgchar2_ = AddLabel(this, "lgchar2", "", kValueLeft + 20, 1, valueWidth - 20);
-  ucodechar_ = AddLabel(this, "Ucodechar", "", kValueLeft, 2, valueWidth);
+  position_ = AddLabel(this, "positionValue", "", kValueLeft, 0, kSize.width() - kValueLeft);
+  leadByte_ = AddLabel(this, "leadByteValue", "", kValueLeft, 1, 18);
+  trailByte_ = AddLabel(this, "trailByteValue", "", kValueLeft + 20, 1, valueWidth - 20);
+  unicode_ = AddLabel(this, "unicodeValue", "", kValueLeft, 2, valueWidth);
   connect(&session_, &EditorSession::currentCharShown, this, &CodesGroup::Redraw);
   connect(&session_, &EditorSession::redrawAll, this, &CodesGroup::Redraw);
   Redraw();
 }
 
-QString CodesGroup::CharNO() const {
-  return charNo_->text();
+QString CodesGroup::Position() const {
+  return position_->text();
 }
 
 QString CodesGroup::Lgp() const {
-  return lgchar1_->text() + " " + lgchar2_->text();
+  return leadByte_->text() + " " + trailByte_->text();
 }
 
-QString CodesGroup::Ucodechar() const {
-  return ucodechar_->text();
+QString CodesGroup::Unicode() const {
+  return unicode_->text();
 }
 
 void CodesGroup::Redraw() {
   const views::CodeLabels codes = views::CodeLabelsOf(session_.Listing().Codes);
-  charNo_->setText(QString::fromStdString(codes.CharNO));
-  lgchar1_->setText(QString::fromStdString(codes.lgchar1));
-  lgchar2_->setText(QString::fromStdString(codes.lgchar2));
-  ucodechar_->setText(QString::fromStdString(codes.Ucodechar));
+  position_->setText(QString::fromStdString(codes.Position));
+  leadByte_->setText(QString::fromStdString(codes.LeadByte));
+  trailByte_->setText(QString::fromStdString(codes.TrailByte));
+  unicode_->setText(QString::fromStdString(codes.Unicode));
 }
 
 } // namespace karvel::ui

@@ -20,18 +20,18 @@ public:
   CodesGroup(EditorSession& session, QWidget* parent);
 
   // Queries: the value labels as shown.
-  QString CharNO() const;
+  QString Position() const;
   QString Lgp() const;
-  QString Ucodechar() const;
+  QString Unicode() const;
 
 private:
   void Redraw();
 
   EditorSession& session_;
-  QLabel* charNo_;
-  QLabel* lgchar1_;
-  QLabel* lgchar2_;
-  QLabel* ucodechar_;
+  QLabel* position_;
+  QLabel* leadByte_;
+  QLabel* trailByte_;
+  QLabel* unicode_;
 };
 
 } // namespace karvel::ui

@@ -19,10 +19,9 @@ QString EditorSession::Caption() const {
   return QString::fromStdString(views::WindowCaption(ImageName(), state_.ImageSize)) + "[*]";
 }
 
-void EditorSession::Apply(const std::string& label, const core::EditCommand& command,
-                          core::CharSource source) {
+void EditorSession::Apply(const std::string& label, const core::StepBody& body, core::CharSource source) {
   EndStroke();
-  Show(core::ApplyStep(state_, document_, label, command, source));
+  Show(core::ApplyStep(state_, document_, label, body, source));
 }
 
 void EditorSession::BeginStroke(const std::string& label, core::UnchangedStroke unchanged) {
@@ -31,7 +30,7 @@ void EditorSession::BeginStroke(const std::string& label, core::UnchangedStroke 
   strokeUnchanged_ = unchanged;
 }
 
-void EditorSession::Paint(const core::EditCommand& paint) {
+void EditorSession::Paint(const core::StepBody& paint) {
   if (!strokeStart_) {
     // A paint without a press (the press went to another widget): a stroke of its own.
     BeginStroke();
@@ -82,7 +81,7 @@ void EditorSession::Saved(const std::string& path) {
   emit historyChanged();
 }
 
-void EditorSession::ReplaceImage(const core::EditCommand& replace) {
+void EditorSession::ReplaceImage(const core::StepBody& replace) {
   // A stroke still open belongs to the image that goes.
   strokeStart_.reset();
   document_.CancelStep();

@@ -1,7 +1,7 @@
 #pragma once
 // Owns the state objects of the editor (editor state, document, analysis results, settings)
-// and is the one gate for changes of the image: regions ask it to apply a labelled command,
-// it makes the command one step of the document's history and tells the regions what to
+// and is the one gate for changes of the image: regions ask it to apply a labelled edit,
+// it makes the edit one step of the document's history and tells the regions what to
 // redraw from the bytes and cells that changed. View changes (navigation, format, flags,
 // markers) are no steps; the regions change the state and ask for ShowCurrentChar or
 // RedrawAll.
@@ -49,7 +49,7 @@ public:
   // The colours the canvas and the preview draw the glyph in.
   const views::CanvasLook& Look() const { return look_; }
   const core::Settings& Settings() const { return settings_; }
-  // The save dialog SD as the last Open prepared it: folder, file name, filter index.
+  // The save dialog as the last Open prepared it: folder, file name, filter index.
   firmware::SaveDialogPreset& SaveDialog() { return saveDialog_; }
   // Saves of the image go through here, which keeps the opened file's first content.
   files::ImageBackup& Backup() { return backup_; }
@@ -70,15 +70,15 @@ public:
   fonts::FontContext MakeFontContext();
 
   // Changes
-  // Runs command as one step labelled label and redraws what it changed.
-  void Apply(const std::string& label, const core::EditCommand& command,
+  // Runs body as one step labelled label and redraws what it changed.
+  void Apply(const std::string& label, const core::StepBody& body,
              core::CharSource source = core::CharSource::Glyph);
   void Apply(const files::Edit& edit) { Apply(edit.Label, edit.Run, edit.Source); }
   // A mouse stroke on the canvas: opened at the press, each paint inside it, closed at the
   // release; one step however many cells it paints.
   void BeginStroke(const std::string& label = core::kDrawLabel,
                    core::UnchangedStroke unchanged = core::UnchangedStroke::Keep);
-  void Paint(const core::EditCommand& paint);
+  void Paint(const core::StepBody& paint);
   void EndStroke();
   void Undo();
   void Redo();
@@ -90,11 +90,11 @@ public:
   // The image was written to the file at path: it is saved there and named after it.
   void Saved(const std::string& path);
   // New and Open: replace puts another image with an empty history in place of the old one.
-  void ReplaceImage(const core::EditCommand& replace);
+  void ReplaceImage(const core::StepBody& replace);
   void ReplaceImage(core::Image image, std::string path = {});
 
   // After any change of offset, page or format: the strokes of the character left are
-  // forgotten, the character at CurOffset is decoded into CharImage, the regions show the
+  // forgotten, the character at CurOffset is decoded into WorkingGlyph, the regions show the
   // addresses, then everything redraws.
   void ShowCurrentChar();
   // After any change of view state (markers, flags, options) that the character keeps; row 0
@@ -108,7 +108,7 @@ signals:
   void currentCharShown();
   // Every region redraws from the state.
   void redrawAll();
-  // One pixel of CharImage was painted with the mouse; written: it is already in the image.
+  // One pixel of WorkingGlyph was painted with the mouse; written: it is already in the image.
   void charEdited(bool written);
   // The working glyph or the bytes of the current character changed: canvas, preview and
   // width panel redraw.

@@ -1,20 +1,21 @@
 #pragma once
-// Titles, filters and default extensions of the file dialogs that open an image, save one
-// and load a plug-in. Filters list "description|patterns" pairs joined by "|".
+// The requests of the file dialogs, made from the table of file kinds (files/FileKinds.h):
+// a kind's open or save filter and its extension under the dialog's title. The titles that
+// the window translates with the model's texts stand here; the others are the callers' own.
+
+#include "files/FileKinds.h"
+#include "ui/UserDialogs.h"
 
 namespace karvel::ui {
 
-struct FileDialogSpec {
-  const char* Title;
-  const char* Filter;
-  const char* DefaultExtension;
-};
+enum class FileDialogUse { Open, Save };
 
-inline constexpr FileDialogSpec kOpenImageDialog{"Open binary file",
-                                                 "binary and flash files|*.bin;*.fls|all files|*.*", "bin"};
-// Filter index 1 is "binary file", 2 is "flash file".
-inline constexpr FileDialogSpec kSaveImageDialog{"Save binary file", "binary file|*.bin|flash file|*.fls",
-                                                 "bin"};
-inline constexpr FileDialogSpec kPluginDialog{"Load KRV plugin", "KRV plugins|*.krp", "krp"};
+FileDialogRequest RequestFor(files::FileKind kind, FileDialogUse use, const QString& title);
+
+inline constexpr const char* kOpenImageTitle = "Open binary file";
+inline constexpr const char* kSaveImageTitle = "Save binary file";
+inline constexpr const char* kMergeImageTitle = "Merge file";
+inline constexpr const char* kLoadPluginTitle = "Load KRV plugin";
+inline constexpr const char* kSaveVkpTitle = "Save vkp";
 
 } // namespace karvel::ui

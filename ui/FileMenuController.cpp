@@ -2,11 +2,11 @@
 
 #include "core/EditSteps.h"
 #include "files/Edits.h"
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 #include "ui/FileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 #include "ui/UserDialogs.h"
 
 #include <QAction>
@@ -14,20 +14,7 @@
 
 namespace karvel::ui {
 
-namespace {
-
-// "*", not "*.*": on Linux many files have no extension, and "*.*" would hide them.
-constexpr FileDialogSpec kMergeDialog{"Merge file", "binary and flash files|*.bin;*.fls|all files|*", "bin"};
-
-FileDialogRequest RequestFor(const FileDialogSpec& spec) {
-  FileDialogRequest request;
-  request.Title = spec.Title;
-  request.Filter = spec.Filter;
-  request.DefaultSuffix = spec.DefaultExtension;
-  return request;
-}
-
-} // namespace
+namespace {} // namespace
 
 FileMenuController::FileMenuController(MainWindow& window, UserDialogs& dialogs)
     : QObject(&window), window_(window), dialogs_(dialogs) {
@@ -40,7 +27,7 @@ FileMenuController::FileMenuController(MainWindow& window, UserDialogs& dialogs)
 
 FileDialogRequest FileMenuController::SaveDialogRequest() const {
   const firmware::SaveDialogPreset& preset = window_.Session().SaveDialog();
-  FileDialogRequest request = RequestFor(kSaveImageDialog);
+  FileDialogRequest request = RequestFor(files::FileKind::Image, FileDialogUse::Save, kSaveImageTitle);
   request.Directory = QString::fromStdString(preset.InitialDir);
   request.FileName = preset.FileName.empty() ? QString("blank.bin") : QString::fromStdString(preset.FileName);
   request.FilterIndex = preset.FilterIndex;
@@ -91,7 +78,8 @@ void FileMenuController::NewFile() {
 }
 
 void FileMenuController::MergeIn() {
-  const std::optional<FileChoice> choice = dialogs_.OpenFile(RequestFor(kMergeDialog));
+  const std::optional<FileChoice> choice =
+      dialogs_.OpenFile(RequestFor(files::FileKind::Image, FileDialogUse::Open, kMergeImageTitle));
   // The dialog may offer a name that does not exist; such a name is passed over.
   if (!choice || !QFileInfo::exists(choice->Path)) {
     return;
@@ -148,7 +136,7 @@ void FileMenuController::SaveBlock() {
     dialogs_.Error(QString::fromStdString(block.Problem));
     return;
   }
-  // The proposed name is used for this dialog only; SD keeps its own name.
+  // The proposed name is used for this dialog only; the save dialog keeps its own name.
   FileDialogRequest request = SaveDialogRequest();
   request.FileName = QString::fromStdString(files::ProposedBlockName(state));
   const std::optional<FileChoice> choice = dialogs_.SaveFile(request);

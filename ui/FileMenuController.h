@@ -1,6 +1,6 @@
 #pragma once
 // The File menu's New, Merge, Save and Save block and their tool buttons: runs the dialogs,
-// calls the file commands and redraws. Failures and refusals are shown as messages. It also
+// calls files/ImageFiles and redraws. Failures and refusals are shown as messages. It also
 // guards unsaved changes before New, Open and closing ("Save changes to NAME?").
 
 #include <QObject>
@@ -29,7 +29,7 @@ public:
   // it (and the save succeeded) or chose to discard it.
   bool MayDiscardChanges();
 
-  // The save dialog SD as it stands: folder and file name from the last Open or Save.
+  // The save dialog as it stands: folder and file name from the last Open or Save.
   FileDialogRequest SaveDialogRequest() const;
 
 private:

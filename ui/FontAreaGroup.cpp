@@ -25,10 +25,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
 
 FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
     : QGroupBox(tr("Font Area"), parent), session_(session),
-      labFArea_(MakeLabel(this, "labFArea", {6, 16, 108, 50})),
-      fontrow_(MakeLabel(this, "fontrow", {6, 70, 116, 16})),
-      lblIndic_(MakeLabel(this, "lblIndic", {114, 16, 10, 16})) {
-  setObjectName("FAreaInf");
+      summary_(MakeLabel(this, "fontAreaSummary", {6, 16, 108, 50})),
+      fontCount_(MakeLabel(this, "fontCount", {6, 70, 116, 16})),
+      indicator_(MakeLabel(this, "unusedSpanIndicator", {114, 16, 10, 16})) {
+  setObjectName("fontAreaGroup");
   setGeometry(kRect);
   connect(&session_, &EditorSession::redrawAll, this, &FontAreaGroup::Show);
   Show();
@@ -37,9 +37,9 @@ FontAreaGroup::FontAreaGroup(EditorSession& session, QWidget* parent)
 void FontAreaGroup::Show() {
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(session_.Listing().Figures);
   // The summary's lines end in CR LF; Qt breaks lines at LF alone.
-  labFArea_->setText(MessageText(labels.labFArea));
-  fontrow_->setText(MessageText(labels.fontrow));
-  lblIndic_->setText(QString::fromStdString(labels.lblIndic));
+  summary_->setText(MessageText(labels.Summary));
+  fontCount_->setText(MessageText(labels.FontCount));
+  indicator_->setText(QString::fromStdString(labels.Indicator));
 }
 
 } // namespace karvel::ui

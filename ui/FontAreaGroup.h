@@ -1,7 +1,7 @@
 #pragma once
 // The group "Font Area" of the bottom row: where the glyph data of all fonts lies and how
-// large it is (labFArea), the number of fonts (fontrow) and the indicator of a span the
-// fonts leave largely unused (lblIndic).
+// large it is (Summary), the number of fonts (FontCount) and the indicator of a span the
+// fonts leave largely unused (Indicator).
 
 #include <QGroupBox>
 
@@ -18,17 +18,17 @@ public:
 
   FontAreaGroup(EditorSession& session, QWidget* parent);
 
-  QLabel* Summary() const { return labFArea_; }
-  QLabel* FontCount() const { return fontrow_; }
-  QLabel* Indicator() const { return lblIndic_; }
+  QLabel* Summary() const { return summary_; }
+  QLabel* FontCount() const { return fontCount_; }
+  QLabel* Indicator() const { return indicator_; }
 
 private:
   void Show();
 
   EditorSession& session_;
-  QLabel* labFArea_;
-  QLabel* fontrow_;
-  QLabel* lblIndic_;
+  QLabel* summary_;
+  QLabel* fontCount_;
+  QLabel* indicator_;
 };
 
 } // namespace karvel::ui

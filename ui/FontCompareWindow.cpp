@@ -5,6 +5,7 @@
 #include "fonts/GlyphPort.h"
 #include "fonts/GoToGlyph.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/GlyphCellView.h"
 #include "ui/MessageText.h"
 #include "ui/UserDialogs.h"
@@ -31,13 +32,13 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
       glyphA_(new QLabel(this)), glyphB_(new QLabel(this)), setRow_(new QComboBox(this)),
       portSet_(new QPushButton(tr("Port set"), this)), port_(new QPushButton(tr("Port"), this)),
       skipped_(new QPlainTextEdit(this)) {
-  setObjectName("CompareImage");
+  setObjectName("fontCompareWindow");
   RememberPlace(*this, "CompareImage");
   setWindowTitle(tr("Compare with Another Image"));
-  file_->setObjectName("CompareFile");
-  fontA_->setObjectName("CompareFontA");
-  fontB_->setObjectName("CompareFontB");
-  list_->setObjectName("CompareList");
+  file_->setObjectName("compareFile");
+  fontA_->setObjectName("compareFontA");
+  fontB_->setObjectName("compareFontB");
+  list_->setObjectName("compareList");
   list_->setHorizontalHeaderLabels({tr("Font"), tr("Code"), tr("Character"), tr("Difference")});
   // The titles fit before the first compare, in every language.
   list_->resizeColumnsToContents();
@@ -46,20 +47,20 @@ FontCompareWindow::FontCompareWindow(EditorSession& session, UserDialogs& dialog
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->verticalHeader()->hide();
   list_->horizontalHeader()->setStretchLastSection(true);
-  glyphA_->setObjectName("CompareGlyphA");
-  glyphB_->setObjectName("CompareGlyphB");
+  glyphA_->setObjectName("compareGlyphA");
+  glyphB_->setObjectName("compareGlyphB");
   for (QLabel* glyph : {glyphA_, glyphB_}) {
     glyph->setMinimumSize(120, 120);
     glyph->setAlignment(Qt::AlignCenter);
   }
-  setRow_->setObjectName("ComparePortSetRow");
-  portSet_->setObjectName("ComparePortSet");
-  port_->setObjectName("ComparePort");
-  skipped_->setObjectName("CompareSkipped");
+  setRow_->setObjectName("comparePortSetRow");
+  portSet_->setObjectName("comparePortSetButton");
+  port_->setObjectName("comparePortButton");
+  skipped_->setObjectName("compareSkipped");
   skipped_->setReadOnly(true);
   skipped_->setFixedHeight(70);
   auto* open = new QPushButton(tr("Open..."), this);
-  open->setObjectName("CompareOpen");
+  open->setObjectName("compareOpenButton");
 
   auto* top = new QHBoxLayout;
   top->addWidget(open);
@@ -113,11 +114,8 @@ const fonts::GlyphDifference& FontCompareWindow::Difference(int listRow) const {
 }
 
 void FontCompareWindow::ChooseFile() {
-  FileDialogRequest request;
-  request.Title = tr("Compare with another image");
-  request.Filter = "binary and flash files|*.bin;*.fls|all files|*";
-  request.DefaultSuffix = "bin";
-  if (const std::optional<FileChoice> choice = dialogs_.OpenFile(request)) {
+  if (const std::optional<FileChoice> choice = dialogs_.OpenFile(
+          RequestFor(files::FileKind::Image, FileDialogUse::Open, tr("Compare with another image")))) {
     OpenOther(choice->Path);
   }
 }

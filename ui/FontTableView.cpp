@@ -11,25 +11,25 @@
 namespace karvel::ui {
 
 FontTableView::FontTableView(EditorSession& session, QWidget* bottomRow)
-    : QObject(bottomRow), session_(session), sgFT_(new TableGrid("sgFT", bottomRow)),
-      labFtR_(new QLabel(bottomRow)) {
-  sgFT_->setGeometry(kGridRect);
-  labFtR_->setObjectName("labFtR");
-  labFtR_->setGeometry(kLabelRect);
-  connect(sgFT_, &TableGrid::rowClicked, this, &FontTableView::RowClicked);
-  connect(sgFT_, &TableGrid::rowSelected, this, &FontTableView::RowSelected);
-  connect(sgFT_, &TableGrid::rowDoubleClicked, this, &FontTableView::RowDoubleClicked);
-  connect(sgFT_, &TableGrid::topRowChanged, this, [this](int top) { session_.Listing().FontTopRow = top; });
+    : QObject(bottomRow), session_(session), table_(new TableGrid("fontTable", bottomRow)),
+      countLabel_(new QLabel(bottomRow)) {
+  table_->setGeometry(kGridRect);
+  countLabel_->setObjectName("fontCountLabel");
+  countLabel_->setGeometry(kLabelRect);
+  connect(table_, &TableGrid::rowClicked, this, &FontTableView::RowClicked);
+  connect(table_, &TableGrid::rowSelected, this, &FontTableView::RowSelected);
+  connect(table_, &TableGrid::rowDoubleClicked, this, &FontTableView::RowDoubleClicked);
+  connect(table_, &TableGrid::topRowChanged, this, [this](int top) { session_.Listing().FontTopRow = top; });
   connect(&session_, &EditorSession::redrawAll, this, &FontTableView::Show);
   Show();
 }
 
 void FontTableView::Show() {
   const fonts::FontListing& listing = session_.Listing();
-  sgFT_->Show(views::FontGrid(listing));
+  table_->Show(views::FontGrid(listing));
   const views::LabelText rows = views::FontCountLabel(listing);
-  labFtR_->setText(MessageText(rows.Caption));
-  labFtR_->setToolTip(MessageText(rows.Hint));
+  countLabel_->setText(MessageText(rows.Caption));
+  countLabel_->setToolTip(MessageText(rows.Hint));
 }
 
 void FontTableView::RowClicked(int row) {

@@ -1,6 +1,6 @@
 #pragma once
-// The font size/style table sgFT of the bottom row with the label labFtR at its lower left
-// corner. Clicks select a font (its character sets fill sgFS); a double click also goes to
+// The font size/style table fontTable of the bottom row with the label fontCountLabel at its lower left
+// corner. Clicks select a font (its character sets fill charSetTable); a double click also goes to
 // the selected set.
 
 #include <QObject>
@@ -23,8 +23,8 @@ public:
   // The grid and its label become children of bottomRow.
   FontTableView(EditorSession& session, QWidget* bottomRow);
 
-  TableGrid* Grid() const { return sgFT_; }
-  QLabel* RowsLabel() const { return labFtR_; }
+  TableGrid* Grid() const { return table_; }
+  QLabel* RowsLabel() const { return countLabel_; }
 
 private:
   void Show();
@@ -33,8 +33,8 @@ private:
   void RowDoubleClicked(int row);
 
   EditorSession& session_;
-  TableGrid* sgFT_;
-  QLabel* labFtR_;
+  TableGrid* table_;
+  QLabel* countLabel_;
 };
 
 } // namespace karvel::ui

@@ -32,7 +32,7 @@ public:
   GlyphOverviewWindow& ShowOverview();
   // Asks for a character of the selected font and goes to it; the last text stays selected.
   GoToCharacterDialog& AskCharacter();
-  // Commands the overview's context menu offers on the selected glyphs.
+  // Actions the overview's context menu offers on the selected glyphs.
   void SetOverviewMenuHook(GlyphOverviewWindow::MenuHook hook);
 
 private:

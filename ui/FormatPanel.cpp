@@ -23,12 +23,12 @@ struct PresetSpec {
   const char* caption;
   const char* hint; // width in the first two digits, height in the last two
 };
-constexpr std::array<PresetSpec, 6> kPresets{{{"btMini", "8x10", "0810"},
-                                              {"BtSub", "8x12", "0812"},
-                                              {"BtSm", "16x10", "1610"},
-                                              {"BtNm", "16x12", "1612"},
-                                              {"BtWd", "16x16", "1616"},
-                                              {"BtBig", "16x15", "1615"}}};
+constexpr std::array<PresetSpec, 6> kPresets{{{"preset8x10", "8x10", "0810"},
+                                              {"preset8x12", "8x12", "0812"},
+                                              {"preset16x10", "16x10", "1610"},
+                                              {"preset16x12", "16x12", "1612"},
+                                              {"preset16x16", "16x16", "1616"},
+                                              {"preset16x15", "16x15", "1615"}}};
 
 constexpr int kButtonsTop = 172; // first row of presets and font buttons
 constexpr int kRowStep = 24;
@@ -58,27 +58,27 @@ void FormatPanel::BuildFormatGroup() {
   group->setGeometry(0, 0, 137, 153);
   auto* widthLabel = new QLabel(tr("Width:"), group);
   widthLabel->setGeometry(8, 22, 44, 16);
-  spWidth_ = MakeSpin(group, "spWidth", tr("Character width"), 8, 56, 8);
-  spWidth_->setGeometry(60, 19, 68, 22);
-  spWidth_->setValue(8);
+  widthSpin_ = MakeSpin(group, "widthSpin", tr("Character width"), 8, 56, 8);
+  widthSpin_->setGeometry(60, 19, 68, 22);
+  widthSpin_->setValue(8);
   auto* heightLabel = new QLabel(tr("Height:"), group);
   heightLabel->setGeometry(8, 50, 44, 16);
-  spHeight_ = MakeSpin(group, "spHeight", tr("Character height"), 2, 35, 1);
-  spHeight_->setGeometry(60, 47, 68, 22);
-  spHeight_->setValue(12);
-  connect(spWidth_, &QSpinBox::valueChanged, this, &FormatPanel::SpChange);
-  connect(spHeight_, &QSpinBox::valueChanged, this, &FormatPanel::SpChange);
+  heightSpin_ = MakeSpin(group, "heightSpin", tr("Character height"), 2, 35, 1);
+  heightSpin_->setGeometry(60, 47, 68, 22);
+  heightSpin_->setValue(12);
+  connect(widthSpin_, &QSpinBox::valueChanged, this, &FormatPanel::OnSizeChanged);
+  connect(heightSpin_, &QSpinBox::valueChanged, this, &FormatPanel::OnSizeChanged);
 
-  clb_ = new QListWidget(group);
-  clb_->setObjectName("CLB");
-  clb_->setToolTip(tr("Flags"));
-  clb_->setGeometry(8, 78, 121, 66);
+  flags_ = new QListWidget(group);
+  flags_->setObjectName("glyphFlags");
+  flags_->setToolTip(tr("Flags"));
+  flags_->setGeometry(8, 78, 121, 66);
   for (const QString& caption : {tr("True Char Image"), tr("Hide width bytes"), tr("ACW calculation")}) {
-    auto* item = new QListWidgetItem(caption, clb_);
+    auto* item = new QListWidgetItem(caption, flags_);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
-  connect(clb_, &QListWidget::itemChanged, this, &FormatPanel::CkClick);
+  connect(flags_, &QListWidget::itemChanged, this, &FormatPanel::OnFlagToggled);
 }
 
 void FormatPanel::BuildButtons() {
@@ -87,22 +87,22 @@ void FormatPanel::BuildButtons() {
     preset->setObjectName(kPresets[i].name);
     preset->setProperty("hint", QString::fromLatin1(kPresets[i].hint));
     preset->setGeometry(1, kButtonsTop + kRowStep * static_cast<int>(i), 57, 25);
-    connect(preset, &QPushButton::clicked, this, [this, preset] { PrCh(preset); });
+    connect(preset, &QPushButton::clicked, this, [this, preset] { OnPresetClicked(preset); });
     presets_[i] = preset;
   }
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     auto* button = new QPushButton("-", this);
-    button->setObjectName(QString("bt%1").arg(k));
+    button->setObjectName(QString("fontButton%1").arg(k));
     button->setProperty("tag", k);
     const int column = (k - 1) / 6;
     const int row = (k - 1) % 6;
     button->setGeometry(85 + 25 * column, kButtonsTop + kRowStep * row, 25, 25);
-    connect(button, &QPushButton::clicked, this, [this, k] { Bt1Click(k); });
+    connect(button, &QPushButton::clicked, this, [this, k] { OnFontButtonClicked(k); });
     fontButtons_[static_cast<std::size_t>(k)] = button;
   }
-  ucode_ = MakeCodeLabel("Ucode", QRect(62, 154, 24, 16));
-  lfLabel_ = MakeCodeLabel("LFlabel", QRect(88, 154, 24, 16));
-  label1_ = MakeCodeLabel("Label1", QRect(112, 154, 24, 16));
+  unicodeMark_ = MakeCodeLabel("unicodeMark", QRect(62, 154, 24, 16));
+  leftColumnCode_ = MakeCodeLabel("leftColumnCode", QRect(88, 154, 24, 16));
+  rightColumnCode_ = MakeCodeLabel("rightColumnCode", QRect(112, 154, 24, 16));
 }
 
 QLabel* FormatPanel::MakeCodeLabel(const char* name, const QRect& place) {
@@ -129,24 +129,24 @@ void FormatPanel::ApplyFormat(int width, int height) {
   core::EditorState& state = session_.State();
   core::SetCharFormat(state, width, height);
   showingFormat_ = true;
-  spHeight_->setValue(state.CharHeight);
-  spWidth_->setValue(state.CharWidth);
+  heightSpin_->setValue(state.CharHeight);
+  widthSpin_->setValue(state.CharWidth);
   showingFormat_ = false;
 }
 
-void FormatPanel::SpChange() {
+void FormatPanel::OnSizeChanged() {
   if (showingFormat_) {
     return;
   }
-  SetCharFormat(spWidth_->value(), spHeight_->value());
+  SetCharFormat(widthSpin_->value(), heightSpin_->value());
 }
 
-void FormatPanel::PrCh(QPushButton* preset) {
+void FormatPanel::OnPresetClicked(QPushButton* preset) {
   const QString hint = preset->property("hint").toString();
   SetCharFormat(hint.left(2).toInt(), hint.mid(2, 2).toInt());
 }
 
-void FormatPanel::Bt1Click(int tag) {
+void FormatPanel::OnFontButtonClicked(int tag) {
   core::EditorState& state = session_.State();
   const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(tag)];
   if (font.Caption == "-") {
@@ -161,10 +161,10 @@ void FormatPanel::Bt1Click(int tag) {
   session_.ShowCurrentChar();
 }
 
-void FormatPanel::CkClick(QListWidgetItem* item) {
+void FormatPanel::OnFlagToggled(QListWidgetItem* item) {
   core::EditorState& state = session_.State();
   const bool on = item->checkState() == Qt::Checked;
-  switch (clb_->row(item)) {
+  switch (flags_->row(item)) {
   case 0:
     state.Flags.TrueCharImage = on;
     break;
@@ -187,8 +187,8 @@ void FormatPanel::ShowState() {
   core::EditorState& state = session_.State();
   // Undo and Redo may bring back another format; the boxes follow without a change event.
   showingFormat_ = true;
-  spWidth_->setValue(state.CharWidth);
-  spHeight_->setValue(state.CharHeight);
+  widthSpin_->setValue(state.CharWidth);
+  heightSpin_->setValue(state.CharHeight);
   showingFormat_ = false;
   for (int k = 1; k <= core::kFontButtonCount; ++k) {
     const core::FontButton& font = state.FontButtons[static_cast<std::size_t>(k)];
@@ -201,16 +201,16 @@ void FormatPanel::ShowState() {
   }
   const firmware::DatabaseState& db = session_.Analysis().Db;
   for (const auto& [label, shown] :
-       {std::pair{ucode_, &db.UnicodeMark}, std::pair{lfLabel_, &db.LeftColumnCode},
-        std::pair{label1_, &db.RightColumnCode}}) {
+       {std::pair{unicodeMark_, &db.UnicodeMark}, std::pair{leftColumnCode_, &db.LeftColumnCode},
+        std::pair{rightColumnCode_, &db.RightColumnCode}}) {
     label->setText(QString::fromStdString(shown->Text));
     label->setVisible(shown->Visible);
   }
-  const QSignalBlocker quiet(clb_);
+  const QSignalBlocker quiet(flags_);
   const std::array<bool, 3> flags{state.Flags.TrueCharImage, state.Flags.HideWidthBytes,
                                   state.Flags.AcwCalculation};
   for (int i = 0; i < 3; ++i) {
-    clb_->item(i)->setCheckState(flags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    flags_->item(i)->setCheckState(flags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
   }
 }
 

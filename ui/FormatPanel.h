@@ -33,9 +33,9 @@ public:
   void SetCharFormat(int width, int height);
   void SelectFontPage(std::int32_t offset, int width, int height);
 
-  QSpinBox* WidthSpin() const { return spWidth_; }
-  QSpinBox* HeightSpin() const { return spHeight_; }
-  QListWidget* Flags() const { return clb_; }
+  QSpinBox* WidthSpin() const { return widthSpin_; }
+  QSpinBox* HeightSpin() const { return heightSpin_; }
+  QListWidget* Flags() const { return flags_; }
   QPushButton* Preset(int index) const { return presets_[static_cast<std::size_t>(index)]; }
   // Font button 1..12.
   QPushButton* FontButton(int number) const { return fontButtons_[static_cast<std::size_t>(number)]; }
@@ -46,10 +46,10 @@ private:
   // SetCharFormat without its redraw.
   void ApplyFormat(int width, int height);
   QLabel* MakeCodeLabel(const char* name, const QRect& place);
-  void SpChange();
-  void PrCh(QPushButton* preset);
-  void Bt1Click(int tag);
-  void CkClick(QListWidgetItem* item);
+  void OnSizeChanged();
+  void OnPresetClicked(QPushButton* preset);
+  void OnFontButtonClicked(int tag);
+  void OnFlagToggled(QListWidgetItem* item);
   // Captions, hints and bold marking of the font buttons and the flag ticks, from the state.
   void ShowState();
 
@@ -57,14 +57,14 @@ private:
   // Set while the spin boxes are made to show the state, so that their change events do not
   // come back as a format the user chose.
   bool showingFormat_ = false;
-  QSpinBox* spWidth_ = nullptr;
-  QSpinBox* spHeight_ = nullptr;
-  QListWidget* clb_ = nullptr;
+  QSpinBox* widthSpin_ = nullptr;
+  QSpinBox* heightSpin_ = nullptr;
+  QListWidget* flags_ = nullptr;
   std::array<QPushButton*, 6> presets_{};
   std::array<QPushButton*, 13> fontButtons_{}; // [0] unused, so that button k sits at [k]
-  QLabel* ucode_ = nullptr;
-  QLabel* lfLabel_ = nullptr;
-  QLabel* label1_ = nullptr;
+  QLabel* unicodeMark_ = nullptr;
+  QLabel* leftColumnCode_ = nullptr;
+  QLabel* rightColumnCode_ = nullptr;
 };
 
 } // namespace karvel::ui

@@ -45,7 +45,7 @@ constexpr QColor kSelectionFrame{0, 0, 255};
 
 GlyphCanvas::GlyphCanvas(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session), picture_(kSize.width(), kSize.height()) {
-  setObjectName("Img");
+  setObjectName("glyphCanvas");
   setFixedSize(kSize);
   // A click takes the focus from a field, so that the keys act on the editor again.
   setFocusPolicy(Qt::ClickFocus);
@@ -92,7 +92,7 @@ bool GlyphCanvas::CopySelection() {
   if (!selection_) {
     return false;
   }
-  copied_ = core::CopyPiece(session_.State().CharImage, GridOf(session_.State()), *selection_);
+  copied_ = core::CopyPiece(session_.State().WorkingGlyph, GridOf(session_.State()), *selection_);
   return true;
 }
 
@@ -239,7 +239,7 @@ void GlyphCanvas::StartToolDrag(Qt::MouseButton button, QPoint at, bool constrai
   const core::EditorState& state = session_.State();
   session_.BeginStroke(core::ToolLabel(tool_), core::UnchangedStroke::Drop);
   drag_ = core::ToolDrag{tool_,
-                         state.CharImage,
+                         state.WorkingGlyph,
                          GridOf(state),
                          CellUnder(at),
                          static_cast<std::uint8_t>(button == Qt::LeftButton ? 1 : 0),

@@ -1,5 +1,5 @@
 #pragma once
-// The zoomed glyph `Img`: shows the canvas the core draws from the editor state and turns
+// The zoomed glyph: shows the canvas the core draws from the editor state and turns
 // mouse presses and moves into pixel edits. It keeps only the picture it shows.
 
 #include "core/GlyphSelection.h"

@@ -52,18 +52,18 @@ QWidget* PreviewColumn(const QString& title, QLabel* picture, QWidget* parent) {
 
 GlyphImportDialog::GlyphImportDialog(files::GlyphImportPreview preview, const QString& fontName,
                                      QWidget* parent)
-    : QDialog(parent), preview_(std::move(preview)), before_(PreviewLabel("imBefore", this)),
-      after_(PreviewLabel("imAfter", this)), pixelSize_(new QSpinBox(this)), baseline_(new QSpinBox(this)),
+    : QDialog(parent), preview_(std::move(preview)), before_(PreviewLabel("beforeImage", this)),
+      after_(PreviewLabel("afterImage", this)), pixelSize_(new QSpinBox(this)), baseline_(new QSpinBox(this)),
       counts_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this)) {
-  setObjectName("GlyphImportDialog");
+  setObjectName("glyphImportDialog");
   RememberPlace(*this, "GlyphImport");
   setWindowTitle(tr("Import glyphs from %1").arg(fontName));
-  pixelSize_->setObjectName("spPixelSize");
+  pixelSize_->setObjectName("pixelSizeSpin");
   pixelSize_->setRange(files::kMinFontPixelSize, files::kMaxFontPixelSize);
-  baseline_->setObjectName("spBaseline");
+  baseline_->setObjectName("baselineSpin");
   baseline_->setRange(0, preview_.Set().Height);
-  counts_->setObjectName("lbImportCounts");
+  counts_->setObjectName("importCounts");
   counts_->setWordWrap(true);
 
   const files::GlyphImportPreview& shown = preview_;

@@ -26,7 +26,7 @@ QRect ToQRect(const views::CellRect& r) {
 
 GlyphOverviewGrid::GlyphOverviewGrid(const core::Document& document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document) {
-  setObjectName("sgOverview");
+  setObjectName("overviewGrid");
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

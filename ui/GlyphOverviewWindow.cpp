@@ -24,24 +24,24 @@ GlyphOverviewWindow::GlyphOverviewWindow(EditorSession& session, QWidget* parent
     : QWidget(parent, Qt::Window), session_(session), zoom_(new QComboBox(this)),
       allSets_(new QCheckBox(this)), find_(new QLineEdit(this)), revert_(new QPushButton(this)),
       message_(new QLabel(this)), grid_(new GlyphOverviewGrid(session.Document(), this)) {
-  setObjectName("GlyphOverview");
+  setObjectName("glyphOverviewWindow");
   RememberPlace(*this, "GlyphOverview");
   setWindowTitle(tr("Glyph Overview"));
-  zoom_->setObjectName("cbZoom");
+  zoom_->setObjectName("zoomChoice");
   for (int zoom = 1; zoom <= 4; ++zoom) {
     zoom_->addItem(tr("%1x").arg(zoom), zoom);
   }
   zoom_->setCurrentIndex(1);
-  allSets_->setObjectName("cbAllSets");
+  allSets_->setObjectName("allSetsCheck");
   allSets_->setText(tr("Every set of the font"));
-  find_->setObjectName("edFind");
+  find_->setObjectName("findEdit");
   find_->setPlaceholderText(tr("Find: character, U+0416 or 0416"));
   find_->setClearButtonEnabled(true);
-  revert_->setObjectName("btRevert");
+  revert_->setObjectName("revertButton");
   revert_->setText(tr("Revert to Opened"));
   revert_->setToolTip(tr("Put the selected glyphs back as the file held them when it was opened"));
   revert_->setEnabled(false);
-  message_->setObjectName("lbOverviewMessage");
+  message_->setObjectName("overviewMessage");
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(new QLabel(tr("Zoom"), this));

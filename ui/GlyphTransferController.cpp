@@ -8,6 +8,7 @@
 #include "files/ReadWholeFile.h"
 #include "files/SetGlyphEdits.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/GlyphImportDialog.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MessageText.h"
@@ -18,12 +19,7 @@
 #include <QFileInfo>
 
 namespace karvel::ui {
-namespace {
-
-const QString kBdfFilter = "BDF font|*.bdf";
-const QString kPngFilter = "PNG image|*.png";
-
-} // namespace
+namespace {} // namespace
 
 GlyphTransferController::GlyphTransferController(EditorSession& session, const MainWindowActions& actions,
                                                  UserDialogs& dialogs, QWidget* window)
@@ -86,8 +82,9 @@ void GlyphTransferController::WriteChosenFile(const QString& path, std::span<con
 }
 
 void GlyphTransferController::ExportBdf(bool wholeFont) {
-  const std::optional<SetAndFile> choice = SetAndChosenFile(
-      true, {wholeFont ? tr("Export font as BDF") : tr("Export set as BDF"), kBdfFilter, "bdf", {}, {}, 1});
+  const std::optional<SetAndFile> choice =
+      SetAndChosenFile(true, RequestFor(files::FileKind::BdfFont, FileDialogUse::Save,
+                                        wholeFont ? tr("Export font as BDF") : tr("Export set as BDF")));
   if (!choice) {
     return;
   }
@@ -111,8 +108,8 @@ void GlyphTransferController::ExportFontBdf() {
 }
 
 void GlyphTransferController::ExportSetPng() {
-  const std::optional<SetAndFile> choice =
-      SetAndChosenFile(true, {tr("Export set as PNG sheet"), kPngFilter, "png", {}, {}, 1});
+  const std::optional<SetAndFile> choice = SetAndChosenFile(
+      true, RequestFor(files::FileKind::PngSheet, FileDialogUse::Save, tr("Export set as PNG sheet")));
   if (!choice) {
     return;
   }
@@ -120,8 +117,8 @@ void GlyphTransferController::ExportSetPng() {
 }
 
 void GlyphTransferController::ImportPng() {
-  const std::optional<SetAndFile> choice =
-      SetAndChosenFile(false, {tr("Import glyphs from PNG sheet"), kPngFilter, "png", {}, {}, 1});
+  const std::optional<SetAndFile> choice = SetAndChosenFile(
+      false, RequestFor(files::FileKind::PngSheet, FileDialogUse::Open, tr("Import glyphs from PNG sheet")));
   if (!choice) {
     return;
   }
@@ -138,8 +135,8 @@ void GlyphTransferController::ImportPng() {
 }
 
 void GlyphTransferController::ImportFontFile() {
-  const std::optional<SetAndFile> choice =
-      SetAndChosenFile(false, {tr("Import glyphs from font file"), kFontFileFilter, {}, {}, {}, 1});
+  const std::optional<SetAndFile> choice = SetAndChosenFile(
+      false, RequestFor(files::FileKind::FontFile, FileDialogUse::Open, tr("Import glyphs from font file")));
   if (!choice) {
     return;
   }

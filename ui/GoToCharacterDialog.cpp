@@ -28,12 +28,12 @@ QString GoToTypedCharacter(const QString& text, const std::function<bool(std::in
 GoToCharacterDialog::GoToCharacterDialog(GoTo go, QWidget* parent)
     : QDialog(parent), go_(std::move(go)), field_(new QLineEdit(this)), problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-  setObjectName("GoToCharacter");
+  setObjectName("goToCharacterDialog");
   RememberPlace(*this, "GoToCharacter");
   setWindowTitle(tr("Go to Character"));
-  field_->setObjectName("edCharacter");
+  field_->setObjectName("characterEdit");
   field_->setPlaceholderText(tr("Ж, U+0416 or 0416"));
-  problem_->setObjectName("lbCharacterProblem");
+  problem_->setObjectName("characterProblem");
   buttons_->button(QDialogButtonBox::Ok)->setText(tr("Go"));
   auto* form = new QFormLayout;
   form->addRow(tr("Character"), field_);

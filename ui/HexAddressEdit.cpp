@@ -10,7 +10,7 @@ namespace karvel::ui {
 
 HexAddressEdit::HexAddressEdit(EditorSession& session, QWidget* parent)
     : QLineEdit(parent), session_(session) {
-  setObjectName("MaskEdit1");
+  setObjectName("addressEdit");
   setToolTip(tr("Enter hex address"));
   setFixedSize(kSize);
   // Eight optional hexadecimal characters in upper case; untyped positions stay blank.

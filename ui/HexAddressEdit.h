@@ -1,5 +1,5 @@
 #pragma once
-// The address field `MaskEdit1`: 8 upper-case hexadecimal characters, blanks where nothing
+// The address field: 8 upper-case hexadecimal characters, blanks where nothing
 // was typed. It shows CurOffset; Enter starts the page at the typed address.
 
 #include <QLineEdit>

@@ -12,12 +12,12 @@
 namespace karvel::ui {
 
 InfoLabelClipboard::InfoLabelClipboard(EditorSession& session, QLabel& label)
-    : QObject(&label), session_(session), copytoclipboard1_(new QAction(tr("Copy to clipboard"), &label)) {
-  copytoclipboard1_->setObjectName("Copytoclipboard1");
+    : QObject(&label), session_(session), copy_(new QAction(tr("Copy to clipboard"), &label)) {
+  copy_->setObjectName("copyInfoAction");
   label.setContextMenuPolicy(Qt::ActionsContextMenu);
-  label.addAction(copytoclipboard1_);
+  label.addAction(copy_);
   label.installEventFilter(this);
-  connect(copytoclipboard1_, &QAction::triggered, this, &InfoLabelClipboard::CopyFirmwareSummary);
+  connect(copy_, &QAction::triggered, this, &InfoLabelClipboard::CopyFirmwareSummary);
 }
 
 void InfoLabelClipboard::CopyFirmwareSummary() {

@@ -1,5 +1,5 @@
 #pragma once
-// Copy to clipboard on the firmware information label LbNfo: its context-menu item and a
+// Copy to clipboard on the firmware information label: its context-menu item and a
 // double click put the firmware summary and the signature offset on the clipboard as text.
 
 #include <QObject>
@@ -17,7 +17,7 @@ public:
   // Adds the context-menu item "Copy to clipboard" to label and listens to its double clicks.
   InfoLabelClipboard(EditorSession& session, QLabel& label);
 
-  QAction* CopyAction() const { return copytoclipboard1_; }
+  QAction* CopyAction() const { return copy_; }
   // Puts the firmware summary and the signature offset on the clipboard.
   void CopyFirmwareSummary();
 
@@ -26,7 +26,7 @@ protected:
 
 private:
   EditorSession& session_;
-  QAction* copytoclipboard1_;
+  QAction* copy_;
 };
 
 } // namespace karvel::ui

@@ -15,32 +15,32 @@
 namespace karvel::ui {
 
 InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), label2_(new QLabel(this)), lbNfo_(new QLabel(this)),
+    : QWidget(parent), session_(session), title_(new QLabel(this)), info_(new QLabel(this)),
       tools_(new ToolGroup(this)), roll_(new RollGroup(session, this)),
       width_(new WidthPanel(session, this)) {
   setFixedSize(kSize);
 
-  label2_->setObjectName("Label2");
-  label2_->setGeometry(0, 0, 121, 21);
-  label2_->setAlignment(Qt::AlignCenter);
-  QFont bold = label2_->font();
+  title_->setObjectName("titleLabel");
+  title_->setGeometry(0, 0, 121, 21);
+  title_->setAlignment(Qt::AlignCenter);
+  QFont bold = title_->font();
   bold.setBold(true);
-  label2_->setFont(bold);
-  label2_->setAutoFillBackground(true);
-  QPalette titleColours = label2_->palette();
+  title_->setFont(bold);
+  title_->setAutoFillBackground(true);
+  QPalette titleColours = title_->palette();
   titleColours.setColor(QPalette::Window, ToQColor(0x807060, palette()));
   titleColours.setColor(QPalette::WindowText, ToQColor(views::kButtonFace, palette()));
-  label2_->setPalette(titleColours);
+  title_->setPalette(titleColours);
 
-  lbNfo_->setObjectName("LbNfo");
-  lbNfo_->setGeometry(kInfoLabelRect);
-  lbNfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbNfo_->setWordWrap(true);
+  info_->setObjectName("infoLabel");
+  info_->setGeometry(kInfoLabelRect);
+  info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  info_->setWordWrap(true);
   // Model texts and plug-in titles come from files: shown as written, never as HTML.
-  lbNfo_->setTextFormat(Qt::PlainText);
-  label2_->setTextFormat(Qt::PlainText);
-  lbNfo_->setAutoFillBackground(true);
-  new InfoLabelClipboard(session_, *lbNfo_);
+  info_->setTextFormat(Qt::PlainText);
+  title_->setTextFormat(Qt::PlainText);
+  info_->setAutoFillBackground(true);
+  new InfoLabelClipboard(session_, *info_);
 
   tools_->setGeometry(kToolGroupRect);
   roll_->setGeometry(kRollGroupRect);
@@ -50,16 +50,16 @@ InfoPanel::InfoPanel(EditorSession& session, QWidget* parent)
 }
 
 void InfoPanel::SetTitle(const QString& title) {
-  label2_->setText(title);
+  title_->setText(title);
 }
 
 void InfoPanel::ShowInfoLabel() {
   const firmware::InfoSummary& info = session_.Analysis().Id.Summary;
   // The label's lines end in CR LF; Qt breaks lines at LF alone.
-  lbNfo_->setText(QString::fromStdString(info.Text()).replace("\r\n", "\n"));
-  QPalette colours = lbNfo_->palette();
+  info_->setText(QString::fromStdString(info.Text()).replace("\r\n", "\n"));
+  QPalette colours = info_->palette();
   colours.setColor(QPalette::Window, ToQColor(views::InfoLabelBackground(info.Finding), palette()));
-  lbNfo_->setPalette(colours);
+  info_->setPalette(colours);
 }
 
 } // namespace karvel::ui

@@ -29,16 +29,16 @@ public:
   // The firmware information label as the identification left it: text and background.
   void ShowInfoLabel();
 
-  QLabel* Title() const { return label2_; }
-  QLabel* InfoLabel() const { return lbNfo_; }
+  QLabel* Title() const { return title_; }
+  QLabel* InfoLabel() const { return info_; }
   ToolGroup* Tools() const { return tools_; }
   RollGroup* Roll() const { return roll_; }
   WidthPanel* Width() const { return width_; }
 
 private:
   EditorSession& session_;
-  QLabel* label2_;
-  QLabel* lbNfo_;
+  QLabel* title_;
+  QLabel* info_;
   ToolGroup* tools_;
   RollGroup* roll_;
   WidthPanel* width_;

@@ -9,36 +9,36 @@
 #include "firmware/InfoSummary.h"
 #include "firmware/ProgramInfo.h"
 #include "fonts/FontTable.h"
-#include "ui/AboutBox.h"
 #include "ui/AddressColumn.h"
 #include "ui/BlockBar.h"
 #include "ui/BlockBarController.h"
 #include "ui/BottomRow.h"
 #include "ui/CodesGroup.h"
-#include "ui/EditCommands.h"
+#include "ui/EditActions.h"
 #include "ui/FileMenuController.h"
 #include "ui/FontToolWindows.h"
 #include "ui/FormatPanel.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/GlyphTransferController.h"
-#include "ui/HelpCommands.h"
+#include "ui/HelpActions.h"
+#include "ui/HistoryWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/LanguageMenu.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowMenus.h"
 #include "ui/MainWindowToolBar.h"
 #include "ui/MapPanel.h"
+#include "ui/NavigationActions.h"
 #include "ui/NavigationBar.h"
-#include "ui/NavigationCommands.h"
 #include "ui/NavigationKeys.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
+#include "ui/PatchExportWindow.h"
 #include "ui/RecoveryController.h"
-#include "ui/ReferenceCommands.h"
+#include "ui/ReferenceActions.h"
 #include "ui/ScriptToolButtons.h"
 #include "ui/ToolGroup.h"
-#include "ui/TransformCommands.h"
+#include "ui/TransformActions.h"
 #include "ui/UserDialogs.h"
-#include "ui/VkpExportRole.h"
 #include "ui/VkpPatchController.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowPlaces.h"
@@ -60,7 +60,7 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
       dialogs_(options.Dialogs ? options.Dialogs : std::make_shared<QtUserDialogs>(this)),
       language_(options.Language.empty() ? SystemLanguage() : options.Language), client_(new QWidget(this)),
       actions_(new MainWindowActions(this)) {
-  setObjectName("Form1");
+  setObjectName("mainWindow");
   // A fixed single border: the system menu, minimise and close, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -72,10 +72,10 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
   places_ = new WindowPlaces(*this);
 
   BuildRegions();
-  BuildCommands();
+  BuildActions();
   WireOptions();
   BuildOpenAndHelp();
-  FormCreate(options);
+  Start(options);
 }
 
 void MainWindow::BuildRegions() {
@@ -95,16 +95,16 @@ void MainWindow::BuildRegions() {
   bottomRow_->PlaceCodesGroup(new CodesGroup(session_, nullptr));
 }
 
-void MainWindow::BuildCommands() {
-  auto* edit = new EditCommands(session_, this);
+void MainWindow::BuildActions() {
+  auto* edit = new EditActions(session_, this);
   ConnectDrawingTools(*edit);
-  auto* transforms = new TransformCommands(session_, this);
+  auto* transforms = new TransformActions(session_, this);
   const GlyphToolActions glyph{edit->Clear, edit->Copy, edit->Paste, edit->Read,
                                edit->Write, edit->Undo, edit->Redo,  transforms->Menu()};
-  auto* navigation = new NavigationCommands(session_, this);
+  auto* navigation = new NavigationActions(session_, this);
   addActions(navigation->ArrowActions());
   new NavigationKeys(
-      *this, {client_->findChild<QWidget*>("MaskEdit1"), blockBar_->StartField(), blockBar_->EndField()});
+      *this, {client_->findChild<QWidget*>("addressEdit"), blockBar_->StartField(), blockBar_->EndField()});
   toolBar_ = new MainWindowToolBar(*actions_, glyph, client_);
   auto* languages = new LanguageMenu(session_, *dialogs_, language_, this);
   helpMenu_ = BuildMainMenus(*menuBar(), *actions_, glyph, navigation->MenuActions(), languages->Menu());
@@ -120,7 +120,7 @@ void MainWindow::BuildCommands() {
   tools->SetOverviewMenuHook([transforms](QMenu& menu, const std::vector<OverviewPick>& picked) {
     transforms->AddPickedMenu(menu, picked);
   });
-  new ReferenceCommands(session_, *canvas_, *actions_->ShowReference, *dialogs_, this);
+  new ReferenceActions(session_, *canvas_, *actions_->ShowReference, *dialogs_, this);
   new VkpPatchController(session_, *actions_, *dialogs_, this);
   new ScriptToolButtons(session_, *actions_, *bottomRow_->SetView(), *bottomRow_->SaveFonts(), *dialogs_,
                         this);
@@ -136,7 +136,7 @@ void MainWindow::BuildCommands() {
   });
 }
 
-void MainWindow::ConnectDrawingTools(EditCommands& edit) {
+void MainWindow::ConnectDrawingTools(EditActions& edit) {
   connect(info_->Tools(), &ToolGroup::toolChosen, canvas_, &GlyphCanvas::SetTool);
   edit.SetSelectionClipboard([this] { return canvas_->CopySelection(); },
                              [this] { return canvas_->PasteSelection(); });
@@ -147,7 +147,7 @@ void MainWindow::WireOptions() {
   connect(actions_->AutoWrite, &QAction::triggered, this, [&options](bool on) { options.AutoWrite = on; });
   connect(actions_->SizePrefix, &QAction::triggered, this, [&options](bool on) { options.SizePrefix = on; });
   connect(actions_->AddrPrefix, &QAction::triggered, this, [&options](bool on) { options.AddrPrefix = on; });
-  connect(actions_->TestX, &QAction::triggered, this, [this, &options](bool on) {
+  connect(actions_->TestMode, &QAction::triggered, this, [this, &options](bool on) {
     options.Test = on;
     session_.RedrawAll();
   });
@@ -159,20 +159,21 @@ void MainWindow::WireOptions() {
 }
 
 void MainWindow::BuildOpenAndHelp() {
-  open_ = new OpenCommands(session_, *dialogs_, {canvas_, blockBar_->Progress()}, this);
+  open_ = new OpenActions(session_, *dialogs_, {canvas_, blockBar_->Progress()}, this);
   connect(actions_->Open, &QAction::triggered, this, [this] {
     if (fileMenu_->MayDiscardChanges()) {
-      open_->OpenClick();
+      open_->ChooseAndOpen();
       recovery_->OfferRecovery();
     }
   });
-  connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenCommands::PLoadClick);
-  about_ = new AboutBox(MainWindowToolBar::kWebAddress, this);
-  help_ = new HelpCommands(session_, *about_, *dialogs_, language_, this);
-  connect(actions_->History, &QAction::triggered, help_, &HelpCommands::AboutClick);
-  connect(actions_->FileFormat, &QAction::triggered, help_, &HelpCommands::Fileformat1Click);
-  connect(actions_->Help, &QAction::triggered, help_, &HelpCommands::HelpClick);
-  new VkpExportRole(session_, *about_, *actions_->SaveVkp, *dialogs_, this);
+  connect(actions_->PluginsLoad, &QAction::triggered, open_, &OpenActions::ChooseAndLoadPlugin);
+  history_ = new HistoryWindow(MainWindowToolBar::kWebAddress, this);
+  help_ = new HelpActions(session_, *history_, *dialogs_, language_, this);
+  connect(actions_->History, &QAction::triggered, help_, &HelpActions::ShowHistory);
+  connect(actions_->FileFormat, &QAction::triggered, help_, &HelpActions::ShowFileFormat);
+  connect(actions_->Help, &QAction::triggered, help_, &HelpActions::ShowHelp);
+  patchExport_ =
+      new PatchExportWindow(session_, *actions_->SaveVkp, *dialogs_, MainWindowToolBar::kWebAddress, this);
 }
 
 void MainWindow::ShowOptions() {
@@ -181,10 +182,10 @@ void MainWindow::ShowOptions() {
   actions_->Zoom->setChecked(options.Zoomx2);
   actions_->SizePrefix->setChecked(options.SizePrefix);
   actions_->AddrPrefix->setChecked(options.AddrPrefix);
-  actions_->TestX->setChecked(options.Test);
+  actions_->TestMode->setChecked(options.Test);
 }
 
-void MainWindow::FormCreate(const StartupOptions& options) {
+void MainWindow::Start(const StartupOptions& options) {
   core::EditorState& state = session_.State();
   state.AppDir = options.AppDir.isEmpty() ? options.Folders : core::AppFolders(options.AppDir.toStdString());
   recoveryFolder_ = options.RecoveryFolder;
@@ -201,8 +202,8 @@ void MainWindow::FormCreate(const StartupOptions& options) {
   }
   firmware::DatabaseState& db = session_.Analysis().Db;
   db.LeftColumnCode.Text = firmware::StartupLanguageLabel(state.AppDir, db.LangCode);
-  about_->SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
-  about_->SetFolders(core::DescribeAppFolders(state.AppDir, recoveryFolder_));
+  history_->SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
+  history_->SetFolders(core::DescribeAppFolders(state.AppDir, recoveryFolder_));
   session_.RedrawAll();
   // The image named on the command line, when it exists; any other name leaves the blank one.
   if (!options.Arguments.isEmpty() && firmware::RegularFileExists(state.FileName)) {
@@ -232,7 +233,7 @@ void MainWindow::ResetSession() {
   state.BuildNumber = firmware::BuildNumberOf(programVersion_);
 
   format_->SetCharFormat(state.CharWidth, state.CharHeight);
-  core::ClearCharImage(state);
+  core::ClearWorkingGlyph(state);
   firmware::ClearFontButtons(state, session_.Analysis().Id.Summary);
 
   info_->SetTitle(QString::fromStdString(state.AppTitle));

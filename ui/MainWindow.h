@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the menu bar over a fixed client area of 751 x 492 in which every region
-// stands at its place. It composes the regions, puts their commands into the menus and the
-// tool bar, and runs start-up (FormCreate), the session reset and the exit (FormClose).
+// stands at its place. It composes the regions, puts their actions into the menus and the
+// tool bar, and runs start-up (Start), the session reset and the exit (closeEvent).
 
 #include "core/AppFolders.h"
 #include "ui/EditorSession.h"
@@ -16,18 +16,19 @@ class QMenu;
 
 namespace karvel::ui {
 
-class AboutBox;
 class BlockBar;
 class BottomRow;
-class EditCommands;
+class EditActions;
 class FileMenuController;
 class FormatPanel;
 class GlyphCanvas;
-class HelpCommands;
+class HelpActions;
+class HistoryWindow;
 class InfoPanel;
 class MainWindowActions;
 class MainWindowToolBar;
-class OpenCommands;
+class OpenActions;
+class PatchExportWindow;
 class RecoveryController;
 class UserDialogs;
 class WindowPlaces;
@@ -65,28 +66,29 @@ public:
   FormatPanel& Format() const { return *format_; }
   InfoPanel& Info() const { return *info_; }
   QMenu* HelpMenu() const { return helpMenu_; }
-  OpenCommands& Opener() const { return *open_; }
+  OpenActions& Opener() const { return *open_; }
   FileMenuController& FileMenu() const { return *fileMenu_; }
   RecoveryController& Recovery() const { return *recovery_; }
   // Where the recovery of unsaved work is kept; empty when nowhere.
   const std::string& RecoveryFolder() const { return recoveryFolder_; }
-  HelpCommands& Help() const { return *help_; }
-  // The second window (history and vkp export), hidden until one of them shows it.
-  AboutBox& About() const { return *about_; }
+  HelpActions& Help() const { return *help_; }
+  // The history window and the patch export window, hidden until an action shows them.
+  HistoryWindow& History() const { return *history_; }
+  PatchExportWindow& PatchExport() const { return *patchExport_; }
   UserDialogs& Dialogs() const { return *dialogs_; }
 
 protected:
-  // FormClose: the options go back to the settings file; a failure does not stop the exit.
+  // closeEvent: the options go back to the settings file; a failure does not stop the exit.
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void FormCreate(const StartupOptions& options);
+  void Start(const StartupOptions& options);
   void BuildRegions();
-  void BuildCommands();
+  void BuildActions();
   // The tool group chooses the canvas's tool; Copy and Paste reach its selection.
-  void ConnectDrawingTools(EditCommands& edit);
+  void ConnectDrawingTools(EditActions& edit);
   void WireOptions();
-  // Open, Plugins > Load, the Help menu and the second window.
+  // Open, Plugins > Load, the Help menu, the history window and the patch export window.
   void BuildOpenAndHelp();
   // The ticks of the Options menu from the state.
   void ShowOptions();
@@ -108,10 +110,11 @@ private:
   BlockBar* blockBar_ = nullptr;
   BottomRow* bottomRow_ = nullptr;
   GlyphCanvas* canvas_ = nullptr;
-  OpenCommands* open_ = nullptr;
+  OpenActions* open_ = nullptr;
   FileMenuController* fileMenu_ = nullptr;
-  HelpCommands* help_ = nullptr;
-  AboutBox* about_ = nullptr;
+  HelpActions* help_ = nullptr;
+  HistoryWindow* history_ = nullptr;
+  PatchExportWindow* patchExport_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   RecoveryController* recovery_ = nullptr;
   WindowPlaces* places_ = nullptr;

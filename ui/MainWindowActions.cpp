@@ -62,7 +62,7 @@ MainWindowActions::MainWindowActions(QObject* parent) : QObject(parent) {
   Zoom = MakeCheck(tr("Zoom x2"));
   SizePrefix = MakeCheck(tr("Size prefix"));
   AddrPrefix = MakeCheck(tr("Addr prefix"));
-  TestX = MakeCheck(tr("Test"));
+  TestMode = MakeCheck(tr("Test"));
 
   History = Make(tr("History"));
   FileFormat = Make(tr("File format"));

@@ -1,6 +1,6 @@
 #pragma once
-// The commands of the main window that belong to no region: the File, Block, Options and
-// Help menu items and the script buttons of the tool bar. Commands of later features stand
+// The actions of the main window that belong to no region: the File, Block, Options and
+// Help menu items and the script buttons of the tool bar. Actions of later features stand
 // here in their initial state and do nothing yet.
 
 #include <QObject>
@@ -48,7 +48,7 @@ public:
   QAction* Zoom;
   QAction* SizePrefix;
   QAction* AddrPrefix;
-  QAction* TestX;
+  QAction* TestMode;
   // Help
   QAction* History;
   QAction* FileFormat;

@@ -50,7 +50,7 @@ QMenu* BuildMainMenus(QMenuBar& bar, const MainWindowActions& actions, const Gly
 
   QMenu* options = bar.addMenu(QCoreApplication::translate("MainWindowMenus", "Options"));
   options->addActions(
-      {actions.AutoWrite, actions.Zoom, actions.SizePrefix, actions.AddrPrefix, actions.TestX});
+      {actions.AutoWrite, actions.Zoom, actions.SizePrefix, actions.AddrPrefix, actions.TestMode});
   options->addSeparator();
   options->addMenu(languages);
 

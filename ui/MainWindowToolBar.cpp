@@ -10,7 +10,7 @@ namespace karvel::ui {
 MainWindowToolBar::MainWindowToolBar(const MainWindowActions& actions, const GlyphToolActions& glyph,
                                      QWidget* parent)
     : QToolBar(parent) {
-  setObjectName("ToolBar1");
+  setObjectName("mainToolBar");
   setGeometry(kRect);
   setMovable(false);
   setFloatable(false);
@@ -31,15 +31,15 @@ MainWindowToolBar::MainWindowToolBar(const MainWindowActions& actions, const Gly
   auto* spacer = new QWidget(this);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   addWidget(spacer);
-  auto* mail = new QLabel(this);
-  mail->setObjectName("mail");
-  mail->setText(QString("<a href=\"%1\">%1</a>").arg(kWebAddress));
-  mail->setCursor(Qt::PointingHandCursor);
-  mail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* webAddress = new QLabel(this);
+  webAddress->setObjectName("webAddressLabel");
+  webAddress->setText(QString("<a href=\"%1\">%1</a>").arg(kWebAddress));
+  webAddress->setCursor(Qt::PointingHandCursor);
+  webAddress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Opened with the desktop's default handler for web addresses.
-  mail->setOpenExternalLinks(true);
-  mail->setContentsMargins(0, 0, 6, 0);
-  addWidget(mail);
+  webAddress->setOpenExternalLinks(true);
+  webAddress->setContentsMargins(0, 0, 6, 0);
+  addWidget(webAddress);
 }
 
 void MainWindowToolBar::AddButtons(std::initializer_list<QAction*> group) {

@@ -12,7 +12,7 @@
 namespace karvel::ui {
 
 MapImage::MapImage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-  setObjectName("MapImg");
+  setObjectName("mapImage");
   setFixedSize(kSize);
   // A click takes the focus from a field, so that the keys act on the editor again.
   setFocusPolicy(Qt::ClickFocus);

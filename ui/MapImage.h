@@ -1,5 +1,5 @@
 #pragma once
-// The map `MapImg`: shows the 32 thumbnails of the page the core draws from the editor
+// The map: shows the 32 thumbnails of the page the core draws from the editor
 // state, and turns mouse presses into map clicks (left selects, right scrolls).
 
 #include "core/Document.h"

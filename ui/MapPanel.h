@@ -1,5 +1,5 @@
 #pragma once
-// The map panel: the label `Adrs` with the first and last offset of the page above the map
+// The map panel: the page range label with the first and last offset of the page above the map
 // of its 32 characters.
 
 #include <QWidget>
@@ -19,14 +19,14 @@ public:
   MapPanel(EditorSession& session, QWidget* parent);
 
   // Queries
-  QString AdrsText() const;
+  QString PageRangeText() const;
   MapImage& Map() const { return *map_; }
 
 private:
   void ShowAddresses();
 
   EditorSession& session_;
-  QLabel* adrs_;
+  QLabel* pageRange_;
   MapImage* map_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/Navigation.h"
 #include "ui/EditorSession.h"
-#include "ui/NavigationCommands.h"
+#include "ui/NavigationActions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,7 @@ struct StepButton {
   const char* name;
   const char* caption;
   QString hint;
-  core::NavCommand command;
+  core::OffsetStep command;
 };
 
 struct StepPair {
@@ -32,25 +32,25 @@ constexpr int kButtonHeight = 23;
 } // namespace
 
 NavigationBar::NavigationBar(EditorSession& session, QWidget* parent) : QWidget(parent) {
-  using enum core::NavCommand;
-  setObjectName("NavigationBar");
+  using enum core::OffsetStep;
+  setObjectName("navigationBar");
   setFixedSize(kSize);
   auto* caption = new QLabel(tr("Hex offset"), this);
   caption->setGeometry(2, 0, kPairLeft - 4, kSize.height());
 
   const StepPair pairs[] = {
       {"1",
-       {"bt1bm", "-", tr("Decrease offset by 1"), MinusOne},
-       {"btb1p", "+", tr("Increase offset by 1"), PlusOne}},
+       {"minusOneButton", "-", tr("Decrease offset by 1"), MinusOne},
+       {"plusOneButton", "+", tr("Increase offset by 1"), PlusOne}},
       {"2",
-       {"btb2m", "-", tr("Decrease offset by 2"), MinusTwo},
-       {"btb2p", "+", tr("Increase offset by 2"), PlusTwo}},
+       {"minusTwoButton", "-", tr("Decrease offset by 2"), MinusTwo},
+       {"plusTwoButton", "+", tr("Increase offset by 2"), PlusTwo}},
       {"C",
-       {"btb0dm", "-", tr("Decrease offset by charsize"), MinusChar},
-       {"btb0dp", "+", tr("Increase offset by charsize"), PlusChar}},
+       {"minusCharButton", "-", tr("Decrease offset by charsize"), MinusChar},
+       {"plusCharButton", "+", tr("Increase offset by charsize"), PlusChar}},
       {"P",
-       {"btbpm", "-", tr("Decrease offset by charsize x 32"), MinusPage},
-       {"btbpp", "+", tr("Increase offset by charsize x 32"), PlusPage}},
+       {"minusPageButton", "-", tr("Decrease offset by charsize x 32"), MinusPage},
+       {"plusPageButton", "+", tr("Increase offset by charsize x 32"), PlusPage}},
   };
   int left = kPairLeft;
   for (const StepPair& pair : pairs) {
@@ -63,9 +63,9 @@ NavigationBar::NavigationBar(EditorSession& session, QWidget* parent) : QWidget(
       button->setObjectName(step.name);
       button->setToolTip(step.hint);
       button->setGeometry(buttonLeft, 1, kButtonWidth, kButtonHeight);
-      const core::NavCommand command = step.command;
+      const core::OffsetStep command = step.command;
       connect(button, &QPushButton::clicked, this,
-              [&session, command] { NavigationCommands::Step(session, command); });
+              [&session, command] { NavigationActions::Step(session, command); });
       buttonLeft += kButtonWidth + 1;
     }
     left += kPairWidth;

@@ -6,12 +6,13 @@
 #include "files/RecoveredChanges.h"
 #include "files/VkpExport.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/FileMenuController.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
+#include "ui/PatchExportWindow.h"
 #include "ui/UserDialogs.h"
-#include "ui/VkpExportRole.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -56,7 +57,7 @@ void RecoveryController::ShowStrokes() {
   const EditorSession& session = window_.Session();
   const core::EditorState& state = session.State();
   if (core::HoldsUnwrittenStrokes(state, session.Document())) {
-    Recorder().SetUnwrittenStrokes(state.CurOffset, core::EncodeCharImage(state, session.Image()));
+    Recorder().SetUnwrittenStrokes(state.CurOffset, core::EncodeWorkingGlyph(state, session.Image()));
   } else {
     Recorder().SetUnwrittenStrokes(-1, {});
   }
@@ -157,10 +158,7 @@ bool RecoveryController::SavePatch(const files::RecoveryJournal& journal) {
     dialogs_.Inform(QString::fromStdString(patch.Message));
     return patch.Status == files::VkpStatus::NoChanges;
   }
-  FileDialogRequest request;
-  request.Title = tr("Save vkp");
-  request.Filter = "v_klay patch|*.vkp";
-  request.DefaultSuffix = "vkp";
+  FileDialogRequest request = RequestFor(files::FileKind::VkpPatch, FileDialogUse::Save, tr("Save vkp"));
   const std::string origin = journal.Origin.Path.empty() ? session.ImageName() : journal.Origin.Path;
   const QFileInfo file(QString::fromStdString(origin));
   request.Directory = file.absolutePath();

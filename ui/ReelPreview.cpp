@@ -10,7 +10,7 @@ namespace karvel::ui {
 
 ReelPreview::ReelPreview(EditorSession& session, QWidget* parent)
     : QWidget(parent), session_(session), picture_(kSize.width(), kSize.height()) {
-  setObjectName("ImgReel");
+  setObjectName("reelPreview");
   setFixedSize(kSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   connect(&session_, &EditorSession::redrawAll, this, &ReelPreview::Redraw);

@@ -1,5 +1,5 @@
 #pragma once
-// The 1:1 preview `ImgReel` of the current character, framed and centred.
+// The 1:1 preview of the current character, framed and centred.
 
 #include "core/Raster.h"
 

@@ -6,6 +6,7 @@
 #include "fonts/CharSetNames.h"
 #include "fonts/CharacterQuery.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageText.h"
 #include "ui/UserDialogs.h"
 #include "ui/WindowPlaces.h"
@@ -27,16 +28,16 @@ ReferenceDialog::ReferenceDialog(EditorSession& session, UserDialogs& dialogs, Q
       font_(new QComboBox(this)), set_(new QComboBox(this)), fromFile_(new QPushButton(this)),
       problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-  setObjectName("ReferenceDialog");
+  setObjectName("referenceDialog");
   RememberPlace(*this, "ReferenceGlyph");
   setWindowTitle(tr("Show Reference"));
-  code_->setObjectName("edRefCode");
+  code_->setObjectName("referenceCodeEdit");
   code_->setPlaceholderText(tr("A, U+0041 or 0041"));
-  font_->setObjectName("cbRefFont");
-  set_->setObjectName("cbRefSet");
-  fromFile_->setObjectName("btRefFile");
+  font_->setObjectName("referenceFontChoice");
+  set_->setObjectName("referenceSetChoice");
+  fromFile_->setObjectName("referenceFileButton");
   fromFile_->setText(tr("From Font File..."));
-  problem_->setObjectName("lbRefProblem");
+  problem_->setObjectName("referenceProblem");
   buttons_->button(QDialogButtonBox::Ok)->setText(tr("Show"));
   buttons_->addButton(fromFile_, QDialogButtonBox::ActionRole);
 
@@ -108,8 +109,8 @@ void ReferenceDialog::TakeFromFontFile() {
   if (!code) {
     return;
   }
-  const auto choice =
-      dialogs_.OpenFile({tr("Reference glyph from a font file"), kFontFileFilter, {}, {}, {}, 1});
+  const auto choice = dialogs_.OpenFile(
+      RequestFor(files::FileKind::FontFile, FileDialogUse::Open, tr("Reference glyph from a font file")));
   if (!choice) {
     return;
   }

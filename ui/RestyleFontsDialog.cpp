@@ -3,6 +3,7 @@
 #include "files/FilesMessages.h"
 #include "files/ReadWholeFile.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageText.h"
 #include "ui/RasterImage.h"
 #include "ui/UserDialogs.h"
@@ -37,26 +38,26 @@ RestyleFontsDialog::RestyleFontsDialog(EditorSession& session, UserDialogs& dial
       table_(new QTableWidget(0, kColumns, this)), sample_(new QLineEdit(this)), preview_(new QLabel),
       status_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this)) {
-  setObjectName("RestyleFontsDialog");
+  setObjectName("restyleFontsDialog");
   setWindowTitle(tr("Restyle All Fonts"));
-  fileList_->setObjectName("lsFamilyFiles");
+  fileList_->setObjectName("familyFileList");
   fileList_->setMaximumHeight(90);
-  table_->setObjectName("tbRestylePlan");
+  table_->setObjectName("restylePlanTable");
   table_->setHorizontalHeaderLabels({tr("Height"), tr("Name"), tr("Source"), tr("Takes"), tr("Sets")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setStretchLastSection(true);
-  sample_->setObjectName("edRestyleSample");
+  sample_->setObjectName("restyleSampleEdit");
   sample_->setText(QString::fromUtf8(views::kRestyleSample.data(), views::kRestyleSample.size()));
-  preview_->setObjectName("imRestylePreview");
+  preview_->setObjectName("restylePreview");
   preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  status_->setObjectName("lbRestyleStatus");
+  status_->setObjectName("restyleStatus");
   status_->setWordWrap(true);
 
   auto* addFile = new QPushButton(tr("Add file..."), this);
-  addFile->setObjectName("btAddFamilyFile");
+  addFile->setObjectName("addFamilyFileButton");
   auto* clearFiles = new QPushButton(tr("Clear files"), this);
-  clearFiles->setObjectName("btClearFamilyFiles");
+  clearFiles->setObjectName("clearFamilyFilesButton");
   auto* fileButtons = new QVBoxLayout;
   fileButtons->addWidget(addFile);
   fileButtons->addWidget(clearFiles);
@@ -105,8 +106,8 @@ RestyleFontsDialog::RestyleFontsDialog(EditorSession& session, UserDialogs& dial
 }
 
 void RestyleFontsDialog::AddFile() {
-  const std::optional<FileChoice> choice =
-      dialogs_.OpenFile({tr("Add a font file of the family"), kFontFileFilter, {}, {}, {}, 1});
+  const std::optional<FileChoice> choice = dialogs_.OpenFile(
+      RequestFor(files::FileKind::FontFile, FileDialogUse::Open, tr("Add a font file of the family")));
   if (!choice) {
     return;
   }
@@ -149,7 +150,7 @@ void RestyleFontsDialog::RebuildTable() {
     table_->setItem(row, kHeight, new QTableWidgetItem(QString::number(target.Height)));
     table_->setItem(row, kName, new QTableWidgetItem(QString::fromStdString(target.Name)));
     auto* source = new QComboBox(table_);
-    source->setObjectName(QStringLiteral("cbFontSource%1").arg(target.Font));
+    source->setObjectName(QStringLiteral("fontSource%1").arg(target.Font));
     source->addItems({tr("Automatic"), tr("Left out")});
     for (const files::FamilyFile& file : files_) {
       source->addItem(QFileInfo(QString::fromStdString(file.Name)).fileName());

@@ -20,18 +20,21 @@ struct RollButtonSpec {
 
 // Left and right of the preview, above and below it; the direction is the index + 1.
 constexpr std::array<RollButtonSpec, 4> kButtons{{
-    {"btR1", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Left"), Qt::LeftArrow, QRect(19, 40, 20, 20)},
-    {"btR2", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Right"), Qt::RightArrow, QRect(82, 40, 20, 20)},
-    {"btR3", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Up"), Qt::UpArrow, QRect(50, 14, 20, 16)},
-    {"btR4", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Down"), Qt::DownArrow, QRect(50, 70, 20, 16)},
+    {"rollLeftButton", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Left"), Qt::LeftArrow,
+     QRect(19, 40, 20, 20)},
+    {"rollRightButton", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Right"), Qt::RightArrow,
+     QRect(82, 40, 20, 20)},
+    {"rollUpButton", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Up"), Qt::UpArrow, QRect(50, 14, 20, 16)},
+    {"rollDownButton", QT_TRANSLATE_NOOP("karvel::ui::RollGroup", "Down"), Qt::DownArrow,
+     QRect(50, 70, 20, 16)},
 }};
 
 } // namespace
 
 RollGroup::RollGroup(EditorSession& session, QWidget* parent)
     : QGroupBox(tr("Roll char image"), parent), session_(session), reel_(new ReelPreview(session, this)),
-      ckCmap_(new QCheckBox(tr("CharMap"), this)) {
-  setObjectName("RollGroup");
+      charMap_(new QCheckBox(tr("CharMap"), this)) {
+  setObjectName("rollGroup");
   setFixedSize(kSize);
   reel_->move(41, 31);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
@@ -44,13 +47,13 @@ RollGroup::RollGroup(EditorSession& session, QWidget* parent)
     connect(button, &QToolButton::clicked, this, [this, direction] { RollTowards(direction); });
     buttons_[i] = button;
   }
-  ckCmap_->setObjectName("ckCmap");
-  ckCmap_->setGeometry(8, 88, 105, 16);
-  ckCmap_->setChecked(session_.State().Options.CharMap);
-  connect(ckCmap_, &QCheckBox::toggled, this, [this](bool on) { session_.State().Options.CharMap = on; });
+  charMap_->setObjectName("charMapCheck");
+  charMap_->setGeometry(8, 88, 105, 16);
+  charMap_->setChecked(session_.State().Options.CharMap);
+  connect(charMap_, &QCheckBox::toggled, this, [this](bool on) { session_.State().Options.CharMap = on; });
   // The box mirrors the state, which a reset of the session may change.
   connect(&session_, &EditorSession::redrawAll, this,
-          [this] { ckCmap_->setChecked(session_.State().Options.CharMap); });
+          [this] { charMap_->setChecked(session_.State().Options.CharMap); });
 }
 
 QToolButton* RollGroup::RollButton(int direction) const {

@@ -22,9 +22,9 @@ public:
   RollGroup(EditorSession& session, QWidget* parent);
 
   ReelPreview* Reel() const { return reel_; }
-  // btR1..btR4: left, right, up, down.
+  // The roll buttons 1..4: left, right, up, down.
   QToolButton* RollButton(int direction) const;
-  QCheckBox* CharMapBox() const { return ckCmap_; }
+  QCheckBox* CharMapBox() const { return charMap_; }
 
 private:
   // The four buttons' press: rolls the glyph, or the page with CharMap, one pixel that way.
@@ -33,7 +33,7 @@ private:
   EditorSession& session_;
   ReelPreview* reel_;
   std::array<QToolButton*, 4> buttons_{};
-  QCheckBox* ckCmap_;
+  QCheckBox* charMap_;
 };
 
 } // namespace karvel::ui

@@ -10,7 +10,7 @@
 namespace karvel::ui {
 
 RowAddressGrid::RowAddressGrid(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-  setObjectName("ByteNo");
+  setObjectName("rowAddresses");
   setToolTip(tr("Click to advance"));
   setFixedSize(kSize);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,5 +1,5 @@
 #pragma once
-// The row-address column `ByteNo`: the image offset of each glyph row, on rows that line up
+// The row-address column: the image offset of each glyph row, on rows that line up
 // with the canvas rows. A click on a row address starts the page there.
 
 #include <QStringList>

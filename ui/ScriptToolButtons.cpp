@@ -2,7 +2,7 @@
 
 #include "fonts/FontExport.h"
 #include "fonts/ScriptButtons.h"
-#include "fonts/ScriptCommands.h"
+#include "fonts/ScriptSwitches.h"
 #include "ui/CharSetTableView.h"
 #include "ui/EditorSession.h"
 #include "ui/MainWindowActions.h"
@@ -29,19 +29,19 @@ ScriptToolButtons::ScriptToolButtons(EditorSession& session, const MainWindowAct
                                      CharSetTableView& sets, QPushButton& saveFonts, UserDialogs& dialogs,
                                      QObject* parent)
     : QObject(parent), session_(session), dialogs_(dialogs) {
-  const std::pair<QAction*, ScriptCommand> buttons[] = {{actions.Cyrillic, &fonts::SwitchToCyrillic},
-                                                        {actions.Greek, &fonts::SwitchToGreek},
-                                                        {actions.Icons, &fonts::SwitchToIcons},
-                                                        {actions.Numbers, &fonts::SwitchToNumbers},
-                                                        {actions.English, &fonts::SwitchToEnglish}};
+  const std::pair<QAction*, ScriptSwitch> buttons[] = {{actions.Cyrillic, &fonts::SwitchToCyrillic},
+                                                       {actions.Greek, &fonts::SwitchToGreek},
+                                                       {actions.Icons, &fonts::SwitchToIcons},
+                                                       {actions.Numbers, &fonts::SwitchToNumbers},
+                                                       {actions.English, &fonts::SwitchToEnglish}};
   for (const auto& [action, command] : buttons) {
     connect(action, &QAction::triggered, this, [this, command = command] { Press(command); });
   }
   connect(&sets, &CharSetTableView::setRightClicked, this, &ScriptToolButtons::FollowSelectedSet);
-  connect(&saveFonts, &QPushButton::clicked, this, &ScriptToolButtons::btSaveFont);
+  connect(&saveFonts, &QPushButton::clicked, this, &ScriptToolButtons::SaveFonts);
 }
 
-void ScriptToolButtons::Press(ScriptCommand command) {
+void ScriptToolButtons::Press(ScriptSwitch command) {
   const auto before = Position(session_.State());
   fonts::FontContext ctx = session_.MakeFontContext();
   const firmware::RecordResult result = command(ctx, session_.Analysis());
@@ -61,7 +61,7 @@ void ScriptToolButtons::FollowSelectedSet() {
   session_.RedrawAll();
 }
 
-void ScriptToolButtons::btSaveFont() {
+void ScriptToolButtons::SaveFonts() {
   const fonts::FontContext ctx = session_.MakeFontContext();
   const fonts::SaveFontStep step = fonts::PlanFontExport(ctx);
   switch (step.action) {

@@ -20,18 +20,18 @@ class UserDialogs;
 class ScriptToolButtons : public QObject {
   Q_OBJECT
 public:
-  using ScriptCommand = firmware::RecordResult (*)(fonts::FontContext&, firmware::Analysis&);
+  using ScriptSwitch = firmware::RecordResult (*)(fonts::FontContext&, firmware::Analysis&);
 
   ScriptToolButtons(EditorSession& session, const MainWindowActions& actions, CharSetTableView& sets,
                     QPushButton& saveFonts, UserDialogs& dialogs, QObject* parent);
 
   // One of the tool buttons: fonts::SwitchToCyrillic, SwitchToGreek, SwitchToIcons, SwitchToNumbers or
   // SwitchToEnglish.
-  void Press(ScriptCommand command);
-  // The right mouse button on sgFS: the buttons follow the selected set.
+  void Press(ScriptSwitch command);
+  // The right mouse button on charSetTable: the buttons follow the selected set.
   void FollowSelectedSet();
   // "Save Fonts": the message, or the question and then the export.
-  void btSaveFont();
+  void SaveFonts();
 
 private:
   EditorSession& session_;

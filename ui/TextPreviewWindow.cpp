@@ -24,20 +24,20 @@ TextPreviewWindow::TextPreviewWindow(EditorSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), text_(new QPlainTextEdit(this)),
       zoom_(new QSpinBox(this)), missing_(new QLabel(this)), picture_(new QLabel),
       copy_(new QPushButton(this)) {
-  setObjectName("TextPreview");
+  setObjectName("textPreviewWindow");
   RememberPlace(*this, "TextPreview");
   setWindowTitle(tr("Text Preview"));
-  text_->setObjectName("PreviewText");
+  text_->setObjectName("previewTextEdit");
   text_->setPlaceholderText(tr("Type text to see it in the selected font"));
   text_->setFixedHeight(80);
-  zoom_->setObjectName("PreviewZoom");
+  zoom_->setObjectName("previewZoom");
   zoom_->setRange(1, kMaxZoom);
   zoom_->setValue(2);
   zoom_->setSuffix("x");
-  missing_->setObjectName("PreviewMissing");
-  picture_->setObjectName("PreviewPicture");
+  missing_->setObjectName("previewMissing");
+  picture_->setObjectName("previewPicture");
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  copy_->setObjectName("PreviewCopy");
+  copy_->setObjectName("previewCopyButton");
   copy_->setText(tr("Copy image"));
 
   auto* scroll = new QScrollArea(this);
@@ -69,7 +69,7 @@ void TextPreviewWindow::Redraw() {
   const std::u32string text = text_->toPlainText().toStdU32String();
   // The character on the canvas is drawn as it stands, strokes not yet written included.
   const core::EditorState& state = session_.State();
-  const fonts::GlyphPatch patch{state.CurOffset, core::EncodeCharImage(state, session_.Image())};
+  const fonts::GlyphPatch patch{state.CurOffset, core::EncodeWorkingGlyph(state, session_.Image())};
   const fonts::RenderedText rendered = fonts::RenderText(session_.Image(), sets, text, zoom_->value(), patch);
   rendering_ = rendered.Picture;
   picture_->setPixmap(QPixmap::fromImage(ToQImage(rendering_, palette())));

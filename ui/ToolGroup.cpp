@@ -50,10 +50,10 @@ QIcon ToolIcon(core::DrawTool tool, const QColor& ink) {
 } // namespace
 
 ToolGroup::ToolGroup(QWidget* parent) : QWidget(parent), buttons_(new QButtonGroup(this)) {
-  setObjectName("gbTools");
+  setObjectName("toolGroup");
   setFixedSize(kSize);
-  const std::array<QString, kTools.size()> names{"tbPencil",          "tbLine",      "tbRectangle",
-                                                 "tbFilledRectangle", "tbFloodFill", "tbSelect"};
+  const std::array<QString, kTools.size()> names{"pencilTool",          "lineTool",      "rectangleTool",
+                                                 "filledRectangleTool", "floodFillTool", "selectTool"};
   const std::array<QString, kTools.size()> hints{
       tr("Pencil: left sets, right clears, middle inverts"),
       tr("Line (Shift: horizontal, vertical or diagonal)"),

@@ -12,7 +12,7 @@ class QWidget;
 namespace karvel::ui {
 
 // What a file dialog shows. Filter uses the "description|patterns|description|patterns"
-// form of ui/FileDialogs.h; FilterIndex counts from 1.
+// form of files/FileKinds.h; FilterIndex counts from 1.
 struct FileDialogRequest {
   QString Title;
   QString Filter;
@@ -51,9 +51,6 @@ public:
   virtual std::optional<int> ChooseItem(const QString& title, const QString& label,
                                         const QStringList& items) = 0;
 };
-
-// The font files FreeType reads, for the glyph import and the reference glyph.
-inline constexpr const char* kFontFileFilter = "Font file|*.bdf;*.pcf;*.pcf.gz;*.otb;*.ttf;*.otf|All files|*";
 
 // The filter text Qt's dialogs take: "binary file (*.bin);;flash file (*.fls)".
 QString QtFilter(const QString& filter);

@@ -4,6 +4,7 @@
 #include "files/PatchGlyphs.h"
 #include "files/ReadWholeFile.h"
 #include "ui/EditorSession.h"
+#include "ui/FileDialogs.h"
 #include "ui/MainWindowActions.h"
 #include "ui/UserDialogs.h"
 #include "ui/VkpPatchDialog.h"
@@ -27,10 +28,8 @@ VkpPatchController::VkpPatchController(EditorSession& session, const MainWindowA
 
 void VkpPatchController::ChooseAndPreview(files::PatchDirection direction) {
   const bool revert = direction == files::PatchDirection::Revert;
-  FileDialogRequest request;
-  request.Title = revert ? tr("Revert vkp patch") : tr("Apply vkp patch");
-  request.Filter = tr("v_klay patch") + "|*.vkp|" + tr("all files") + "|*";
-  request.DefaultSuffix = "vkp";
+  const FileDialogRequest request = RequestFor(files::FileKind::VkpPatch, FileDialogUse::Open,
+                                               revert ? tr("Revert vkp patch") : tr("Apply vkp patch"));
   const std::optional<FileChoice> choice = dialogs_.OpenFile(request);
   if (!choice) {
     return;

@@ -56,23 +56,23 @@ VkpPatchDialog::VkpPatchDialog(EditorSession& session, const QString& name, file
                                files::PatchedImage patched, QWidget* parent)
     : QDialog(parent), plan_(std::move(plan)), patched_(std::move(patched)), status_(new QLabel(this)),
       messagesTitle_(new QLabel(this)),
-      messages_(Table("tbPatchMessages", {tr("Line"), tr("Kind"), tr("Message")}, this)),
-      glyphs_(Table("tbPatchGlyphs",
+      messages_(Table("patchMessageTable", {tr("Line"), tr("Kind"), tr("Message")}, this)),
+      glyphs_(Table("patchGlyphTable",
                     {tr("Font"), tr("Set"), tr("Code"), tr("Character"), tr("Before"), tr("After")}, this)),
       other_(new QPlainTextEdit(this)), write_(new QPushButton(this)), force_(new QPushButton(this)) {
   const bool revert = plan_.Direction == files::PatchDirection::Revert;
-  setObjectName("VkpPatchDialog");
+  setObjectName("vkpPatchDialog");
   RememberPlace(*this, "PatchPreview");
   setWindowTitle((revert ? tr("Revert patch %1") : tr("Apply patch %1")).arg(name));
-  status_->setObjectName("lbPatchStatus");
+  status_->setObjectName("patchStatus");
   status_->setWordWrap(true);
-  messagesTitle_->setObjectName("lbPatchMessages");
-  other_->setObjectName("mePatchOther");
+  messagesTitle_->setObjectName("patchMessagesTitle");
+  other_->setObjectName("patchOtherLines");
   other_->setReadOnly(true);
   other_->setFixedHeight(70);
-  write_->setObjectName("btPatchWrite");
+  write_->setObjectName("writePatchButton");
   write_->setText(revert ? tr("Revert") : tr("Apply"));
-  force_->setObjectName("btPatchForce");
+  force_->setObjectName("forcePatchButton");
   force_->setText(revert ? tr("Revert anyway") : tr("Apply anyway"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   buttons->addButton(force_, QDialogButtonBox::AcceptRole);

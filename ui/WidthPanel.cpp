@@ -10,14 +10,14 @@
 namespace karvel::ui {
 
 WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
-    : QGroupBox(tr("Char width:"), parent), session_(session), rcw_(new QLabel(tr("Read:"), this)),
-      ccw_(new QLabel(tr("Current:"), this)) {
-  setObjectName("WidthPanel");
+    : QGroupBox(tr("Char width:"), parent), session_(session), readWidth_(new QLabel(tr("Read:"), this)),
+      currentWidth_(new QLabel(tr("Current:"), this)) {
+  setObjectName("widthPanel");
   setFixedSize(kSize);
-  rcw_->setObjectName("RCW");
-  rcw_->setGeometry(8, 19, 105, 14);
-  ccw_->setObjectName("CCW");
-  ccw_->setGeometry(8, 33, 105, 14);
+  readWidth_->setObjectName("readWidth");
+  readWidth_->setGeometry(8, 19, 105, 14);
+  currentWidth_->setObjectName("currentWidth");
+  currentWidth_->setGeometry(8, 33, 105, 14);
   connect(&session_, &EditorSession::redrawAll, this, &WidthPanel::Redraw);
   connect(&session_, &EditorSession::charEdited, this, &WidthPanel::Redraw);
   connect(&session_, &EditorSession::glyphChanged, this, &WidthPanel::Redraw);
@@ -25,8 +25,8 @@ WidthPanel::WidthPanel(EditorSession& session, QWidget* parent)
 
 void WidthPanel::Redraw() {
   const views::WidthTexts texts = views::WidthPanelTexts(session_.State(), session_.Image());
-  rcw_->setText(MessageText(texts.Read));
-  ccw_->setText(MessageText(texts.Current));
+  readWidth_->setText(MessageText(texts.Read));
+  currentWidth_->setText(MessageText(texts.Current));
   const int dropped = views::DroppedInkCount(session_.State(), session_.Image());
   setToolTip(dropped > 0
                  ? tr("Hatched pixels beyond the width byte that the next write clears: %1").arg(dropped)

@@ -18,14 +18,14 @@ public:
 
   WidthPanel(EditorSession& session, QWidget* parent);
 
-  QLabel* ReadLabel() const { return rcw_; }
-  QLabel* CurrentLabel() const { return ccw_; }
+  QLabel* ReadLabel() const { return readWidth_; }
+  QLabel* CurrentLabel() const { return currentWidth_; }
   void Redraw();
 
 private:
   EditorSession& session_;
-  QLabel* rcw_;
-  QLabel* ccw_;
+  QLabel* readWidth_;
+  QLabel* currentWidth_;
 };
 
 } // namespace karvel::ui

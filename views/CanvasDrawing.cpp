@@ -20,7 +20,7 @@ using core::kMatrixRows;
 using core::Raster;
 
 std::uint8_t PixelAt(const EditorState& state, int column, int row) {
-  return state.CharImage[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+  return state.WorkingGlyph[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
 // The width row has 8 cells, one per bit of the width byte.

@@ -33,7 +33,7 @@ std::optional<core::CellPaint> PaintUnder(const core::EditorState& state, Stroke
     return std::nullopt;
   }
   if (pen.Mode == PenMode::Invert) {
-    const bool ink = state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] != 0;
+    const bool ink = state.WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] != 0;
     pen.Mode = ink ? PenMode::Clear : PenMode::Set;
   }
   return core::CellPaint{c, r, pen.Mode == PenMode::Set};

@@ -20,10 +20,10 @@ CodeLabels CodeLabelsOf(const std::optional<fonts::CharCodes>& codes) {
   }
   const fonts::CharCodes& c = *codes;
   CodeLabels labels;
-  labels.lgchar1 = c.LeadByte > 0 && c.LeadByte < 256 ? Hex2(c.LeadByte) : "??";
-  labels.lgchar2 = Hex2(c.TrailByte);
-  labels.Ucodechar = Hex2(c.UnicodeHigh) + " " + Hex2(c.UnicodeLow);
-  labels.CharNO = c.Position < 0 ? "       " : std::to_string(c.Position) + "  (" + Hex2(c.Position) + ")";
+  labels.LeadByte = c.LeadByte > 0 && c.LeadByte < 256 ? Hex2(c.LeadByte) : "??";
+  labels.TrailByte = Hex2(c.TrailByte);
+  labels.Unicode = Hex2(c.UnicodeHigh) + " " + Hex2(c.UnicodeLow);
+  labels.Position = c.Position < 0 ? "       " : std::to_string(c.Position) + "  (" + Hex2(c.Position) + ")";
   return labels;
 }
 

@@ -10,10 +10,10 @@
 namespace karvel::views {
 
 struct CodeLabels {
-  std::string Ucodechar = "     ";
-  std::string lgchar1 = "  ";
-  std::string lgchar2 = "  ";
-  std::string CharNO = "  ";
+  std::string Unicode = "     ";
+  std::string LeadByte = "  ";
+  std::string TrailByte = "  ";
+  std::string Position = "  ";
   bool operator==(const CodeLabels&) const = default;
 };
 

@@ -26,7 +26,7 @@ bool DropsInk(const core::EditorState& state, const core::Image& image, int colu
     return false;
   }
   return column >= image.ByteAt(state.CurOffset) && StoredInk(state, image, column, row) &&
-         state.CharImage[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] == 0;
+         state.WorkingGlyph[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] == 0;
 }
 
 int DroppedInkCount(const core::EditorState& state, const core::Image& image) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the font table sgFT and the character-set table sgFS show, with the labels beside
+// What the font table fontTable and the character-set table charSetTable show, with the labels beside
 // them: headers, column widths, rows and captions, computed from the font listing.
 
 #include "core/Message.h"
@@ -36,15 +36,15 @@ struct LabelText {
   core::Message Hint;
 };
 
-// sgFT: height, name and kind of each font; an unread font is a blank row.
+// fontTable: height, name and kind of each font; an unread font is a blank row.
 GridView FontGrid(const fonts::FontListing& listing);
-// sgFS: width, name and base of each set of the selected font; blank rows until they are read.
+// charSetTable: width, name and base of each set of the selected font; blank rows until they are read.
 GridView CharSetGrid(const fonts::FontListing& listing);
-// labFtR: the number of fonts listed.
+// fontCountLabel: the number of fonts listed.
 LabelText FontCountLabel(const fonts::FontListing& listing);
-// labFsR: the number of sets of a font with more than four.
+// setCountLabel: the number of sets of a font with more than four.
 LabelText SetCountLabel(const fonts::FontListing& listing);
-// labTop: after a fill, the top row's number for lists longer than the view; after a scroll,
+// setTopLabel: after a fill, the top row's number for lists longer than the view; after a scroll,
 // ">" for such lists while fonts are found. The hint names the row of the last scroll.
 LabelText SetTopLabel(const fonts::FontListing& listing, bool fontsFound);
 

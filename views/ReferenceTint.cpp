@@ -13,7 +13,7 @@ bool TintsCell(const core::EditorState& state, const fonts::ReferenceGlyph& refe
     return false;
   }
   return reference.Ink(column, row - 1) &&
-         state.CharImage[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] == 0;
+         state.WorkingGlyph[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] == 0;
 }
 
 void DrawReferenceTint(core::Raster& canvas, const core::EditorState& state,

@@ -12,7 +12,7 @@ namespace karvel::views {
 constexpr core::Color kReferenceTint = 0xE8C8A0;
 
 // The glyph cells (column, row 1..) where the tint shows: the reference's ink within both
-// formats, on cells of CharImage that are paper.
+// formats, on cells of WorkingGlyph that are paper.
 bool TintsCell(const core::EditorState& state, const fonts::ReferenceGlyph& reference, int column, int row);
 // Paints the tint over the canvas the cells are drawn on.
 void DrawReferenceTint(core::Raster& canvas, const core::EditorState& state,

@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsFile.h"
+#include "files/FileKinds.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/FirmwareRecord.h"
 #include "firmware/UiLanguage.h"
@@ -174,7 +175,9 @@ Runner AddInfoCommand(CLI::App& app) {
               "plug-in could not be read, 2 the command line is wrong.");
   info->add_option("IMAGE", args->image, "the firmware image file")->required();
   info->add_option("--app-dir", args->appDir, kAppDirHelp);
-  info->add_option("--plugin", args->plugin, "a plug-in file (.krp) to read after the analysis");
+  info->add_option("--plugin", args->plugin,
+                   "a plug-in file (." + std::string(files::FileKindOf(files::FileKind::Plugin).Extension) +
+                       ") to read after the analysis");
   info->add_flag("--json", args->json, "print one JSON object");
   return [args](Io io) { return RunInfo(*args, io); };
 }

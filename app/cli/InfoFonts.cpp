@@ -136,9 +136,9 @@ void AddFontInfo(json& info, const core::Image& image, const firmware::Analysis&
                        {"end", figures.End - 1},
                        {"total", figures.Total},
                        {"kilobytes", figures.Kilobytes},
-                       {"indicator", labels.lblIndic},
-                       {"label", WithLineEnds(core::EnglishText(labels.labFArea), "\r\n")},
-                       {"fontrow", core::EnglishText(labels.fontrow)}};
+                       {"indicator", labels.Indicator},
+                       {"label", WithLineEnds(core::EnglishText(labels.Summary), "\r\n")},
+                       {"fontrow", core::EnglishText(labels.FontCount)}};
 }
 
 void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::Analysis& analysis) {
@@ -169,9 +169,9 @@ void PrintFontInfo(std::ostream& out, const core::Image& image, const firmware::
   }
   const views::FontAreaLabels labels = views::FontAreaLabelsOf(report.tables.Figures);
   out << "Font area:\n";
-  out << "  " << WithLineEnds(core::EnglishText(labels.labFArea), "\n  ") << "\n";
-  out << "  " << core::EnglishText(labels.fontrow)
-      << (labels.lblIndic == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "") << "\n";
+  out << "  " << WithLineEnds(core::EnglishText(labels.Summary), "\n  ") << "\n";
+  out << "  " << core::EnglishText(labels.FontCount)
+      << (labels.Indicator == "!" ? "  ! more than 8192 bytes not covered by the fonts" : "") << "\n";
 }
 
 } // namespace karvel::cli

@@ -5,6 +5,7 @@
 #include "app/cli/NumberOptions.h"
 
 #include "core/NumberText.h"
+#include "files/FileKinds.h"
 #include "files/PngCodec.h"
 #include "firmware/TextDecoding.h"
 #include "fonts/SetGlyphs.h"
@@ -109,7 +110,7 @@ Runner AddRenderCommand(CLI::App& app) {
       ->check(WholeNumber(1, 64))
       ->type_name("N");
   cmd->add_option("-o,--output", args->output, "write the PNG to FILE (default: standard output)")
-      ->type_name("FILE.png");
+      ->type_name("FILE." + std::string(files::FileKindOf(files::FileKind::PngSheet).Extension));
   cmd->add_flag(
       "--json", args->json,
       "print {\"width\", \"height\", \"missing\"}: the PNG's size and the code points the font lacks "

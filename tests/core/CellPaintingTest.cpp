@@ -8,7 +8,7 @@ namespace karvel::core {
 namespace {
 
 std::uint8_t& Pixel(EditorState& state, int c, int r) {
-  return state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+  return state.WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
 }
 
 TEST(CellPaintingTest, InkSetsAndPaperClearsTheCell) {
@@ -46,10 +46,10 @@ TEST(CellPaintingTest, CellsOutsideTheEditableOnesTakeNoPaint) {
   for (const Case& test : cases) {
     Document doc;
     EditorState state = testing::EditingState(doc, test.width, test.height, test.acw);
-    const CharMatrix before = state.CharImage;
+    const CharMatrix before = state.WorkingGlyph;
     EXPECT_FALSE(CellTakesPaint(state, test.column, test.row)) << test.column << "," << test.row;
     EXPECT_FALSE(PaintGlyphCell(state, doc, {test.column, test.row, true}).Painted);
-    EXPECT_EQ(state.CharImage, before);
+    EXPECT_EQ(state.WorkingGlyph, before);
   }
   // Without "ACW calculation" the 8 cells of the width row are drawn like glyph pixels.
   Document doc;

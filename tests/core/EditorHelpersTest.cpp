@@ -12,16 +12,16 @@ TEST(EditorHelpersTest, ComputedWidthIsOnePastTheRightmostSetColumn) {
   state.CharHeight = 16;
   EXPECT_EQ(ComputedWidth(state), 16); // empty glyph: the full width, not 0
 
-  state.CharImage[4][7] = 1;
+  state.WorkingGlyph[4][7] = 1;
   EXPECT_EQ(ComputedWidth(state), 5);
 
   // Row 0 (the width byte) and pixels outside the format do not count.
-  state.CharImage[10][0] = 1;
-  state.CharImage[20][3] = 1;
-  state.CharImage[12][17] = 1;
+  state.WorkingGlyph[10][0] = 1;
+  state.WorkingGlyph[20][3] = 1;
+  state.WorkingGlyph[12][17] = 1;
   EXPECT_EQ(ComputedWidth(state), 5);
 
-  state.CharImage[15][16] = 1;
+  state.WorkingGlyph[15][16] = 1;
   EXPECT_EQ(ComputedWidth(state), 16);
 }
 

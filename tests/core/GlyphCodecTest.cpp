@@ -15,7 +15,7 @@ using testing::ImageBuilder;
 std::vector<int> Row(const EditorState& state, int row, int columns) {
   std::vector<int> out;
   for (int c = 0; c < columns; ++c) {
-    out.push_back(state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(row)]);
+    out.push_back(state.WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(row)]);
   }
   return out;
 }
@@ -44,21 +44,21 @@ TEST(GlyphCodecTest, EightByTwelveRecordRoundTrips) {
   EditorState state = StateWith(doc, original, 8, 12);
   state.CurOffset = 13;
 
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   EXPECT_EQ(Row(state, 0, 8), (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 1}));
   EXPECT_EQ(Row(state, 3, 8), (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 0}));
   EXPECT_EQ(Row(state, 6, 8), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 0}));
 
   ReplaceImage(state, doc, ImageBuilder(3 * 13, 0xEE).Build());
   doc.BeginStep("Edit", {});
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(Bytes(doc.Content()), Bytes(original));
 }
 
 TEST(GlyphCodecTest, SixteenWideRowsPutTheLeftByteFirst) {
   Document doc;
   EditorState state = StateWith(doc, ImageBuilder(33).Bytes(1, {0x80, 0x01}).Build(), 16, 16);
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   std::vector<int> expected(16, 0);
   expected[0] = 1;
   expected[15] = 1;
@@ -69,13 +69,13 @@ TEST(GlyphCodecTest, SixteenWideRowsPutTheLeftByteFirst) {
 TEST(GlyphCodecTest, ReadLeavesPixelsOutsideTheFormatAlone) {
   Document doc;
   EditorState state = StateWith(doc, ImageBuilder(13).Build(), 8, 12);
-  state.CharImage[9][3] = 1;  // beyond the width
-  state.CharImage[2][13] = 1; // beyond the height
-  state.CharImage[2][3] = 1;  // inside: overwritten by the zero record
-  ReadCharImage(state, doc.Content());
-  EXPECT_EQ(state.CharImage[9][3], 1);
-  EXPECT_EQ(state.CharImage[2][13], 1);
-  EXPECT_EQ(state.CharImage[2][3], 0);
+  state.WorkingGlyph[9][3] = 1;  // beyond the width
+  state.WorkingGlyph[2][13] = 1; // beyond the height
+  state.WorkingGlyph[2][3] = 1;  // inside: overwritten by the zero record
+  ReadWorkingGlyph(state, doc.Content());
+  EXPECT_EQ(state.WorkingGlyph[9][3], 1);
+  EXPECT_EQ(state.WorkingGlyph[2][13], 1);
+  EXPECT_EQ(state.WorkingGlyph[2][3], 0);
 }
 
 TEST(GlyphCodecTest, TrueCharImageMasksColumnsFromTheStoredWidth) {
@@ -84,16 +84,16 @@ TEST(GlyphCodecTest, TrueCharImageMasksColumnsFromTheStoredWidth) {
   Document doc;
   EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, record).Build(), 8, 12);
   state.Flags.TrueCharImage = true;
-  state.CharImage[6][40] = 1; // below the glyph: still one of the 48 rows that are masked
-  state.CharImage[2][40] = 1; // left of the width: kept
-  ReadCharImage(state, doc.Content());
+  state.WorkingGlyph[6][40] = 1; // below the glyph: still one of the 48 rows that are masked
+  state.WorkingGlyph[2][40] = 1; // left of the width: kept
+  ReadWorkingGlyph(state, doc.Content());
   for (int r = 1; r <= 12; ++r) {
     EXPECT_EQ(Row(state, r, 8), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0})) << r;
   }
-  EXPECT_EQ(state.CharImage[6][40], 0);
-  EXPECT_EQ(state.CharImage[2][40], 1);
+  EXPECT_EQ(state.WorkingGlyph[6][40], 0);
+  EXPECT_EQ(state.WorkingGlyph[2][40], 1);
 
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(doc.Content().ByteAt(0), 5);
   for (int i = 1; i < 13; ++i) {
     EXPECT_EQ(doc.Content().ByteAt(i), 0xF8) << i;
@@ -106,7 +106,7 @@ TEST(GlyphCodecTest, TrueCharImageMasksNothingWhenTheWidthByteIsAtLeastTheFormat
   Document doc;
   EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, record).Build(), 8, 12);
   state.Flags.TrueCharImage = true;
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   EXPECT_EQ(Row(state, 0, 8), (std::vector<int>{1, 1, 0, 0, 1, 0, 0, 0}));
   EXPECT_EQ(Row(state, 12, 8), std::vector<int>(8, 1));
 }
@@ -115,14 +115,14 @@ TEST(GlyphCodecTest, AutoWidthBecomesTheWrittenWidthByte) {
   Document doc;
   EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, {0x33}).Build(), 8, 12);
   state.Flags.AcwCalculation = true;
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   EXPECT_EQ(ApplyAutoWidth(state), 8); // empty glyph: the full width
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(doc.Content().ByteAt(0), 8);
 
-  state.CharImage[6][4] = 1;
+  state.WorkingGlyph[6][4] = 1;
   EXPECT_EQ(ApplyAutoWidth(state), 7);
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(doc.Content().ByteAt(0), 7);
   EXPECT_EQ(doc.Content().ByteAt(4), 0x02);
 }
@@ -130,23 +130,23 @@ TEST(GlyphCodecTest, AutoWidthBecomesTheWrittenWidthByte) {
 TEST(GlyphCodecTest, WithoutAutoWidthRowZeroIsWrittenAsEdited) {
   Document doc;
   EditorState state = StateWith(doc, ImageBuilder(13).Bytes(0, {0x33}).Build(), 8, 12);
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   const std::vector<std::uint8_t> bits = {1, 0, 1, 0, 0, 0, 0, 1};
   for (std::size_t c = 0; c < 8; ++c) {
-    state.CharImage[c][0] = bits[c];
+    state.WorkingGlyph[c][0] = bits[c];
   }
   EXPECT_EQ(ApplyAutoWidth(state), 8); // reported, but row 0 is not touched
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(doc.Content().ByteAt(0), 0xA1);
 }
 
-TEST(GlyphCodecTest, ClearCharImageClearsTheWholeMatrix) {
+TEST(GlyphCodecTest, ClearWorkingGlyphClearsTheWholeMatrix) {
   Document doc;
   EditorState state;
-  state.CharImage[0][0] = 1;
-  state.CharImage[55][48] = 1;
-  ClearCharImage(state);
-  EXPECT_EQ(state.CharImage, CharMatrix{});
+  state.WorkingGlyph[0][0] = 1;
+  state.WorkingGlyph[55][48] = 1;
+  ClearWorkingGlyph(state);
+  EXPECT_EQ(state.WorkingGlyph, CharMatrix{});
 }
 
 TEST(GlyphCodecTest, RecordPastTheImageEndReadsZeroAndIsNotWrittenThere) {
@@ -155,15 +155,15 @@ TEST(GlyphCodecTest, RecordPastTheImageEndReadsZeroAndIsNotWrittenThere) {
   Document doc;
   EditorState state = StateWith(doc, original, 8, 12);
   state.CurOffset = 13;
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   for (int r = 1; r <= 12; ++r) {
     EXPECT_EQ(Row(state, r, 8), std::vector<int>(8, r <= 6 ? 1 : 0)) << r;
   }
 
-  for (auto& column : state.CharImage) {
+  for (auto& column : state.WorkingGlyph) {
     column.fill(0);
   }
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(doc.Content().Size(), 20);
   const std::vector<std::uint8_t> expected =
       ImageBuilder(20, 0xFF).Bytes(13, std::vector<std::uint8_t>(7, 0)).Data();
@@ -172,11 +172,11 @@ TEST(GlyphCodecTest, RecordPastTheImageEndReadsZeroAndIsNotWrittenThere) {
   // Wholly outside, on either side: a blank read and a write that changes nothing.
   for (std::int32_t offset : {-13, 20, 1000}) {
     state.CurOffset = offset;
-    state.CharImage[1][1] = 1;
-    ReadCharImage(state, doc.Content());
-    EXPECT_EQ(state.CharImage[1][1], 0) << offset;
-    state.CharImage[1][1] = 1;
-    WriteCharImage(state, doc);
+    state.WorkingGlyph[1][1] = 1;
+    ReadWorkingGlyph(state, doc.Content());
+    EXPECT_EQ(state.WorkingGlyph[1][1], 0) << offset;
+    state.WorkingGlyph[1][1] = 1;
+    WriteWorkingGlyph(state, doc);
     EXPECT_EQ(Bytes(doc.Content()), expected) << offset;
   }
 }
@@ -189,10 +189,10 @@ TEST(GlyphCodecTest, WidestAndTallestFormatRoundTrips) {
   const Image original = ImageBuilder(246).Bytes(0, record).Build();
   Document doc;
   EditorState state = StateWith(doc, original, 56, 35);
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   ReplaceImage(state, doc, Image(246));
   doc.BeginStep("Edit", {});
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   EXPECT_EQ(Bytes(doc.Content()), Bytes(original));
 }
 

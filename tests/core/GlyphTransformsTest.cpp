@@ -34,22 +34,22 @@ TEST(GlyphTransformsTest, LeftRollWithAutoWidthWrapsTheColumnAndRecomputesTheWid
   ReplaceImage(state, doc, Image(13));
   doc.BeginStep("Roll", {});
   for (std::size_t r = 1; r <= 12; ++r) {
-    state.CharImage[0][r] = 1;
+    state.WorkingGlyph[0][r] = 1;
   }
-  state.CharImage[5][0] = 1; // a width row pattern the roll itself must not move
+  state.WorkingGlyph[5][0] = 1; // a width row pattern the roll itself must not move
 
   RollLeft(state);
-  EXPECT_EQ(state.CharImage[5][0], 1);
+  EXPECT_EQ(state.WorkingGlyph[5][0], 1);
 
   RollRight(state);
-  RollCommand(state, doc, RollDirection::Left);
+  RollAndReread(state, doc, RollDirection::Left);
   for (std::size_t r = 1; r <= 12; ++r) {
-    EXPECT_EQ(state.CharImage[0][r], 0) << r;
-    EXPECT_EQ(state.CharImage[7][r], 1) << r;
+    EXPECT_EQ(state.WorkingGlyph[0][r], 0) << r;
+    EXPECT_EQ(state.WorkingGlyph[7][r], 1) << r;
   }
   // Width row now holds the computed width 8: 00001000.
   for (std::size_t c = 0; c < 8; ++c) {
-    EXPECT_EQ(state.CharImage[c][0], c == 4 ? 1 : 0) << c;
+    EXPECT_EQ(state.WorkingGlyph[c][0], c == 4 ? 1 : 0) << c;
   }
   EXPECT_EQ(Bytes(doc.Content()), std::vector<std::uint8_t>(13, 0)); // AutoWrite is off
 }
@@ -60,9 +60,9 @@ TEST(GlyphTransformsTest, UpRollWithoutAutoWidthMovesTheWidthRow) {
   EditorState state = Format(8, 12, false);
   ReplaceImage(state, doc, ImageBuilder(13).Bytes(0, {0x05, 0x81, 0x42}).Build());
   doc.BeginStep("Roll", {});
-  ReadCharImage(state, doc.Content());
+  ReadWorkingGlyph(state, doc.Content());
   RollUp(state);
-  WriteCharImage(state, doc);
+  WriteWorkingGlyph(state, doc);
   // Glyph row 1 became the width byte and the old width byte the last row.
   EXPECT_EQ(Bytes(doc.Content()),
             (std::vector<std::uint8_t>{0x81, 0x42, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05}));
@@ -79,12 +79,12 @@ TEST(GlyphTransformsTest, OppositeRollsRestoreTheMatrixAndNothingOutsideTheAreaM
     Document doc;
     doc.BeginStep("Roll", {});
     EditorState state = Format(c.width, c.height, c.acw);
-    for (auto& column : state.CharImage) {
+    for (auto& column : state.WorkingGlyph) {
       for (auto& pixel : column) {
         pixel = static_cast<std::uint8_t>(random() & 1);
       }
     }
-    const CharMatrix original = state.CharImage;
+    const CharMatrix original = state.WorkingGlyph;
 
     RollDown(state);
     // Pixels outside columns 0..W-1 and rows StartRow..H stay put.
@@ -93,15 +93,15 @@ TEST(GlyphTransformsTest, OppositeRollsRestoreTheMatrixAndNothingOutsideTheAreaM
         const bool inside = col < static_cast<std::size_t>(c.width) && row >= state.StartRow() &&
                             row <= static_cast<std::size_t>(c.height);
         if (!inside) {
-          ASSERT_EQ(state.CharImage[col][row], original[col][row]) << c.width << "x" << c.height;
+          ASSERT_EQ(state.WorkingGlyph[col][row], original[col][row]) << c.width << "x" << c.height;
         }
       }
     }
     RollUp(state);
-    EXPECT_EQ(state.CharImage, original) << c.width << "x" << c.height;
+    EXPECT_EQ(state.WorkingGlyph, original) << c.width << "x" << c.height;
     RollRight(state);
     RollLeft(state);
-    EXPECT_EQ(state.CharImage, original) << c.width << "x" << c.height;
+    EXPECT_EQ(state.WorkingGlyph, original) << c.width << "x" << c.height;
   }
 }
 
@@ -124,7 +124,7 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
   state.PageStart = start;
   state.CurOffset = start + 3 * 13;
 
-  RollCommand(state, doc, RollDirection::Right);
+  RollAndReread(state, doc, RollDirection::Right);
 
   std::vector<std::uint8_t> expected(start, 0x01);
   for (int i = 0; i < kCharsPerPage; ++i) {
@@ -135,9 +135,9 @@ TEST(GlyphTransformsTest, PageRollRewritesAllThirtyTwoCharactersEvenWithoutAutoW
   EXPECT_EQ(Bytes(doc.Content()), expected);
   EXPECT_EQ(state.CurOffset, start + 3 * 13);
   // The editor shows the current character as now stored.
-  EXPECT_EQ(state.CharImage[0][0], 1);
-  EXPECT_EQ(state.CharImage[0][12], 1);
-  EXPECT_EQ(state.CharImage[7][12], 0);
+  EXPECT_EQ(state.WorkingGlyph[0][0], 1);
+  EXPECT_EQ(state.WorkingGlyph[0][12], 1);
+  EXPECT_EQ(state.WorkingGlyph[7][12], 0);
 }
 
 TEST(GlyphTransformsTest, PageRollOnAnImageSmallerThanAPageStaysInside) {
@@ -147,7 +147,7 @@ TEST(GlyphTransformsTest, PageRollOnAnImageSmallerThanAPageStaysInside) {
   ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(50, 0xFF))); // one and a half records of 33
   doc.BeginStep("Roll", {});
   state.Options.CharMap = true;
-  RollCommand(state, doc, RollDirection::Up);
+  RollAndReread(state, doc, RollDirection::Up);
   ASSERT_EQ(doc.Content().Size(), 50);
   // First record: full rows roll onto themselves; width byte computed as 16.
   EXPECT_EQ(doc.Content().ByteAt(0), 16);
@@ -169,8 +169,8 @@ TEST(GlyphTransformsTest, SingleRollWritesOnlyWithAutoWrite) {
     doc.BeginStep("Roll", {});
     state.CurOffset = 13;
     state.Options.AutoWrite = autoWrite;
-    state.CharImage[0][1] = 1;
-    RollCommand(state, doc, RollDirection::Right);
+    state.WorkingGlyph[0][1] = 1;
+    RollAndReread(state, doc, RollDirection::Right);
     EXPECT_EQ(doc.Content().ByteAt(13), autoWrite ? 2 : 0);
     EXPECT_EQ(doc.Content().ByteAt(14), autoWrite ? 0x40 : 0);
   }
@@ -180,20 +180,20 @@ TEST(GlyphTransformsTest, PasteNeedsACopyAndKeepsPixelPositionsAcrossFormats) {
   Document doc;
   doc.BeginStep("Roll", {});
   EditorState state = Format(16, 16, false);
-  state.CharImage[2][2] = 1;
-  EXPECT_FALSE(PasteCharImage(state, doc));
-  EXPECT_EQ(state.CharImage[2][2], 1);
+  state.WorkingGlyph[2][2] = 1;
+  EXPECT_FALSE(PasteWorkingGlyph(state, doc));
+  EXPECT_EQ(state.WorkingGlyph[2][2], 1);
 
-  state.CharImage[12][14] = 1;
-  state.CharImage[1][0] = 1;
-  CopyCharImage(state);
-  ClearCharImage(state);
+  state.WorkingGlyph[12][14] = 1;
+  state.WorkingGlyph[1][0] = 1;
+  CopyWorkingGlyph(state);
+  ClearWorkingGlyph(state);
   state.CharWidth = 8;
   state.CharHeight = 12;
-  ASSERT_TRUE(PasteCharImage(state, doc));
-  EXPECT_EQ(state.CharImage[2][2], 1);
-  EXPECT_EQ(state.CharImage[12][14], 1); // outside the new format, kept where it was
-  EXPECT_EQ(state.CharImage[1][0], 1);
+  ASSERT_TRUE(PasteWorkingGlyph(state, doc));
+  EXPECT_EQ(state.WorkingGlyph[2][2], 1);
+  EXPECT_EQ(state.WorkingGlyph[12][14], 1); // outside the new format, kept where it was
+  EXPECT_EQ(state.WorkingGlyph[1][0], 1);
 }
 
 // The matrix beyond an 8 x 12 glyph still holds pixels of a wider glyph shown before it; they
@@ -202,22 +202,22 @@ TEST(GlyphTransformsTest, CopyHoldsOnlyTheCopiedFormatAndAWiderPasteGetsPaper) {
   Document doc;
   doc.BeginStep("Paste", {});
   EditorState state = Format(8, 12, false);
-  state.CharImage[2][3] = 1;
-  state.CharImage[7][12] = 1;
-  state.CharImage[10][5] = 1; // beyond the copied columns
-  state.CharImage[3][14] = 1; // beyond the copied rows
-  CopyCharImage(state);
+  state.WorkingGlyph[2][3] = 1;
+  state.WorkingGlyph[7][12] = 1;
+  state.WorkingGlyph[10][5] = 1; // beyond the copied columns
+  state.WorkingGlyph[3][14] = 1; // beyond the copied rows
+  CopyWorkingGlyph(state);
 
   state.CharWidth = 16;
   state.CharHeight = 16;
-  for (auto& column : state.CharImage) {
+  for (auto& column : state.WorkingGlyph) {
     column.fill(1);
   }
-  ASSERT_TRUE(PasteCharImage(state, doc));
+  ASSERT_TRUE(PasteWorkingGlyph(state, doc));
   for (std::size_t c = 0; c < 16; ++c) {
     for (std::size_t r = 1; r <= 16; ++r) {
       const bool copied = (c == 2 && r == 3) || (c == 7 && r == 12);
-      EXPECT_EQ(state.CharImage[c][r], copied ? 1 : 0) << c << "," << r;
+      EXPECT_EQ(state.WorkingGlyph[c][r], copied ? 1 : 0) << c << "," << r;
     }
   }
 }
@@ -229,11 +229,11 @@ TEST(GlyphTransformsTest, PasteWithAutoWriteStoresTheComputedWidth) {
   ReplaceImage(state, doc, Image(13));
   doc.BeginStep("Roll", {});
   state.Options.AutoWrite = true;
-  state.CharImage[2][5] = 1;
-  state.CharImage[0][0] = 1; // the copied glyph's own width row: 128
-  CopyCharImage(state);
-  ClearCharImage(state);
-  ASSERT_TRUE(PasteCharImage(state, doc));
+  state.WorkingGlyph[2][5] = 1;
+  state.WorkingGlyph[0][0] = 1; // the copied glyph's own width row: 128
+  CopyWorkingGlyph(state);
+  ClearWorkingGlyph(state);
+  ASSERT_TRUE(PasteWorkingGlyph(state, doc));
   EXPECT_EQ(doc.Content().ByteAt(0), 3);
   EXPECT_EQ(doc.Content().ByteAt(5), 0x20);
 }
@@ -245,8 +245,8 @@ TEST(GlyphTransformsTest, ClearCommandGivesTheFullWidthAndWritesWithAutoWrite) {
   ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(25, 0xFF)));
   doc.BeginStep("Roll", {});
   state.Options.AutoWrite = true;
-  ReadCharImage(state, doc.Content());
-  ClearCharImageCommand(state, doc);
+  ReadWorkingGlyph(state, doc.Content());
+  ClearAndSettleWorkingGlyph(state, doc);
   std::vector<std::uint8_t> expected(25, 0);
   expected[0] = 16;
   EXPECT_EQ(Bytes(doc.Content()), expected);
@@ -254,7 +254,7 @@ TEST(GlyphTransformsTest, ClearCommandGivesTheFullWidthAndWritesWithAutoWrite) {
   state.Options.AutoWrite = false;
   ReplaceImage(state, doc, Image(std::vector<std::uint8_t>(25, 0xFF)));
   doc.BeginStep("Roll", {});
-  ClearCharImageCommand(state, doc);
+  ClearAndSettleWorkingGlyph(state, doc);
   EXPECT_EQ(Bytes(doc.Content()), std::vector<std::uint8_t>(25, 0xFF));
 }
 

@@ -41,9 +41,9 @@ TEST(NavigationTest, CharFormatIsBroughtIntoRangeAndStartsAtTheTopOfThePage) {
 }
 
 TEST(NavigationTest, StepCommandsMoveThePageAndClampToTheImage) {
-  using enum NavCommand;
+  using enum OffsetStep;
   struct Case {
-    std::vector<NavCommand> commands;
+    std::vector<OffsetStep> commands;
     std::int32_t pageStart;
   };
   const std::vector<Case> cases = {
@@ -72,7 +72,7 @@ TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
   EditorState state = BlankState();
   MakeMapCellCurrent(state, {2, 3});
   ASSERT_EQ(CurrentMapCell(state).Column, 2);
-  Navigate(state, NavCommand::PlusOne);
+  Navigate(state, OffsetStep::PlusOne);
   EXPECT_EQ(state.NavStep, 1);
   EXPECT_EQ(state.CurOffset, 1);
   EXPECT_EQ(CurrentMapCell(state), MapCell{});
@@ -81,7 +81,7 @@ TEST(NavigationTest, AStepMakesTheFirstCharacterOfThePageCurrent) {
 TEST(NavigationTest, ImageSmallerThanAPageKeepsThePageAtZero) {
   Document doc;
   EditorState state = BlankState(300);
-  for (auto command : {NavCommand::PlusPage, NavCommand::PlusOne, NavCommand::MinusChar}) {
+  for (auto command : {OffsetStep::PlusPage, OffsetStep::PlusOne, OffsetStep::MinusChar}) {
     Navigate(state, command);
     EXPECT_EQ(state.PageStart, 0);
   }

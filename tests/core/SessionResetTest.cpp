@@ -18,7 +18,7 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   state.CurOffset = 429;
   state.BlockStart = 13;
   state.FontSlot = 4;
-  state.CharImage[3][3] = 1;
+  state.WorkingGlyph[3][3] = 1;
 
   ResetEditorState(state, doc, Settings{});
 
@@ -33,7 +33,7 @@ TEST(SessionResetTest, DefaultsGiveABlankEightByTwelveImage) {
   EXPECT_EQ(state.BlockEnd, 0x83F);
   EXPECT_EQ(CurrentMapCell(state), MapCell{});
   EXPECT_EQ(state.FontSlot, 255);
-  EXPECT_EQ(state.CharImage, CharMatrix{});
+  EXPECT_EQ(state.WorkingGlyph, CharMatrix{});
   EXPECT_FALSE(state.Flags.TrueCharImage);
   EXPECT_FALSE(state.Flags.HideWidthBytes);
   EXPECT_TRUE(state.Flags.AcwCalculation);
@@ -105,12 +105,12 @@ TEST(SessionResetTest, TheClipboardSurvivesANewSession) {
   Document doc;
   EditorState state;
   ResetEditorState(state, doc, Settings{});
-  state.CharImage[2][5] = 1;
-  CopyCharImage(state);
+  state.WorkingGlyph[2][5] = 1;
+  CopyWorkingGlyph(state);
   ResetEditorState(state, doc, Settings{});
-  EXPECT_EQ(state.CharImage[2][5], 0);
-  ASSERT_TRUE(PasteCharImage(state, doc));
-  EXPECT_EQ(state.CharImage[2][5], 1);
+  EXPECT_EQ(state.WorkingGlyph[2][5], 0);
+  ASSERT_TRUE(PasteWorkingGlyph(state, doc));
+  EXPECT_EQ(state.WorkingGlyph[2][5], 1);
 }
 
 } // namespace

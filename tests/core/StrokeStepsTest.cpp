@@ -27,7 +27,7 @@ struct Editor {
     bytes[1] = 0x80;
     ReplaceImage(state, document, Image(bytes));
     state.Options.AutoWrite = true;
-    ReadCharImage(state, document.Content());
+    ReadWorkingGlyph(state, document.Content());
     ApplyAutoWidth(state);
   }
   // A press at `from` and the pointer through `path` of a tool, each cell settled as the
@@ -35,7 +35,7 @@ struct Editor {
   StepEffect Drag(DrawTool tool, CellPoint from, std::vector<CellPoint> path, std::uint8_t value = 1,
                   std::optional<CellRect> selection = std::nullopt) {
     const CharMatrix before = OpenStroke(state, document, ToolLabel(tool));
-    const ToolDrag drag{tool, state.CharImage, GlyphGrid::Of(8, 12), from, value, selection};
+    const ToolDrag drag{tool, state.WorkingGlyph, GlyphGrid::Of(8, 12), from, value, selection};
     for (const CellPoint at : path) {
       TakeWorkingGlyph(state, document, drag.To(at, false).Glyph);
     }
@@ -87,13 +87,13 @@ TEST(StrokeStepsTest, AToolStrokeThatChangesNoPixelMakesNoStepAndWritesNoByte) {
     Editor e;
     const std::vector<std::uint8_t> bytes(e.document.Content().Bytes().begin(),
                                           e.document.Content().Bytes().end());
-    const CharMatrix glyph = e.state.CharImage;
+    const CharMatrix glyph = e.state.WorkingGlyph;
     const StepEffect effect = c.stroke(e);
     EXPECT_FALSE(e.document.CanUndo());
     EXPECT_FALSE(e.document.InStep());
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), e.document.Content().Bytes().begin()));
     EXPECT_EQ(e.document.ByteAt(0), kStoredWidth);
-    EXPECT_TRUE(e.state.CharImage == glyph);
+    EXPECT_TRUE(e.state.WorkingGlyph == glyph);
     EXPECT_TRUE(effect.Ranges.empty());
     EXPECT_FALSE(effect.GlyphChanged);
   }

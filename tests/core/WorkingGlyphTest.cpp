@@ -31,10 +31,10 @@ TEST(WorkingGlyphTest, TakingAGlyphSetsTheWidthAndWritesOnlyWithAutoWrite) {
     TakeWorkingGlyph(state, doc, glyph);
     int row0 = 0;
     for (std::size_t k = 0; k < 8; ++k) {
-      row0 = row0 * 2 + state.CharImage[k][0];
+      row0 = row0 * 2 + state.WorkingGlyph[k][0];
     }
     EXPECT_EQ(row0, c.widthBits);
-    EXPECT_EQ(state.CharImage[4][1], 1);
+    EXPECT_EQ(state.WorkingGlyph[4][1], 1);
     EXPECT_EQ(doc.Content().ByteAt(14), c.written ? 0x08 : 0x00);
     EXPECT_EQ(doc.Content().ByteAt(13), c.written ? c.widthBits : 0);
     // Settling the glyph again writes again exactly when AutoWrite is on.

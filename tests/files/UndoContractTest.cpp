@@ -61,7 +61,7 @@ struct Snapshot {
 
 Snapshot Take(const core::EditorState& state, const core::Document& document) {
   const auto bytes = document.Content().Bytes();
-  return {{bytes.begin(), bytes.end()}, state.CharImage, core::PositionOf(state)};
+  return {{bytes.begin(), bytes.end()}, state.WorkingGlyph, core::PositionOf(state)};
 }
 
 struct Editor {
@@ -97,8 +97,8 @@ Action ToolStroke(core::DrawTool tool, core::CellPoint from, core::CellPoint via
   return [=](Editor& e) {
     const core::CharMatrix before = core::OpenStroke(e.state, e.document, core::ToolLabel(tool));
     const core::ToolDrag drag{
-        tool, e.state.CharImage, core::GlyphGrid::Of(e.state.CharWidth, e.state.CharHeight), from,
-        1,    selection};
+        tool,     e.state.WorkingGlyph, core::GlyphGrid::Of(e.state.CharWidth, e.state.CharHeight), from, 1,
+        selection};
     for (const core::CellPoint at : {via, to}) {
       core::TakeWorkingGlyph(e.state, e.document, drag.To(at, false).Glyph);
     }
@@ -147,7 +147,7 @@ std::vector<Row> ContractRows() {
       {"Paste",
        [](Editor& e) {
          AutoWriteOn(e);
-         e.state.CharClip[2][3] = e.state.CharClip[5][7] = 1;
+         e.state.GlyphClipboard[2][3] = e.state.GlyphClipboard[5][7] = 1;
          e.state.ClipFilled = true;
        },
        Command([](Editor&) { return PasteEdit(); })},
@@ -244,7 +244,7 @@ void StartEditor(Editor& e) {
   e.state.BlockEnd = kImageSize - 1;
   e.state.PageStart = 32 * kCharSize;
   e.state.CurOffset = e.state.PageStart + 5 * kCharSize;
-  core::ReadCharImage(e.state, e.document.Content());
+  core::ReadWorkingGlyph(e.state, e.document.Content());
 }
 
 TEST(UndoContractTest, EveryCommandUndoesAndRedoesExactly) {
@@ -298,7 +298,7 @@ TEST(UndoContractTest, UndoAndRedoAcrossTwoCharactersShowTheirOwnGlyph) {
       const Snapshot start1 = Take(e.state, e.document);
       ASSERT_TRUE(apply(first));
       const Snapshot result1 = Take(e.state, e.document);
-      core::Navigate(e.state, core::NavCommand::PlusPage);
+      core::Navigate(e.state, core::OffsetStep::PlusPage);
       core::EnterCurrentChar(e.state, e.document);
       if (!setUp(second)) {
         continue;
@@ -311,9 +311,9 @@ TEST(UndoContractTest, UndoAndRedoAcrossTwoCharactersShowTheirOwnGlyph) {
 
       const auto expect = [&](const Snapshot& wanted) {
         const Snapshot now = Take(e.state, e.document);
-        core::CharMatrix stored = e.state.CharImage;
-        core::DecodeCharImage(e.state, e.document.Content(), stored);
-        EXPECT_EQ(e.state.CharImage, stored) << "the glyph is not the one stored at the offset";
+        core::CharMatrix stored = e.state.WorkingGlyph;
+        core::DecodeGlyphRecord(e.state, e.document.Content(), stored);
+        EXPECT_EQ(e.state.WorkingGlyph, stored) << "the glyph is not the one stored at the offset";
         EXPECT_EQ(now, wanted);
       };
       ASSERT_TRUE(core::UndoStep(e.state, e.document).has_value());
@@ -339,7 +339,7 @@ TEST(UndoContractTest, ACommandThatThrowsChangesNothing) {
   const Snapshot start = Take(e.state, e.document);
 
   const auto failing = [](core::EditorState& state, core::Document& document) {
-    core::RollCharImage(state, document, core::RollDirection::Left);
+    core::RollWorkingGlyph(state, document, core::RollDirection::Left);
     state.CurOffset = 0;
     document.WriteByte(1, 0x55);
     throw std::runtime_error("read error");
@@ -365,7 +365,7 @@ TEST(UndoContractTest, AMergeOverTheCharacterLeavesNoUnwrittenStrokes) {
   e.state.CurOffset = e.state.PageStart;
   core::EnterCurrentChar(e.state, e.document);
   Stroke(e);
-  const core::CharMatrix drawn = e.state.CharImage;
+  const core::CharMatrix drawn = e.state.WorkingGlyph;
   ASSERT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
 
   Command([](Editor& editor) {
@@ -373,12 +373,12 @@ TEST(UndoContractTest, AMergeOverTheCharacterLeavesNoUnwrittenStrokes) {
     return MergeEdit(path.string());
   })(e);
   EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
-  core::CharMatrix stored = e.state.CharImage;
-  core::DecodeCharImage(e.state, e.document.Content(), stored);
-  EXPECT_EQ(e.state.CharImage, stored);
+  core::CharMatrix stored = e.state.WorkingGlyph;
+  core::DecodeGlyphRecord(e.state, e.document.Content(), stored);
+  EXPECT_EQ(e.state.WorkingGlyph, stored);
 
   core::UndoStep(e.state, e.document);
-  EXPECT_EQ(e.state.CharImage, drawn);
+  EXPECT_EQ(e.state.WorkingGlyph, drawn);
   EXPECT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
 }
 
@@ -387,7 +387,7 @@ TEST(UndoContractTest, AMergeOverTheCharacterLeavesNoUnwrittenStrokes) {
 TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
   Editor e;
   core::ReplaceImage(e.state, e.document, Fixture());
-  core::ReadCharImage(e.state, e.document.Content());
+  core::ReadWorkingGlyph(e.state, e.document.Content());
   e.state.Options.AutoWrite = true;
   const auto apply = [&](const Edit& edit) { ApplyEdit(e.state, e.document, edit); };
   EXPECT_FALSE(e.document.IsModified());
@@ -408,15 +408,15 @@ TEST(UndoContractTest, ModifiedMarkFollowsSaveUndoAndRedo) {
 TEST(UndoContractTest, StrokesWithoutAutoWriteStayWithTheCharacter) {
   Editor e;
   core::ReplaceImage(e.state, e.document, Fixture());
-  core::ReadCharImage(e.state, e.document.Content());
-  const core::CharMatrix read = e.state.CharImage;
+  core::ReadWorkingGlyph(e.state, e.document.Content());
+  const core::CharMatrix read = e.state.WorkingGlyph;
 
   Stroke(e);
   EXPECT_FALSE(e.document.IsModified());
   EXPECT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
   EXPECT_EQ(e.document.UndoLabel(), "Draw");
   core::UndoStep(e.state, e.document);
-  EXPECT_EQ(e.state.CharImage, read);
+  EXPECT_EQ(e.state.WorkingGlyph, read);
   EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
   core::RedoStep(e.state, e.document);
 
@@ -425,7 +425,7 @@ TEST(UndoContractTest, StrokesWithoutAutoWriteStayWithTheCharacter) {
   EXPECT_FALSE(core::HoldsUnwrittenStrokes(e.state, e.document));
   // Taking the write back leaves the strokes on the canvas, unwritten again.
   core::UndoStep(e.state, e.document);
-  EXPECT_NE(e.state.CharImage, read);
+  EXPECT_NE(e.state.WorkingGlyph, read);
   EXPECT_TRUE(core::HoldsUnwrittenStrokes(e.state, e.document));
 
   e.document.DropGlyphSteps();

@@ -2,7 +2,7 @@
 #include "core/SessionReset.h"
 
 #include "fonts/CharSetTable.h"
-#include "fonts/ScriptCommands.h"
+#include "fonts/ScriptSwitches.h"
 #include "tests/fonts/ScriptFixture.h"
 
 #include <gtest/gtest.h>

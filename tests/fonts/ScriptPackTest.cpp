@@ -1,5 +1,5 @@
 #include "core/SessionReset.h"
-#include "fonts/ScriptCommands.h"
+#include "fonts/ScriptSwitches.h"
 
 #include "tests/fonts/ScriptFixture.h"
 #include "tests/support/FirmwareRecordText.h"

@@ -56,29 +56,29 @@ private slots:
 
 void BlockBarTest::StartAndEndOnOneCharacterCountOneAndResetKeepsTheLabel() {
   Window w;
-  auto* label = w.Find<QLabel>("CharLabel");
+  auto* label = w.Find<QLabel>("blockCharCount");
   QVERIFY(!label->isVisible());
   w.State().CurOffset = 0x1A; // the third character of 8 x 12
-  w.Click("btBS");
-  w.Click("btBE");
+  w.Click("blockStartButton");
+  w.Click("blockEndButton");
   QCOMPARE(w.State().BlockStart, 0x1A);
   QCOMPARE(w.State().BlockEnd, 0x26);
-  QCOMPARE(w.Find<QLineEdit>("BStart")->text(), QString("0000001A"));
-  QCOMPARE(w.Find<QLineEdit>("BEnd")->text(), QString("00000026"));
+  QCOMPARE(w.Find<QLineEdit>("blockStartEdit")->text(), QString("0000001A"));
+  QCOMPARE(w.Find<QLineEdit>("blockEndEdit")->text(), QString("00000026"));
   QCOMPARE(label->text(), QString(" Chars : 1  (01)"));
   QVERIFY(label->isVisible());
 
-  w.Click("btDef");
-  QCOMPARE(w.Find<QLineEdit>("BStart")->text(), QString("00000000"));
-  QCOMPARE(w.Find<QLineEdit>("BEnd")->text(), QString("0000083F"));
+  w.Click("blockResetButton");
+  QCOMPARE(w.Find<QLineEdit>("blockStartEdit")->text(), QString("00000000"));
+  QCOMPARE(w.Find<QLineEdit>("blockEndEdit")->text(), QString("0000083F"));
   QCOMPARE(label->text(), QString(" Chars : "));
   QVERIFY(label->isVisible());
 
   // An end before the start counts nothing and hides the label.
   w.State().CurOffset = 0x1A;
-  w.Click("btBS");
+  w.Click("blockStartButton");
   w.State().CurOffset = 0;
-  w.Click("btBE");
+  w.Click("blockEndButton");
   QVERIFY(!label->isVisible());
 }
 
@@ -86,22 +86,22 @@ void BlockBarTest::TypedMarkerMovesTheMarkerButNotTheCount() {
   Window w;
   w.State().PageStart = 0x1A0;
   w.State().CurOffset = 0x1AD;
-  const QString countBefore = w.Find<QLabel>("CharLabel")->text();
+  const QString countBefore = w.Find<QLabel>("blockCharCount")->text();
 
-  w.Enter("BEnd", "000000ff");
+  w.Enter("blockEndEdit", "000000ff");
   QCOMPARE(w.State().BlockEnd, 0xFF);
-  QCOMPARE(w.Find<QLineEdit>("BEnd")->text(), QString("000000FF"));
+  QCOMPARE(w.Find<QLineEdit>("blockEndEdit")->text(), QString("000000FF"));
   QCOMPARE(w.State().CurOffset, 0x1A0);
-  QCOMPARE(w.Find<QLabel>("CharLabel")->text(), countBefore);
+  QCOMPARE(w.Find<QLabel>("blockCharCount")->text(), countBefore);
 
   // An address outside the image leaves the marker and shows it again.
-  w.Enter("BStart", "00000840");
+  w.Enter("blockStartEdit", "00000840");
   QCOMPARE(w.State().BlockStart, 0);
-  QCOMPARE(w.Find<QLineEdit>("BStart")->text(), QString("00000000"));
+  QCOMPARE(w.Find<QLineEdit>("blockStartEdit")->text(), QString("00000000"));
   QVERIFY(w.dialogs->errors.isEmpty());
 
   // Untyped positions make no number: a message, and nothing changes.
-  w.Enter("BStart", "12");
+  w.Enter("blockStartEdit", "12");
   QCOMPARE(w.dialogs->errors.size(), 1);
   QCOMPARE(w.State().BlockStart, 0);
 }

@@ -45,7 +45,7 @@ struct Editor {
     session.RedrawAll();
   }
   std::uint8_t Pixel(int c, int r) {
-    return session.State().CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    return session.State().WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
   }
 
   EditorSession session;
@@ -100,7 +100,7 @@ void CanvasTest::ButtonsSetClearOrInvert() {
   QFETCH(int, before);
   QFETCH(int, after);
   Editor editor;
-  editor.session.State().CharImage[2][7] = static_cast<std::uint8_t>(before);
+  editor.session.State().WorkingGlyph[2][7] = static_cast<std::uint8_t>(before);
   editor.session.RedrawAll();
   QTest::mouseClick(&editor.canvas, button, {}, Cell(2, 7));
   QCOMPARE(editor.Pixel(2, 7), after);
@@ -111,7 +111,7 @@ void CanvasTest::ButtonsSetClearOrInvert() {
 
 void CanvasTest::DragPaintsEachCellOnceAndNothingOffTheCanvas() {
   Editor editor;
-  editor.session.State().CharImage[1][3] = 1;
+  editor.session.State().WorkingGlyph[1][3] = 1;
   editor.session.RedrawAll();
   QSignalSpy edits(&editor.session, &EditorSession::charEdited);
 
@@ -133,17 +133,17 @@ void CanvasTest::DragPaintsEachCellOnceAndNothingOffTheCanvas() {
 
   // A left drag that leaves the canvas to the left and the top paints nothing there.
   QTest::mousePress(&editor.canvas, Qt::LeftButton, {}, Cell(0, 1));
-  const karvel::core::CharMatrix pressed = editor.session.State().CharImage;
+  const karvel::core::CharMatrix pressed = editor.session.State().WorkingGlyph;
   for (QPoint at : {QPoint(-1, 24), QPoint(-40, 24), QPoint(8, -1), QPoint(-3, -3), QPoint(-300, 40)}) {
     QTest::mouseMove(&editor.canvas, at);
   }
   QTest::mouseRelease(&editor.canvas, Qt::LeftButton, {}, QPoint(-300, 40));
-  QVERIFY(editor.session.State().CharImage == pressed);
+  QVERIFY(editor.session.State().WorkingGlyph == pressed);
 
   // Moving without a button changes nothing.
   Hover(editor.canvas, Cell(5, 5));
   Hover(editor.canvas, Cell(6, 6));
-  QVERIFY(editor.session.State().CharImage == pressed);
+  QVERIFY(editor.session.State().WorkingGlyph == pressed);
   QCOMPARE(editor.canvas.Pen().Mode, karvel::views::PenMode::Idle);
 }
 

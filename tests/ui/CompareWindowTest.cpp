@@ -8,7 +8,7 @@
 #include "ui/FontCompareWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,7 +44,7 @@ struct Window {
   FontCompareWindow* Compare() {
     dialogs->Choose(pathB);
     window.Actions().CompareImage->trigger();
-    auto* compare = window.findChild<FontCompareWindow*>("CompareImage");
+    auto* compare = window.findChild<FontCompareWindow*>("fontCompareWindow");
     // All fonts, each with the same row of B.
     compare->FontA()->setCurrentIndex(0);
     return compare;
@@ -166,7 +166,7 @@ void CompareWindowTest::PortThenUndoRestoresThisImage() {
   QTableWidget* list = compare->List();
   // 0x41 of font 1, 0x7A of font 2, and 0x450 that this image lacks.
   SelectRows(list, {RowOf(list, "1 ", "0041"), RowOf(list, "2 ", "007A"), RowOf(list, "1 ", "0450")});
-  compare->findChild<QPushButton*>("ComparePort")->click();
+  compare->findChild<QPushButton*>("comparePortButton")->click();
 
   Bytes expected = before;
   for (const auto& [font, code] : {std::pair{1, 0x41}, std::pair{2, 0x7A}}) {
@@ -187,7 +187,7 @@ void CompareWindowTest::PortThenUndoRestoresThisImage() {
   compare->FontA()->setCurrentIndex(compare->FontA()->findData(1));
   compare->FontB()->setCurrentIndex(0);
   compare->PortSetRow()->setCurrentIndex(compare->PortSetRow()->findData(2));
-  compare->findChild<QPushButton*>("ComparePortSet")->click();
+  compare->findChild<QPushButton*>("comparePortSetButton")->click();
   QCOMPARE(compare->Skipped()->toPlainText(), QString("Copied 1 glyph."));
   QCOMPARE(Column(list, 1), QStringList({"0041", "0042", "0450"}));
   // The choices stay as they were after the port.

@@ -3,12 +3,12 @@
 
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
-#include "ui/EditCommands.h"
+#include "ui/EditActions.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolGroup.h"
-#include "ui/TransformCommands.h"
+#include "ui/TransformActions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,14 +36,14 @@ struct Window {
   Window()
       : dialogs(std::make_shared<FakeDialogs>()),
         window({QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", dialogs}),
-        canvas(window.findChild<karvel::ui::GlyphCanvas*>("Img")) {
+        canvas(window.findChild<karvel::ui::GlyphCanvas*>("glyphCanvas")) {
     window.show();
     // The window's shortcuts (Ctrl+C, End, Delete) answer only in the active window.
     window.activateWindow();
   }
   karvel::core::EditorState& State() { return window.Session().State(); }
   std::uint8_t& Pixel(int c, int r) {
-    return State().CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    return State().WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
   }
   // The glyph rows 1..12 as '#' and '.'.
   QStringList Glyph() {
@@ -66,7 +66,7 @@ struct Window {
     QTest::mouseMove(canvas, to);
     QTest::mouseRelease(canvas, button, keys, to);
   }
-  QString UndoText() { return window.findChild<QAction*>("actUndo")->text(); }
+  QString UndoText() { return window.findChild<QAction*>("undoAction")->text(); }
 
   TempDir dir;
   std::shared_ptr<FakeDialogs> dialogs;
@@ -87,15 +87,15 @@ private slots:
 
 void DrawingToolsTest::EachToolDrawsOneStepNamedAfterIt() {
   Window w;
-  auto* tools = w.window.findChild<karvel::ui::ToolGroup*>("gbTools");
+  auto* tools = w.window.findChild<karvel::ui::ToolGroup*>("toolGroup");
   QVERIFY(tools != nullptr && tools->isVisible());
   QCOMPARE(tools->findChildren<QToolButton*>().size(), 6);
-  QVERIFY(w.window.findChild<QToolButton*>("tbPencil")->isChecked());
-  const karvel::core::CharMatrix blank = w.State().CharImage;
+  QVERIFY(w.window.findChild<QToolButton*>("pencilTool")->isChecked());
+  const karvel::core::CharMatrix blank = w.State().WorkingGlyph;
 
-  w.Choose("tbLine");
+  w.Choose("lineTool");
   QCOMPARE(tools->Tool(), DrawTool::Line);
-  QVERIFY(!w.window.findChild<QToolButton*>("tbPencil")->isChecked());
+  QVERIFY(!w.window.findChild<QToolButton*>("pencilTool")->isChecked());
   w.Drag(Qt::LeftButton, Cell(1, 2), Cell(5, 4));
   QCOMPARE(w.UndoText(), QString("Undo Line"));
   // Shift keeps a line nearer the horizontal than the diagonal horizontal.
@@ -104,17 +104,17 @@ void DrawingToolsTest::EachToolDrawsOneStepNamedAfterIt() {
   w.Drag(Qt::LeftButton, Cell(0, 0), Cell(7, 0));
   QCOMPARE(w.UndoText(), QString("Undo Line"));
 
-  w.Choose("tbFilledRectangle");
+  w.Choose("filledRectangleTool");
   w.Drag(Qt::LeftButton, Cell(0, 9), Cell(2, 11));
   QCOMPARE(w.UndoText(), QString("Undo Filled rectangle"));
-  w.Choose("tbRectangle");
+  w.Choose("rectangleTool");
   w.Drag(Qt::RightButton, Cell(2, 11), Cell(0, 9));
   QCOMPARE(w.UndoText(), QString("Undo Rectangle"));
   QCOMPARE(w.Glyph(), QStringList({"........", ".#......", "..##....", "....##..", "........", ".######.",
                                    "........", "........", "........", ".#......", "........", "........"}));
 
   // The fill reaches every paper cell joined to the pressed one: all of them here.
-  w.Choose("tbFloodFill");
+  w.Choose("floodFillTool");
   QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(7, 12));
   QCOMPARE(w.UndoText(), QString("Undo Flood fill"));
   QCOMPARE(w.Glyph(), QStringList(12, "########"));
@@ -123,12 +123,12 @@ void DrawingToolsTest::EachToolDrawsOneStepNamedAfterIt() {
   for (const char* label :
        {"Undo Flood fill", "Undo Rectangle", "Undo Filled rectangle", "Undo Line", "Undo Line"}) {
     QCOMPARE(w.UndoText(), QString(label));
-    w.window.findChild<QAction*>("actUndo")->trigger();
+    w.window.findChild<QAction*>("undoAction")->trigger();
   }
-  QVERIFY(w.State().CharImage == blank);
+  QVERIFY(w.State().WorkingGlyph == blank);
 
   // The pencil behaves as before: left sets, and its stroke is "Draw".
-  w.Choose("tbPencil");
+  w.Choose("pencilTool");
   QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(3, 3));
   QCOMPARE(w.Pixel(3, 3), 1);
   QCOMPARE(w.UndoText(), QString("Undo Draw"));
@@ -140,7 +140,7 @@ void DrawingToolsTest::SelectionMovesPastTheEdgeDeletesCopiesAndEscapes() {
   w.State().Options.AutoWrite = true;
   w.Pixel(0, 1) = w.Pixel(1, 1) = w.Pixel(0, 2) = 1;
   w.window.Session().RedrawAll();
-  w.Choose("tbSelect");
+  w.Choose("selectTool");
   w.Drag(Qt::LeftButton, Cell(0, 1), Cell(1, 2));
   QCOMPARE(w.canvas->Selection(), CellRect({0, 1, 1, 2}));
 
@@ -199,7 +199,7 @@ void DrawingToolsTest::AStrokeThatChangesNoPixelLeavesNoStepAndNoByte() {
     QCOMPARE(session.Image().ByteAt(1), 0x80);
   };
 
-  w.Choose("tbSelect");
+  w.Choose("selectTool");
   QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(3, 3)); // press and release on one cell
   unchanged();
   w.Drag(Qt::LeftButton, Cell(3, 3), Cell(5, 5)); // a selection of paper only
@@ -207,20 +207,20 @@ void DrawingToolsTest::AStrokeThatChangesNoPixelLeavesNoStepAndNoByte() {
   unchanged();
   w.Drag(Qt::LeftButton, Cell(4, 4), Cell(5, 8)); // moved: paper over paper
   unchanged();
-  w.Choose("tbLine");
+  w.Choose("lineTool");
   w.Drag(Qt::RightButton, Cell(1, 4), Cell(6, 9));
   unchanged();
-  w.Choose("tbRectangle");
+  w.Choose("rectangleTool");
   w.Drag(Qt::RightButton, Cell(2, 3), Cell(7, 12));
   unchanged();
-  w.Choose("tbFloodFill");
+  w.Choose("floodFillTool");
   QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(0, 1));  // ink over its own ink
   QTest::mouseClick(w.canvas, Qt::RightButton, {}, Cell(5, 5)); // paper over paper
   unchanged();
   QCOMPARE(w.canvas->grab().toImage().pixelColor(Cell(0, 1)), QColor(0, 0, 0));
 
   // A pencil click is an edit the user made, even on ink: the glyph is written, width and all.
-  w.Choose("tbPencil");
+  w.Choose("pencilTool");
   QTest::mouseClick(w.canvas, Qt::LeftButton, {}, Cell(0, 1));
   QCOMPARE(w.UndoText(), QString("Undo Draw"));
   QCOMPARE(session.Image().ByteAt(0), 1);
@@ -228,7 +228,7 @@ void DrawingToolsTest::AStrokeThatChangesNoPixelLeavesNoStepAndNoByte() {
 
 void DrawingToolsTest::TransformMenuChangesTheGlyphAndAListOfGlyphs() {
   Window w;
-  QMenu* transform = w.window.findChild<QMenu*>("mnTransform");
+  QMenu* transform = w.window.findChild<QMenu*>("transformMenu");
   QVERIFY(transform != nullptr);
   QStringList items;
   for (QAction* action : transform->actions()) {
@@ -241,29 +241,29 @@ void DrawingToolsTest::TransformMenuChangesTheGlyphAndAListOfGlyphs() {
   // With "ACW calculation" the width byte is the ink's: all eight columns here.
   w.Pixel(0, 1) = w.Pixel(7, 2) = 1;
   w.window.Session().RedrawAll();
-  transform->findChild<QAction*>("tf-flip-h")->trigger();
+  transform->findChild<QAction*>("transform-flip-h")->trigger();
   QCOMPARE(w.Glyph().mid(0, 2), QStringList({".......#", "#......."}));
   QCOMPARE(w.UndoText(), QString("Undo Flip horizontally"));
   QCOMPARE(w.canvas->grab().toImage().pixelColor(Cell(7, 1)), QColor(0, 0, 0));
-  transform->findChild<QAction*>("tf-shift-down")->trigger();
+  transform->findChild<QAction*>("transform-shift-down")->trigger();
   QCOMPARE(w.Glyph().mid(0, 3), QStringList({"........", ".......#", "#......."}));
   // A narrow glyph mirrors within its width and stays at the left of the cell.
-  w.State().CharImage = {};
+  w.State().WorkingGlyph = {};
   w.Pixel(0, 5) = w.Pixel(1, 5) = w.Pixel(3, 6) = 1;
   w.window.Session().RedrawAll();
-  transform->findChild<QAction*>("tf-flip-h")->trigger();
+  transform->findChild<QAction*>("transform-flip-h")->trigger();
   QCOMPARE(w.Glyph().mid(4, 2), QStringList({"..##....", "#......."}));
 
   // The list of glyphs a view selects: two records of the image, one step.
   karvel::fonts::GlyphSet set;
   set.Glyphs = {{0x41, 13}, {0x42, 26}};
-  auto* commands = w.window.findChild<karvel::ui::TransformCommands*>();
+  auto* commands = w.window.findChild<karvel::ui::TransformActions*>();
   QCOMPARE(commands->TransformGlyphs(set, {0x41, 0x42, 0x43}, {karvel::core::TransformKind::Invert, 1}), 2);
   QCOMPARE(w.UndoText(), QString("Undo Invert"));
   QCOMPARE(w.window.Session().Image().ByteAt(13), 0);
   QCOMPARE(w.window.Session().Image().ByteAt(14), 0xFF);
   QCOMPARE(w.window.Session().Image().ByteAt(38), 0xFF);
-  w.window.findChild<QAction*>("actUndo")->trigger();
+  w.window.findChild<QAction*>("undoAction")->trigger();
   QCOMPARE(w.window.Session().Image().ByteAt(38), 0);
 }
 

@@ -7,7 +7,7 @@
 #include "tests/ui/FakeDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 
 #include <QAction>
 #include <QTest>
@@ -100,12 +100,12 @@ void FileMenuTest::SaveWritesTheImageAndShowsTheSavedPath() {
   w.window.Actions().Save->trigger();
 
   QCOMPARE(w.dialogs->requests.size(), std::size_t{1});
-  const auto& sd = w.dialogs->requests[0];
-  QCOMPARE(sd.Title, QString("Save binary file"));
-  QCOMPARE(karvel::ui::QtFilter(sd.Filter), QString("binary file (*.bin);;flash file (*.fls)"));
-  QCOMPARE(sd.DefaultSuffix, QString("bin"));
-  QCOMPARE(sd.FileName, QString("fw.fls"));
-  QCOMPARE(sd.Directory, QString::fromStdString(dir.Path().string()));
+  const auto& saveDialog = w.dialogs->requests[0];
+  QCOMPARE(saveDialog.Title, QString("Save binary file"));
+  QCOMPARE(karvel::ui::QtFilter(saveDialog.Filter), QString("binary file (*.bin);;flash file (*.fls)"));
+  QCOMPARE(saveDialog.DefaultSuffix, QString("bin"));
+  QCOMPARE(saveDialog.FileName, QString("fw.fls"));
+  QCOMPARE(saveDialog.Directory, QString::fromStdString(dir.Path().string()));
   QVERIFY(w.dialogs->errors.isEmpty());
   QCOMPARE(ReadBytes(dir / "out.bin"), Counting(0x300));
   QCOMPARE(w.window.windowTitle(), "KARVEL  [" + target + "]  00000300[*]");
@@ -174,7 +174,7 @@ void FileMenuTest::SaveBlockProposesItsNameAndWritesTheBlockOnly() {
   // The "Block" label saves too, proposing the size prefix once it is on; the save dialog
   // keeps its own name.
   w.window.Actions().SizePrefix->trigger();
-  QTest::mouseClick(w.window.findChild<QWidget*>("lbStart"), Qt::LeftButton);
+  QTest::mouseClick(w.window.findChild<QWidget*>("blockLabel"), Qt::LeftButton);
   QCOMPARE(w.dialogs->requests.back().FileName, QString("08x12_.bin"));
   w.window.Actions().Save->trigger();
   QCOMPARE(w.dialogs->requests.back().FileName, QString("fw.bin"));

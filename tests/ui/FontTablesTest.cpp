@@ -7,7 +7,7 @@
 #include "ui/BottomRow.h"
 #include "ui/CharSetTableView.h"
 #include "ui/MainWindow.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 #include "ui/TableGrid.h"
 
 #include <QHeaderView>
@@ -103,20 +103,20 @@ private slots:
 void FontTablesTest::BlankTablesHaveTheirColumnsAndPlaces() {
   TempDir dir;
   Window w(dir);
-  TableGrid* sgFT = w.Grid("sgFT");
-  TableGrid* sgFS = w.Grid("sgFS");
+  TableGrid* fontTable = w.Grid("fontTable");
+  TableGrid* charSetTable = w.Grid("charSetTable");
   QWidget* client = w.window.Client();
-  QCOMPARE(sgFT->mapTo(client, QPoint(0, 0)), QPoint(142, 400));
-  QCOMPARE(sgFT->size(), QSize(189, 89));
-  QCOMPARE(sgFS->mapTo(client, QPoint(0, 0)), QPoint(462, 400));
-  QCOMPARE(sgFS->size(), QSize(199, 89));
+  QCOMPARE(fontTable->mapTo(client, QPoint(0, 0)), QPoint(142, 400));
+  QCOMPARE(fontTable->size(), QSize(189, 89));
+  QCOMPARE(charSetTable->mapTo(client, QPoint(0, 0)), QPoint(462, 400));
+  QCOMPARE(charSetTable->size(), QSize(199, 89));
 
-  QCOMPARE(Headers(sgFT), QStringList({" H.", " Font size/style", "T"}));
-  QCOMPARE(Headers(sgFS), QStringList({" W.", " Char. set", "base"}));
-  QCOMPARE(sgFT->rowCount(), 15);
-  QCOMPARE(sgFS->rowCount(), 20);
+  QCOMPARE(Headers(fontTable), QStringList({" H.", " Font size/style", "T"}));
+  QCOMPARE(Headers(charSetTable), QStringList({" W.", " Char. set", "base"}));
+  QCOMPARE(fontTable->rowCount(), 15);
+  QCOMPARE(charSetTable->rowCount(), 20);
   for (const auto& [grid, widths] :
-       {std::pair{sgFT, std::array{26, 122, 18}}, {sgFS, std::array{26, 120, 30}}}) {
+       {std::pair{fontTable, std::array{26, 122, 18}}, {charSetTable, std::array{26, 120, 30}}}) {
     for (int column = 0; column < 3; ++column) {
       QCOMPARE(grid->columnWidth(column), widths[static_cast<std::size_t>(column)]);
     }
@@ -131,19 +131,19 @@ void FontTablesTest::KeysSelectOnlyWhenTheRowChanges() {
   TempDir dir;
   Window w(dir);
   w.Open(4);
-  TableGrid* sgFS = w.Grid("sgFS");
-  QTest::mouseClick(sgFS->viewport(), Qt::LeftButton, {}, RowCentre(sgFS, 1));
+  TableGrid* charSetTable = w.Grid("charSetTable");
+  QTest::mouseClick(charSetTable->viewport(), Qt::LeftButton, {}, RowCentre(charSetTable, 1));
   QCOMPARE(w.Listing().SetRow, 1);
 
   // Up on the first row leaves the selection where it is: nothing runs.
   w.MoveAway();
-  QTest::keyClick(sgFS, Qt::Key_Up);
+  QTest::keyClick(charSetTable, Qt::Key_Up);
   QCOMPARE(w.State().PageStart, 0);
 
-  QTest::keyClick(sgFS, Qt::Key_Down);
+  QTest::keyClick(charSetTable, Qt::Key_Down);
   QCOMPARE(w.Listing().SetRow, 2);
   QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Listing().CharSetList[2].GlyphOffset));
-  QCOMPARE(sgFS->currentRow(), 1);
+  QCOMPARE(charSetTable->currentRow(), 1);
 }
 
 void FontTablesTest::DoubleClickOnAFontGoesToItsSet() {
@@ -151,11 +151,11 @@ void FontTablesTest::DoubleClickOnAFontGoesToItsSet() {
   Window w(dir);
   w.Open(4);
   w.MoveAway();
-  TableGrid* sgFT = w.Grid("sgFT");
-  QTest::mouseDClick(sgFT->viewport(), Qt::LeftButton, {}, RowCentre(sgFT, 3));
+  TableGrid* fontTable = w.Grid("fontTable");
+  QTest::mouseDClick(fontTable->viewport(), Qt::LeftButton, {}, RowCentre(fontTable, 3));
   QCOMPARE(w.Listing().FontRow, 3);
-  QCOMPARE(w.Grid("sgFS")->rowCount(), 1);
-  QCOMPARE(w.Grid("sgFS")->item(0, 0)->text(), QString("08"));
+  QCOMPARE(w.Grid("charSetTable")->rowCount(), 1);
+  QCOMPARE(w.Grid("charSetTable")->item(0, 0)->text(), QString("08"));
   QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(w.Listing().CharSetList[1].GlyphOffset));
   QCOMPARE(int{w.State().CharHeight}, 8);
 }
@@ -164,15 +164,15 @@ void FontTablesTest::RightClickReportsTheRowWithoutSelecting() {
   TempDir dir;
   Window w(dir);
   w.Open(4);
-  TableGrid* sgFS = w.Grid("sgFS");
-  QTest::mouseClick(sgFS->viewport(), Qt::LeftButton, {}, RowCentre(sgFS, 1));
+  TableGrid* charSetTable = w.Grid("charSetTable");
+  QTest::mouseClick(charSetTable->viewport(), Qt::LeftButton, {}, RowCentre(charSetTable, 1));
   auto* bottom = w.window.findChild<karvel::ui::BottomRow*>();
   QSignalSpy rightClicks(bottom->SetView(), &karvel::ui::CharSetTableView::setRightClicked);
-  QTest::mouseClick(sgFS->viewport(), Qt::RightButton, {}, RowCentre(sgFS, 3));
+  QTest::mouseClick(charSetTable->viewport(), Qt::RightButton, {}, RowCentre(charSetTable, 3));
   QCOMPARE(rightClicks.size(), 1);
   QCOMPARE(rightClicks[0][0].toInt(), 3);
   QCOMPARE(w.Listing().SetRow, 1);
-  QCOMPARE(sgFS->currentRow(), 0);
+  QCOMPARE(charSetTable->currentRow(), 0);
 }
 
 // With a short list most of the table is empty; a right press there counts as well.
@@ -180,12 +180,12 @@ void FontTablesTest::RightClickBelowTheRowsReportsToo() {
   TempDir dir;
   Window w(dir);
   w.Open(2);
-  TableGrid* sgFS = w.Grid("sgFS");
+  TableGrid* charSetTable = w.Grid("charSetTable");
   auto* bottom = w.window.findChild<karvel::ui::BottomRow*>();
   QSignalSpy rightClicks(bottom->SetView(), &karvel::ui::CharSetTableView::setRightClicked);
-  const QPoint below(20, sgFS->viewport()->height() - 4);
-  QCOMPARE(sgFS->DataRowAt(below), 0);
-  QTest::mouseClick(sgFS->viewport(), Qt::RightButton, {}, below);
+  const QPoint below(20, charSetTable->viewport()->height() - 4);
+  QCOMPARE(charSetTable->DataRowAt(below), 0);
+  QTest::mouseClick(charSetTable->viewport(), Qt::RightButton, {}, below);
   QCOMPARE(rightClicks.size(), 1);
   QCOMPARE(w.Listing().SetRow, 1);
 }
@@ -194,21 +194,21 @@ void FontTablesTest::LongSetListReportsItsTopRow() {
   TempDir dir;
   Window w(dir);
   w.Open(25);
-  TableGrid* sgFS = w.Grid("sgFS");
-  QCOMPARE(sgFS->rowCount(), 25);
-  QCOMPARE(w.Label("labFsR")->text(), QString("25  char. sets"));
+  TableGrid* charSetTable = w.Grid("charSetTable");
+  QCOMPARE(charSetTable->rowCount(), 25);
+  QCOMPARE(w.Label("setCountLabel")->text(), QString("25  char. sets"));
 
-  sgFS->verticalScrollBar()->setValue(0);
-  sgFS->verticalScrollBar()->setValue(2);
-  QCOMPARE(w.Label("labTop")->text(), QString(">"));
-  QCOMPARE(w.Label("labTop")->toolTip(), QString("3 row"));
+  charSetTable->verticalScrollBar()->setValue(0);
+  charSetTable->verticalScrollBar()->setValue(2);
+  QCOMPARE(w.Label("setTopLabel")->text(), QString(">"));
+  QCOMPARE(w.Label("setTopLabel")->toolTip(), QString("3 row"));
   // A redraw keeps the list where the user scrolled it.
   w.window.Session().RedrawAll();
-  QCOMPARE(sgFS->verticalScrollBar()->value(), 2);
+  QCOMPARE(charSetTable->verticalScrollBar()->value(), 2);
 
   w.Open(22);
-  QCOMPARE(w.Label("labTop")->text(), QString("   "));
-  QCOMPARE(w.Label("labFsR")->text(), QString("22  char. sets"));
+  QCOMPARE(w.Label("setTopLabel")->text(), QString("   "));
+  QCOMPARE(w.Label("setCountLabel")->text(), QString("22  char. sets"));
 }
 
 // A long list scrolled to its end, then another font with a shorter list: the labels give the
@@ -217,18 +217,18 @@ void FontTablesTest::ShorterListAfterScrollingShowsTheTopRowInView() {
   TempDir dir;
   Window w(dir);
   w.Open(40, 26);
-  TableGrid* sgFS = w.Grid("sgFS");
-  QCOMPARE(sgFS->rowCount(), 40);
-  sgFS->verticalScrollBar()->setValue(sgFS->verticalScrollBar()->maximum());
-  QCOMPARE(w.Listing().SetTop.Row, sgFS->verticalScrollBar()->value() + 1);
+  TableGrid* charSetTable = w.Grid("charSetTable");
+  QCOMPARE(charSetTable->rowCount(), 40);
+  charSetTable->verticalScrollBar()->setValue(charSetTable->verticalScrollBar()->maximum());
+  QCOMPARE(w.Listing().SetTop.Row, charSetTable->verticalScrollBar()->value() + 1);
 
-  TableGrid* sgFT = w.Grid("sgFT");
-  QTest::mouseClick(sgFT->viewport(), Qt::LeftButton, {}, RowCentre(sgFT, 3));
-  QCOMPARE(sgFS->rowCount(), 26);
-  const int top = sgFS->verticalScrollBar()->value() + 1;
+  TableGrid* fontTable = w.Grid("fontTable");
+  QTest::mouseClick(fontTable->viewport(), Qt::LeftButton, {}, RowCentre(fontTable, 3));
+  QCOMPARE(charSetTable->rowCount(), 26);
+  const int top = charSetTable->verticalScrollBar()->value() + 1;
   QCOMPARE(w.Listing().SetTop.Row, top);
-  QCOMPARE(w.Label("labTop")->text(), QString("%1").arg(top, 3));
-  QCOMPARE(w.Label("labTop")->toolTip(), QString("%1 row").arg(top));
+  QCOMPARE(w.Label("setTopLabel")->text(), QString("%1").arg(top, 3));
+  QCOMPARE(w.Label("setTopLabel")->toolTip(), QString("%1 row").arg(top));
 }
 
 QTEST_MAIN(FontTablesTest)

@@ -4,7 +4,7 @@
 #include "ui/FormatPanel.h"
 #include "core/Color.h"
 #include "core/SessionReset.h"
-#include "ui/EditCommands.h"
+#include "ui/EditActions.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/WidthPanel.h"
@@ -167,9 +167,9 @@ void FormatPanelTest::FlagClickClampsThePageAndRereadsTheCharacter() {
   QCOMPARE(state.PageStart, 2112 - 416);
   QCOMPARE(state.CurOffset, 2112 - 416);
   // The character was read again: its width byte 5 is in row 0.
-  QCOMPARE(int(state.CharImage[5][0]), 1);
-  QCOMPARE(int(state.CharImage[7][0]), 1);
-  QCOMPARE(int(state.CharImage[6][0]), 0);
+  QCOMPARE(int(state.WorkingGlyph[5][0]), 1);
+  QCOMPARE(int(state.WorkingGlyph[7][0]), 1);
+  QCOMPARE(int(state.WorkingGlyph[6][0]), 0);
 }
 
 void FormatPanelTest::CheckingAcwShowsTheComputedWidthAtOnce() {
@@ -201,7 +201,7 @@ void FormatPanelTest::TrueCharImageHatchesTheInkItHidesUntilAWriteClearsIt() {
   auto& state = session_->State();
   karvel::ui::GlyphCanvas canvas(*session_, nullptr);
   karvel::ui::WidthPanel width(*session_, nullptr);
-  karvel::ui::EditCommands commands(*session_, nullptr);
+  karvel::ui::EditActions commands(*session_, nullptr);
   state.Flags.AcwCalculation = false; // the stored width byte stays as it is
   session_->Apply("Edit", [](karvel::core::EditorState&, karvel::core::Document& d) {
     d.WriteByte(0, 3);
@@ -218,7 +218,7 @@ void FormatPanelTest::TrueCharImageHatchesTheInkItHidesUntilAWriteClearsIt() {
 
   panel_->Flags()->item(0)->setCheckState(Qt::Checked);
   QVERIFY(state.Flags.TrueCharImage);
-  QCOMPARE(int(state.CharImage[3][1]), 0);
+  QCOMPARE(int(state.WorkingGlyph[3][1]), 0);
   QCOMPARE(line(3), hatch);
   QCOMPARE(between(3), paper);
   QCOMPARE(line(4), paper);

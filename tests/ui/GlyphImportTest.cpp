@@ -86,18 +86,18 @@ void GlyphImportTest::FontFileImportAppliesOneStepThatUndoRestores() {
   auto* dialog = w.OpenPreview(kTerminus);
   QVERIFY(dialog != nullptr);
   QVERIFY(dialog->isVisible());
-  auto* counts = dialog->findChild<QLabel*>("lbImportCounts");
+  auto* counts = dialog->findChild<QLabel*>("importCounts");
   QCOMPARE(counts->text(), QString("Imported 96 glyphs, 0 codes missing, 0 pixels cropped."));
-  auto* pixelSize = dialog->findChild<QSpinBox*>("spPixelSize");
-  auto* baseline = dialog->findChild<QSpinBox*>("spBaseline");
+  auto* pixelSize = dialog->findChild<QSpinBox*>("pixelSizeSpin");
+  auto* baseline = dialog->findChild<QSpinBox*>("baselineSpin");
   QCOMPARE(pixelSize->value(), 16); // the set's height; Terminus gives its only strike, 12
   QCOMPARE(baseline->value(), 10);  // Terminus 12's ascent
   // The baseline moved so far down that the descenders fall out of the cell: counted live.
-  const QImage shownBefore = dialog->findChild<QLabel*>("imAfter")->pixmap().toImage();
+  const QImage shownBefore = dialog->findChild<QLabel*>("afterImage")->pixmap().toImage();
   baseline->setValue(16);
   QVERIFY(counts->text().contains(", 0 codes missing, "));
   QVERIFY(!counts->text().endsWith(" 0 pixels cropped."));
-  QVERIFY(dialog->findChild<QLabel*>("imAfter")->pixmap().toImage() != shownBefore);
+  QVERIFY(dialog->findChild<QLabel*>("afterImage")->pixmap().toImage() != shownBefore);
   baseline->setValue(12);
   QCOMPARE(dialog->Preview().Baseline(), 12);
   QCOMPARE(w.ImageBytes(), before); // nothing is written before Apply
@@ -123,7 +123,7 @@ void GlyphImportTest::CancelInThePreviewChangesNothing() {
   const Bytes before = w.ImageBytes();
   auto* dialog = w.OpenPreview(kTerminus);
   QVERIFY(dialog != nullptr);
-  dialog->findChild<QSpinBox*>("spPixelSize")->setValue(14);
+  dialog->findChild<QSpinBox*>("pixelSizeSpin")->setValue(14);
   w.DialogButton(dialog, QDialogButtonBox::Cancel)->click();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(w.ImageBytes(), before);

@@ -12,7 +12,7 @@
 #include "ui/GoToCharacterDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/NavigationCommands.h"
+#include "ui/NavigationActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +89,7 @@ void GlyphOverviewTest::ClickGoesAndTheCurrentGlyphIsMarkedAndFollowed() {
   QCOMPARE(w.CornerPixel(w.CellOf(0x410), 0, 0), views::kOverviewBackground);
 
   // The editor moves in the map (as its arrow keys move it); the mark follows.
-  karvel::ui::NavigationCommands::Move(w.window.Session(), karvel::core::MapMove::Down);
+  karvel::ui::NavigationActions::Move(w.window.Session(), karvel::core::MapMove::Down);
   QCOMPARE(w.CurOffset(), w.OffsetOf(0x417));
   QCOMPARE(w.Grid().Marks().Current, w.CellOf(0x417));
 
@@ -111,11 +111,11 @@ void GlyphOverviewTest::ChangedGlyphIsMarkedAndRevertedAsOneStep() {
   auto& session = w.window.Session();
   const int current = w.CellOf(0x410);
   QCOMPARE(w.Grid().Marks().Changed, std::vector<bool>(64, false));
-  auto* revert = w.overview->findChild<QPushButton*>("btRevert");
+  auto* revert = w.overview->findChild<QPushButton*>("revertButton");
   QVERIFY(!revert->isEnabled());
 
   const Bytes before(session.Image().Bytes().begin(), session.Image().Bytes().end());
-  const karvel::core::CharMatrix glyph = session.State().CharImage;
+  const karvel::core::CharMatrix glyph = session.State().WorkingGlyph;
   session.State().Options.AutoWrite = true;
   session.Apply(karvel::files::ClearEdit());
   std::vector<bool> expected(64, false);
@@ -135,7 +135,7 @@ void GlyphOverviewTest::ChangedGlyphIsMarkedAndRevertedAsOneStep() {
   // The canvas shows the glyph (16 x 12) as it is again.
   for (int c = 0; c < 16; ++c) {
     for (int r = 0; r <= 12; ++r) {
-      QCOMPARE(session.State().CharImage[c][r], glyph[c][r]);
+      QCOMPARE(session.State().WorkingGlyph[c][r], glyph[c][r]);
     }
   }
 
@@ -166,7 +166,7 @@ void GlyphOverviewTest::SelectionByClickShiftCtrlAndAll() {
 
 void GlyphOverviewTest::FindSelectsAndGoesAcrossSets() {
   Window w;
-  auto* field = w.overview->findChild<QLineEdit*>("edFind");
+  auto* field = w.overview->findChild<QLineEdit*>("findEdit");
   field->setText(QString::fromUtf8("\xD0\x96"));
   QTest::keyClick(field, Qt::Key_Return);
   QCOMPARE(w.CurOffset(), w.OffsetOf(0x416));
@@ -190,7 +190,7 @@ void GlyphOverviewTest::FindSelectsAndGoesAcrossSets() {
 
 void GlyphOverviewTest::EverySetOfTheFontUnderHeadings() {
   Window w;
-  w.overview->findChild<QCheckBox*>("cbAllSets")->setChecked(true);
+  w.overview->findChild<QCheckBox*>("allSetsCheck")->setChecked(true);
   const views::OverviewLayout& layout = w.Grid().Layout();
   QCOMPARE(layout.SectionCount(), 2);
   QCOMPARE(layout.CellCount(), 95 + 64);
@@ -230,7 +230,7 @@ void GlyphOverviewTest::ContextMenuTransformsTheSelectedGlyphsAsOneStep() {
   auto& session = w.window.Session();
   const Bytes before(session.Image().Bytes().begin(), session.Image().Bytes().end());
   // A selection across both sets of the font is still one step.
-  w.overview->findChild<QCheckBox*>("cbAllSets")->setChecked(true);
+  w.overview->findChild<QCheckBox*>("allSetsCheck")->setChecked(true);
   const int first = w.CellOf(0x412);
   w.Click(first);
   w.Click(first + 1, Qt::ShiftModifier);
@@ -241,7 +241,7 @@ void GlyphOverviewTest::ContextMenuTransformsTheSelectedGlyphsAsOneStep() {
     if (menu == nullptr) {
       return;
     }
-    if (auto* invert = menu->findChild<QAction*>("tf-invert")) {
+    if (auto* invert = menu->findChild<QAction*>("transform-invert")) {
       invert->trigger();
       triggered = true;
     }

@@ -4,10 +4,10 @@
 
 #include "files/Edits.h"
 #include "tests/ui/OpenedPairWindow.h"
-#include "ui/AboutBox.h"
 #include "ui/GlyphOverviewGrid.h"
 #include "ui/GlyphOverviewWindow.h"
 #include "ui/GoToCharacterDialog.h"
+#include "ui/HistoryWindow.h"
 #include "ui/MainWindowActions.h"
 
 #include <QAction>
@@ -62,7 +62,7 @@ const std::vector<Place>& Places() {
   static const std::vector<Place> places{
       {"Glyph Overview grid", [](Window& w) -> QWidget* { return &Overview(w)->Grid(); }},
       {"Glyph Overview find field",
-       [](Window& w) -> QWidget* { return Overview(w)->findChild<QLineEdit*>("edFind"); }},
+       [](Window& w) -> QWidget* { return Overview(w)->findChild<QLineEdit*>("findEdit"); }},
       {"Go to Character field",
        [](Window& w) -> QWidget* {
          w.window.Actions().GoToCharacter->trigger();
@@ -71,18 +71,18 @@ const std::vector<Place>& Places() {
       {"Text Preview text",
        [](Window& w) -> QWidget* {
          w.window.Actions().TextPreview->trigger();
-         return w.window.findChild<QPlainTextEdit*>("PreviewText");
+         return w.window.findChild<QPlainTextEdit*>("previewTextEdit");
        }},
       {"compare window list",
        [](Window& w) -> QWidget* {
          w.window.Actions().CompareImage->trigger(); // the file dialog is cancelled
-         return w.window.findChild<QTableWidget*>("CompareList");
+         return w.window.findChild<QTableWidget*>("compareList");
        }},
       {"History text",
        [](Window& w) -> QWidget* {
          w.dir.WriteFile("history_eng.txt", std::string("1.0 first\n"));
          w.window.Actions().History->trigger();
-         return w.window.About().Memo1();
+         return w.window.History().Text();
        }},
   };
   return places;

@@ -92,13 +92,14 @@ void MainWindowTest::ClientAreaIsFixedAndCannotBeMaximised() {
 
   // Regions stand at their client positions.
   QCOMPARE(window.ToolBar().geometry(), QRect(0, 0, 750, 36));
-  QCOMPARE(window.Client()->findChild<QWidget*>("Img")->mapTo(window.Client(), QPoint(0, 0)), QPoint(74, 68));
-  QCOMPARE(window.Client()->findChild<QWidget*>("Img")->size(), QSize(257, 289));
-  QCOMPARE(window.Client()->findChild<QWidget*>("btFontSave")->mapTo(window.Client(), QPoint(0, 0)),
+  QCOMPARE(window.Client()->findChild<QWidget*>("glyphCanvas")->mapTo(window.Client(), QPoint(0, 0)),
+           QPoint(74, 68));
+  QCOMPARE(window.Client()->findChild<QWidget*>("glyphCanvas")->size(), QSize(257, 289));
+  QCOMPARE(window.Client()->findChild<QWidget*>("saveFontButton")->mapTo(window.Client(), QPoint(0, 0)),
            QPoint(672, 400));
-  QCOMPARE(window.Client()->findChild<QWidget*>("bt7")->mapTo(window.Client(), QPoint(0, 0)),
+  QCOMPARE(window.Client()->findChild<QWidget*>("fontButton7")->mapTo(window.Client(), QPoint(0, 0)),
            QPoint(722, 212));
-  QCOMPARE(window.Client()->findChild<QWidget*>("BtBig")->mapTo(window.Client(), QPoint(0, 0)),
+  QCOMPARE(window.Client()->findChild<QWidget*>("preset16x15")->mapTo(window.Client(), QPoint(0, 0)),
            QPoint(613, 212 + 5 * 24));
 }
 
@@ -147,19 +148,19 @@ void MainWindowTest::ToolBarButtonsInOrderWithScriptsHidden() {
                              "English",
                              "|",
                              "",
-                             "mail"}));
-  QCOMPARE(
-      visible,
-      QStringList({"New", "Open", "Merge", "Save", "Save vkp", "|", "Clear char image", "Copy char image",
-                   "Paste char image", "|", "Read char image from memory", "Write char image to memory", "|",
-                   "Show a glyph faintly under the canvas; click again to hide it", "|", "|", "", "mail"}));
+                             "webAddressLabel"}));
+  QCOMPARE(visible, QStringList({"New", "Open", "Merge", "Save", "Save vkp", "|", "Clear char image",
+                                 "Copy char image", "Paste char image", "|", "Read char image from memory",
+                                 "Write char image to memory", "|",
+                                 "Show a glyph faintly under the canvas; click again to hide it", "|", "|",
+                                 "", "webAddressLabel"}));
   QVERIFY(!window.Actions().Cyrillic->isVisible());
 
-  auto* mail = window.ToolBar().findChild<QLabel*>("mail");
-  QVERIFY(mail->text().contains(QString(karvel::ui::MainWindowToolBar::kWebAddress)));
-  QVERIFY(mail->openExternalLinks());
+  auto* webAddress = window.ToolBar().findChild<QLabel*>("webAddressLabel");
+  QVERIFY(webAddress->text().contains(QString(karvel::ui::MainWindowToolBar::kWebAddress)));
+  QVERIFY(webAddress->openExternalLinks());
   // Right-aligned: the label ends near the tool bar's right edge.
-  QVERIFY(mail->geometry().right() > 700);
+  QVERIFY(webAddress->geometry().right() > 700);
 }
 
 void MainWindowTest::MenusHoldEveryItemAndShortcut() {
@@ -240,7 +241,7 @@ void MainWindowTest::StartsBlankWithTitleCaptionAndArgument() {
     QVERIFY(window.Actions().SizePrefix->isChecked());
     QVERIFY(!window.Actions().AutoWrite->isChecked());
     QVERIFY(!window.Actions().AddrPrefix->isChecked());
-    QVERIFY(!window.Actions().TestX->isChecked());
+    QVERIFY(!window.Actions().TestMode->isChecked());
     // Reading never creates the settings file.
     QVERIFY(!std::filesystem::exists(dir / "krv.ini"));
   }
@@ -257,12 +258,12 @@ void MainWindowTest::OptionsAreReadAtStartAndWrittenAtExit() {
   MainWindow window(OptionsIn(dir));
   const auto& state = window.Session().State();
   QCOMPARE(std::pair(int(state.CharWidth), int(state.CharHeight)), std::pair(16, 16));
-  QVERIFY(window.Actions().TestX->isChecked());
+  QVERIFY(window.Actions().TestMode->isChecked());
 
   window.Actions().AutoWrite->trigger();
   window.Actions().Zoom->trigger();
   window.Actions().AddrPrefix->trigger();
-  window.Actions().TestX->trigger();
+  window.Actions().TestMode->trigger();
   QVERIFY(state.Options.AutoWrite);
   QVERIFY(!state.Options.Zoomx2);
   window.show();
@@ -312,15 +313,15 @@ void MainWindowTest::InstalledProgramReadsShippedFilesAndKeepsItsOwnInTheUsersFo
   MainWindow window(options);
 
   window.Actions().History->trigger();
-  auto* about = window.findChild<QWidget*>("AboutBox");
-  QVERIFY(about != nullptr && about->isVisible());
-  QVERIFY(about->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("shipped"));
-  const QString shown = about->findChild<QLabel*>("lbFolders")->text();
+  auto* history = window.findChild<QWidget*>("historyWindow");
+  QVERIFY(history != nullptr && history->isVisible());
+  QVERIFY(history->findChild<QPlainTextEdit*>("historyText")->toPlainText().contains("shipped"));
+  const QString shown = history->findChild<QLabel*>("foldersLabel")->text();
   QVERIFY2(shown.contains(QString::fromStdString(folders.Data)), qPrintable(shown));
   QVERIFY2(shown.contains(QString::fromStdString(folders.Config + "/krv.ini")), qPrintable(shown));
   QVERIFY2(shown.contains(QString::fromStdString(folders.Fonts)), qPrintable(shown));
   QVERIFY2(shown.contains(QString::fromStdString(options.RecoveryFolder)), qPrintable(shown));
-  about->close();
+  history->close();
 
   window.show();
   window.Actions().AutoWrite->trigger();
@@ -336,7 +337,7 @@ void MainWindowTest::TestAndZoomRedrawWhenToggled() {
   MainWindow window(OptionsIn(dir));
   auto& state = window.Session().State();
   QSignalSpy redraws(&window.Session(), &karvel::ui::EditorSession::redrawAll);
-  window.Actions().TestX->trigger();
+  window.Actions().TestMode->trigger();
   QVERIFY(state.Options.Test);
   QCOMPARE(redraws.count(), 1);
 

@@ -67,14 +67,14 @@ void MapPanelTest::cleanup() {
 
 void MapPanelTest::LeftClickMakesTheCellCurrentAndMovesTheHighlight() {
   MapImage& map = panel_->Map();
-  QCOMPARE(panel_->AdrsText(), QString("00000000 ... 0000019F"));
+  QCOMPARE(panel_->PageRangeText(), QString("00000000 ... 0000019F"));
   QCOMPARE(map.Picture().Pixel(0, 0), karvel::views::kMapHighlight);
 
   QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(2, 3));
   const auto& state = session_->State();
   QCOMPARE(state.CurOffset, 19 * 13);
   QCOMPARE(state.PageStart, 0);
-  QCOMPARE(panel_->AdrsText(), QString("00000000 ... 0000019F"));
+  QCOMPARE(panel_->PageRangeText(), QString("00000000 ... 0000019F"));
   // The red frame covers the grid lines around cell (2, 3); the old one is grey again.
   QCOMPARE(map.Picture().Pixel(66, 102), karvel::views::kMapHighlight);
   QCOMPARE(map.Picture().Pixel(99, 136), karvel::views::kMapHighlight);
@@ -87,7 +87,7 @@ void MapPanelTest::RightClickScrollsThePageToTheClickedCharacter() {
   const auto& state = session_->State();
   QCOMPARE(state.PageStart, 8 * 13);
   QCOMPARE(state.CurOffset, 8 * 13);
-  QCOMPARE(panel_->AdrsText(), QString("00000068 ... 00000207"));
+  QCOMPARE(panel_->PageRangeText(), QString("00000068 ... 00000207"));
   QCOMPARE(map.Picture().Pixel(0, 0), karvel::views::kMapHighlight);
 }
 
@@ -144,9 +144,9 @@ void MapPanelTest::MapClickShowsTheCodesOfTheSelectedSet() {
   tables.SetFirstCode = 0x410;
 
   QTest::mouseClick(&panel_->Map(), Qt::LeftButton, {}, CellCentre(0, 1));
-  QCOMPARE(codes_->CharNO(), QString("1  (01)"));
+  QCOMPARE(codes_->Position(), QString("1  (01)"));
   QCOMPARE(codes_->Lgp(), QString("9B 11"));
-  QCOMPARE(codes_->Ucodechar(), QString("04 11"));
+  QCOMPARE(codes_->Unicode(), QString("04 11"));
 }
 
 QTEST_MAIN(MapPanelTest)

@@ -9,7 +9,7 @@
 #include "ui/EditorSession.h"
 #include "ui/HexAddressEdit.h"
 #include "ui/MapPanel.h"
-#include "ui/NavigationCommands.h"
+#include "ui/NavigationActions.h"
 #include "ui/RowAddressGrid.h"
 
 #include <QAction>
@@ -37,14 +37,14 @@ private slots:
 private:
   void Click(const char* button);
   void TypeAddress(const QString& text);
-  QString Shown() const { return column_->MaskEdit1().displayText(); }
+  QString Shown() const { return column_->AddressEdit().displayText(); }
 
   EditorSession* session_ = nullptr;
   QWidget* host_ = nullptr;
   AddressColumn* column_ = nullptr;
   MapPanel* map_ = nullptr;
   CodesGroup* codes_ = nullptr;
-  NavigationCommands* commands_ = nullptr;
+  NavigationActions* commands_ = nullptr;
 };
 
 void NavigationBarTest::init() {
@@ -58,7 +58,7 @@ void NavigationBarTest::init() {
   map_->move(340, 0);
   codes_ = new CodesGroup(*session_, host_);
   codes_->move(100, 330);
-  commands_ = new NavigationCommands(*session_, host_);
+  commands_ = new NavigationActions(*session_, host_);
   host_->addActions(commands_->MenuActions());
 
   auto& state = session_->State();
@@ -80,7 +80,7 @@ void NavigationBarTest::Click(const char* button) {
 }
 
 void NavigationBarTest::TypeAddress(const QString& text) {
-  HexAddressEdit& edit = column_->MaskEdit1();
+  HexAddressEdit& edit = column_->AddressEdit();
   edit.setFocus();
   edit.setCursorPosition(0);
   QTest::keyClicks(&edit, text);
@@ -89,19 +89,19 @@ void NavigationBarTest::TypeAddress(const QString& text) {
 
 void NavigationBarTest::PagePlusStopsAtTheLastWholePage() {
   const auto& state = session_->State();
-  Click("btbpp");
+  Click("plusPageButton");
   QCOMPARE(state.PageStart, 416);
   for (int i = 0; i < 5; ++i) {
-    Click("btbpp");
+    Click("plusPageButton");
   }
   QCOMPARE(state.PageStart, 1696);
   QCOMPARE(state.CurOffset, 1696);
   QCOMPARE(Shown(), QString("000006A0"));
-  QCOMPARE(map_->AdrsText(), QString("000006A0 ... 0000083F"));
+  QCOMPARE(map_->PageRangeText(), QString("000006A0 ... 0000083F"));
 
-  Click("btbpm");
-  Click("btbpm");
-  Click("btb0dm");
+  Click("minusPageButton");
+  Click("minusPageButton");
+  Click("minusCharButton");
   QCOMPARE(state.PageStart, 1696 - 832 - 13);
 }
 
@@ -112,14 +112,14 @@ void NavigationBarTest::ButtonsCarryTheirCaptionsAndHints() {
     const char* hint;
   };
   const Button buttons[] = {
-      {"bt1bm", "-", "Decrease offset by 1"},
-      {"btb1p", "+", "Increase offset by 1"},
-      {"btb2m", "-", "Decrease offset by 2"},
-      {"btb2p", "+", "Increase offset by 2"},
-      {"btb0dm", "-", "Decrease offset by charsize"},
-      {"btb0dp", "+", "Increase offset by charsize"},
-      {"btbpm", "-", "Decrease offset by charsize x 32"},
-      {"btbpp", "+", "Increase offset by charsize x 32"},
+      {"minusOneButton", "-", "Decrease offset by 1"},
+      {"plusOneButton", "+", "Increase offset by 1"},
+      {"minusTwoButton", "-", "Decrease offset by 2"},
+      {"plusTwoButton", "+", "Increase offset by 2"},
+      {"minusCharButton", "-", "Decrease offset by charsize"},
+      {"plusCharButton", "+", "Increase offset by charsize"},
+      {"minusPageButton", "-", "Decrease offset by charsize x 32"},
+      {"plusPageButton", "+", "Increase offset by charsize x 32"},
   };
   for (const Button& b : buttons) {
     auto* button = host_->findChild<QPushButton*>(b.name);
@@ -129,10 +129,10 @@ void NavigationBarTest::ButtonsCarryTheirCaptionsAndHints() {
   }
 
   // "- 1" at the start of the image stays there; "+ 2" then "- 1" leave the page at 1.
-  Click("bt1bm");
+  Click("minusOneButton");
   QCOMPARE(session_->State().PageStart, 0);
-  Click("btb2p");
-  Click("bt1bm");
+  Click("plusTwoButton");
+  Click("minusOneButton");
   QCOMPARE(session_->State().PageStart, 1);
   QCOMPARE(session_->State().CurOffset, 1);
 }
@@ -160,20 +160,20 @@ void NavigationBarTest::AddressFieldJumpsOnlyWhereAWholePageFits() {
   const auto& state = session_->State();
   TypeAddress("0000069F");
   QCOMPARE(state.PageStart, 0x69F);
-  QCOMPARE(map_->AdrsText(), QString("0000069F ... 0000083E"));
+  QCOMPARE(map_->PageRangeText(), QString("0000069F ... 0000083E"));
 
   // 6A0 would end the page exactly at the end of the image: refused, the page stays.
   // (The step commands do reach it.)
-  Click("btb0dm");
+  Click("minusCharButton");
   TypeAddress("000006A0");
   QCOMPARE(state.PageStart, 0x69F - 13);
   QCOMPARE(Shown(), QString("00000692"));
-  Click("btbpp");
+  Click("plusPageButton");
   QCOMPARE(state.PageStart, 0x6A0);
 }
 
 void NavigationBarTest::AddressFieldPadsBlanksAndDropsOtherKeys() {
-  HexAddressEdit& edit = column_->MaskEdit1();
+  HexAddressEdit& edit = column_->AddressEdit();
   edit.setFocus();
   edit.clear();
   QTest::keyClicks(&edit, "1g0x");
@@ -199,7 +199,7 @@ void NavigationBarTest::AddressFieldPadsBlanksAndDropsOtherKeys() {
 }
 
 void NavigationBarTest::RowAddressClickStartsThePageAtThatRow() {
-  RowAddressGrid& grid = column_->ByteNo();
+  RowAddressGrid& grid = column_->RowAddresses();
   QCOMPARE(grid.RowText(1), QString("00000001"));
   QCOMPARE(grid.RowText(12), QString("0000000C"));
   QCOMPARE(grid.RowText(13), QString("--  --  --  --"));
@@ -221,7 +221,7 @@ void NavigationBarTest::RowAddressClickStartsThePageAtThatRow() {
 
 // The largest position within a 128-character set shows whole in the window's 8-point face.
 void NavigationBarTest::PositionOfTheLastCharacterOfASetFits() {
-  auto* charNo = codes_->findChild<QLabel*>("CharNO");
+  auto* charNo = codes_->findChild<QLabel*>("positionValue");
   QVERIFY(charNo != nullptr);
   const QFontMetrics metrics(QFont("DejaVu Sans", 8));
   QVERIFY2(metrics.horizontalAdvance("127  (7F)") <= charNo->width(),
@@ -236,15 +236,15 @@ void NavigationBarTest::StepsOffTheBlockAlignmentClearTheCodes() {
   tables.SetRow = 1;
   tables.SetFirstCode = 0x410;
 
-  Click("btb0dp");
-  QCOMPARE(codes_->CharNO(), QString("1  (01)"));
+  Click("plusCharButton");
+  QCOMPARE(codes_->Position(), QString("1  (01)"));
   // The address field leaves the labels as they were...
   TypeAddress("00000003");
-  QCOMPARE(codes_->CharNO(), QString("1  (01)"));
+  QCOMPARE(codes_->Position(), QString("1  (01)"));
   // ...a step to a page off the characters of the block clears them.
-  Click("btb1p");
-  QCOMPARE(codes_->CharNO(), QString("  "));
-  QCOMPARE(codes_->Ucodechar(), QString("     "));
+  Click("plusOneButton");
+  QCOMPARE(codes_->Position(), QString("  "));
+  QCOMPARE(codes_->Unicode(), QString("     "));
 }
 
 QTEST_MAIN(NavigationBarTest)

@@ -6,7 +6,7 @@
 #include "tests/ui/FakeDialogs.h"
 #include "ui/FormatPanel.h"
 #include "ui/MainWindow.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -66,12 +66,12 @@ void NavigationKeysTest::KeysStepWhereverTheFocusIs() {
     QWidget* widget;
     bool keepsHomeAndEnd; // a text field whose cursor Home and End move
   };
-  const std::vector<Place> places{{"canvas", w.Child("Img"), false},
+  const std::vector<Place> places{{"canvas", w.Child("glyphCanvas"), false},
                                   {"width spin box", w.window.Format().WidthSpin(), false},
                                   {"height spin box", w.window.Format().HeightSpin(), false},
-                                  {"address field", w.Child("MaskEdit1"), true},
-                                  {"block start field", w.Child("BStart"), true},
-                                  {"block end field", w.Child("BEnd"), true}};
+                                  {"address field", w.Child("addressEdit"), true},
+                                  {"block start field", w.Child("blockStartEdit"), true},
+                                  {"block end field", w.Child("blockEndEdit"), true}};
   const Qt::Key keys[] = {Qt::Key_Insert, Qt::Key_Home, Qt::Key_PageUp,
                           Qt::Key_Delete, Qt::Key_End,  Qt::Key_PageDown};
   for (const Place& place : places) {
@@ -92,7 +92,7 @@ void NavigationKeysTest::CanvasAndMapTakeTheFocus() {
   Window w;
   QVERIFY(w.opened);
   QVERIFY(QTest::qWaitForWindowActive(&w.window));
-  for (const char* name : {"Img", "MapImg"}) {
+  for (const char* name : {"glyphCanvas", "mapImage"}) {
     w.window.Format().HeightSpin()->setFocus();
     QWidget* clicked = w.Child(name);
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 3));
@@ -111,11 +111,11 @@ void NavigationKeysTest::ArrowsMoveInTheMapExceptInTextFields() {
     QWidget* widget;
     bool keepsArrows;
   };
-  const std::vector<Place> places{{"canvas", w.Child("Img"), false},
-                                  {"map", w.Child("MapImg"), false},
-                                  {"font table", w.Child("sgFT"), true},
+  const std::vector<Place> places{{"canvas", w.Child("glyphCanvas"), false},
+                                  {"map", w.Child("mapImage"), false},
+                                  {"font table", w.Child("fontTable"), true},
                                   {"width spin box", w.window.Format().WidthSpin(), true},
-                                  {"address field", w.Child("MaskEdit1"), true}};
+                                  {"address field", w.Child("addressEdit"), true}};
   for (const Place& place : places) {
     QVERIFY2(place.widget != nullptr, place.name);
     w.Reset();
@@ -126,7 +126,7 @@ void NavigationKeysTest::ArrowsMoveInTheMapExceptInTextFields() {
 
   // Down goes down the column, then on to the next; Up from the first cell ends the previous
   // page; Right from the last column starts the next page in the same row.
-  QWidget* canvas = w.Child("Img");
+  QWidget* canvas = w.Child("glyphCanvas");
   canvas->setFocus();
   w.Reset();
   for (int k = 0; k < 9; ++k) {

@@ -13,7 +13,7 @@
 #include "ui/InfoPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 #include "ui/TableGrid.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ struct Window {
         window({Text(dir.Path()), arguments, "5.3.3.225", dialogs}) {}
 
   QLabel* Info() const { return window.Info().InfoLabel(); }
-  QProgressBar* Progress() const { return window.findChild<QProgressBar*>("FileProgress"); }
+  QProgressBar* Progress() const { return window.findChild<QProgressBar*>("fileProgress"); }
   karvel::ui::TableGrid* Grid(const char* name) const {
     return window.findChild<karvel::ui::TableGrid*>(name);
   }
@@ -98,10 +98,10 @@ void OpenImageTest::OpenShowsCaptionInfoLabelAndFonts() {
   w.window.Actions().Open->trigger();
 
   QCOMPARE(w.dialogs->requests.size(), std::size_t{1});
-  const karvel::ui::FileDialogRequest& od = w.dialogs->requests[0];
-  QCOMPARE(od.Title, QString("Open binary file"));
-  QCOMPARE(od.Filter, QString("binary and flash files|*.bin;*.fls|all files|*"));
-  QCOMPARE(od.DefaultSuffix, QString("bin"));
+  const karvel::ui::FileDialogRequest& openDialog = w.dialogs->requests[0];
+  QCOMPARE(openDialog.Title, QString("Open binary file"));
+  QCOMPARE(openDialog.Filter, QString("binary and flash files|*.bin;*.fls|all files|*"));
+  QCOMPARE(openDialog.DefaultSuffix, QString("bin"));
 
   QCOMPARE(w.window.windowTitle(), "KARVEL  [" + Text(path) + "]  00800000[*]");
   QCOMPARE(w.Info()->text(), QString("SIEMENS S65 \nab55  fw: 00\nido: 0007FF80"));
@@ -109,18 +109,18 @@ void OpenImageTest::OpenShowsCaptionInfoLabelAndFonts() {
   QCOMPARE(w.State().OpenedFile, path.string());
   QCOMPARE(w.window.Session().SaveDialog().FileName, std::string("phone.fls"));
   QCOMPARE(w.window.Session().SaveDialog().FilterIndex, 2);
-  QVERIFY(w.window.findChild<QWidget*>("Img")->isEnabled());
+  QVERIFY(w.window.findChild<QWidget*>("glyphCanvas")->isEnabled());
 
-  karvel::ui::TableGrid* sgFT = w.Grid("sgFT");
-  QCOMPARE(sgFT->rowCount(), 4);
-  QCOMPARE(sgFT->item(1, 0)->text(), QString("13"));
-  QCOMPARE(sgFT->item(1, 1)->text(), QString("Normal"));
-  QCOMPARE(sgFT->currentRow(), 1); // the second font is shown first
-  karvel::ui::TableGrid* sgFS = w.Grid("sgFS");
-  QCOMPARE(sgFS->rowCount(), 4);
-  QCOMPARE(sgFS->item(2, 1)->text(), QString("Greek"));
-  QCOMPARE(sgFS->item(2, 2)->text(), QString("0380"));
-  QCOMPARE(w.window.findChild<QLabel*>("fontrow")->text(), QString("4  Fonts   ( 3 char. )"));
+  karvel::ui::TableGrid* fontTable = w.Grid("fontTable");
+  QCOMPARE(fontTable->rowCount(), 4);
+  QCOMPARE(fontTable->item(1, 0)->text(), QString("13"));
+  QCOMPARE(fontTable->item(1, 1)->text(), QString("Normal"));
+  QCOMPARE(fontTable->currentRow(), 1); // the second font is shown first
+  karvel::ui::TableGrid* charSetTable = w.Grid("charSetTable");
+  QCOMPARE(charSetTable->rowCount(), 4);
+  QCOMPARE(charSetTable->item(2, 1)->text(), QString("Greek"));
+  QCOMPARE(charSetTable->item(2, 2)->text(), QString("0380"));
+  QCOMPARE(w.window.findChild<QLabel*>("fontCount")->text(), QString("4  Fonts   ( 3 char. )"));
 }
 
 void OpenImageTest::SetClickMovesTheEditorWithTheSetsFormat() {
@@ -134,7 +134,7 @@ void OpenImageTest::SetClickMovesTheEditorWithTheSetsFormat() {
   w.window.Session().ShowCurrentChar();
 
   const auto& tables = w.window.Session().Listing();
-  ClickRow(w.Grid("sgFS"), 1); // "English - Latin" of the 13-pixel font, 0x20..0x7E, 16 wide
+  ClickRow(w.Grid("charSetTable"), 1); // "English - Latin" of the 13-pixel font, 0x20..0x7E, 16 wide
   QCOMPARE(tables.SetRow, 1);
   QCOMPARE(w.State().PageStart, static_cast<std::int32_t>(tables.CharSetList[1].GlyphOffset));
   QCOMPARE(w.State().CurOffset, w.State().PageStart);
@@ -149,10 +149,10 @@ void OpenImageTest::SetClickMovesTheEditorWithTheSetsFormat() {
   QVERIFY(!blockBar->CharLabel()->isHidden());
 
   // Another font lists its own sets; its one set is shown in the short layout.
-  ClickRow(w.Grid("sgFT"), 4);
-  QCOMPARE(w.Grid("sgFS")->rowCount(), 1);
-  QCOMPARE(w.Grid("sgFS")->width(), 183);
-  QCOMPARE(w.Grid("sgFS")->rowHeight(0), 20);
+  ClickRow(w.Grid("fontTable"), 4);
+  QCOMPARE(w.Grid("charSetTable")->rowCount(), 1);
+  QCOMPARE(w.Grid("charSetTable")->width(), 183);
+  QCOMPARE(w.Grid("charSetTable")->rowHeight(0), 20);
 }
 
 void OpenImageTest::CopyToClipboardFromMenuAndDoubleClick() {
@@ -200,7 +200,7 @@ void OpenImageTest::LongReadShowsTheBar() {
   });
   bool canvasDisabled = false;
   connect(bar, &QProgressBar::valueChanged, this,
-          [&] { canvasDisabled = !w.window.findChild<QWidget*>("Img")->isEnabled(); });
+          [&] { canvasDisabled = !w.window.findChild<QWidget*>("glyphCanvas")->isEnabled(); });
   w.dialogs->Choose(Text(path));
   w.window.Actions().Open->trigger();
 
@@ -216,7 +216,7 @@ void OpenImageTest::LongReadShowsTheBar() {
   QVERIFY(bar->isHidden());
   QCOMPARE(w.State().ImageSize, size);
   QCOMPARE(w.window.Session().Document().Content().ByteAt(size - 1), std::uint8_t{0xA5});
-  QVERIFY(w.window.findChild<QWidget*>("Img")->isEnabled());
+  QVERIFY(w.window.findChild<QWidget*>("glyphCanvas")->isEnabled());
 }
 
 void OpenImageTest::FailedReadKeepsTheImageAndTellsWhy() {
@@ -307,10 +307,10 @@ void OpenImageTest::PluginAssignsButtonsAndReportsBadFields() {
 
   w.dialogs->Choose(Text(plugin));
   w.window.Actions().PluginsLoad->trigger();
-  const karvel::ui::FileDialogRequest& okrp = w.dialogs->requests.back();
-  QCOMPARE(okrp.Title, QString("Load KRV plugin"));
-  QCOMPARE(okrp.Filter, QString("KRV plugins|*.krp"));
-  QCOMPARE(okrp.Directory, Text(dir / "plugins"));
+  const karvel::ui::FileDialogRequest& pluginDialog = w.dialogs->requests.back();
+  QCOMPARE(pluginDialog.Title, QString("Load KRV plugin"));
+  QCOMPARE(pluginDialog.Filter, QString("KRV plugins|*.krp"));
+  QCOMPARE(pluginDialog.Directory, Text(dir / "plugins"));
 
   karvel::ui::FormatPanel& format = w.window.Format();
   QCOMPARE(format.FontButton(1)->text(), QString("-"));

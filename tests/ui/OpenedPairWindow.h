@@ -8,7 +8,7 @@
 #include "tests/ui/FakeDialogs.h"
 #include "ui/GlyphGoTo.h"
 #include "ui/MainWindow.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 
 #include <QTest>
 

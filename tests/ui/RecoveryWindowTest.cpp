@@ -78,10 +78,10 @@ int RunChild(const fs::path& dir, const fs::path& image, int endSignals) {
   karvel::core::EditorState& state = session.State();
   state.Options.AutoWrite = false;
   session.BeginStroke();
-  session.Paint([](karvel::core::EditorState& s, karvel::core::Document&) { s.CharImage[1][1] ^= 1u; });
+  session.Paint([](karvel::core::EditorState& s, karvel::core::Document&) { s.WorkingGlyph[1][1] ^= 1u; });
   session.EndStroke();
   Bytes expected = ImageOf(window);
-  const Bytes record = karvel::core::EncodeCharImage(state, session.Image());
+  const Bytes record = karvel::core::EncodeWorkingGlyph(state, session.Image());
   std::copy(record.begin(), record.end(), expected.begin() + state.CurOffset);
   WriteBytes(dir / "expected.bin", expected);
   std::cout << "ready" << std::endl;

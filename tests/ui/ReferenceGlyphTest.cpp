@@ -33,7 +33,7 @@ struct Window : karvel::testing::OpenedPairWindow {
     window.Actions().ShowReference->trigger();
     return window.findChild<ReferenceDialog*>();
   }
-  karvel::ui::GlyphCanvas& Canvas() { return *window.findChild<karvel::ui::GlyphCanvas*>("Img"); }
+  karvel::ui::GlyphCanvas& Canvas() { return *window.findChild<karvel::ui::GlyphCanvas*>("glyphCanvas"); }
   QPoint Centre(int column, int row) {
     const int s = karvel::views::CanvasCellSize(window.Session().State());
     return QPoint(column * s + s / 2, row * s + s / 2);
@@ -46,7 +46,7 @@ struct Window : karvel::testing::OpenedPairWindow {
   // glyph give what.
   QPoint Find(std::int32_t reference, Cell what) {
     const Bytes record = image.Glyph(1, reference);
-    const auto& glyph = window.Session().State().CharImage;
+    const auto& glyph = window.Session().State().WorkingGlyph;
     for (int row = 1; row <= 12; ++row) {
       for (int column = 0; column < 16; ++column) {
         const bool ref =
@@ -89,11 +89,11 @@ void ReferenceGlyphTest::AGlyphOfTheImageTintsThePaperCellsAndOneClickHidesIt() 
 
   ReferenceDialog* dialog = w.Open();
   QVERIFY(dialog != nullptr);
-  QCOMPARE(dialog->findChild<QComboBox*>("cbRefFont")->currentData().toInt(), 1);
-  auto* set = dialog->findChild<QComboBox*>("cbRefSet");
+  QCOMPARE(dialog->findChild<QComboBox*>("referenceFontChoice")->currentData().toInt(), 1);
+  auto* set = dialog->findChild<QComboBox*>("referenceSetChoice");
   QCOMPARE(set->currentData().toInt(), 2); // the set being edited
   set->setCurrentIndex(set->findData(1));
-  dialog->findChild<QLineEdit*>("edRefCode")->setText("A");
+  dialog->findChild<QLineEdit*>("referenceCodeEdit")->setText("A");
   dialog->TakeFromImage();
   QVERIFY(!dialog->isVisible());
   QVERIFY(w.Canvas().Reference().has_value());
@@ -122,11 +122,11 @@ void ReferenceGlyphTest::AGlyphOfTheImageTintsThePaperCellsAndOneClickHidesIt() 
 void ReferenceGlyphTest::AGlyphTheSetLacksIsSaidAndShowsNothing() {
   Window w;
   ReferenceDialog* dialog = w.Open();
-  dialog->findChild<QLineEdit*>("edRefCode")->setText("U+0041");
+  dialog->findChild<QLineEdit*>("referenceCodeEdit")->setText("U+0041");
   dialog->TakeFromImage(); // the Cyrillic set being edited has no A
   QVERIFY(dialog->isVisible());
   QCOMPARE(dialog->Problem(), QString("The chosen set has no glyph for U+0041."));
-  dialog->findChild<QLineEdit*>("edRefCode")->setText("");
+  dialog->findChild<QLineEdit*>("referenceCodeEdit")->setText("");
   dialog->TakeFromImage();
   QCOMPARE(dialog->Problem(), QString("Type a character, U+0041 or 0041."));
   dialog->reject();
@@ -140,7 +140,7 @@ void ReferenceGlyphTest::AGlyphFromAFontFile() {
   }
   Window w;
   ReferenceDialog* dialog = w.Open();
-  dialog->findChild<QLineEdit*>("edRefCode")->setText(QString::fromUtf8("\xD0\x96"));
+  dialog->findChild<QLineEdit*>("referenceCodeEdit")->setText(QString::fromUtf8("\xD0\x96"));
   w.dialogs->Choose(kTerminus);
   dialog->TakeFromFontFile();
   QVERIFY(!dialog->isVisible());

@@ -59,18 +59,18 @@ struct Window {
   }
   void AddFile(RestyleFontsDialog* dialog, const std::string& path) {
     dialogs->Choose(QString::fromStdString(path));
-    dialog->findChild<QPushButton*>("btAddFamilyFile")->click();
+    dialog->findChild<QPushButton*>("addFamilyFileButton")->click();
   }
   QString Cell(RestyleFontsDialog* dialog, int row, int column) {
-    const QTableWidgetItem* item = dialog->findChild<QTableWidget*>("tbRestylePlan")->item(row, column);
+    const QTableWidgetItem* item = dialog->findChild<QTableWidget*>("restylePlanTable")->item(row, column);
     return item != nullptr ? item->text() : QString();
   }
   // The Source choice of the table's row (from 0).
   QComboBox* Source(RestyleFontsDialog* dialog, int row) {
-    return qobject_cast<QComboBox*>(dialog->findChild<QTableWidget*>("tbRestylePlan")->cellWidget(row, 2));
+    return qobject_cast<QComboBox*>(dialog->findChild<QTableWidget*>("restylePlanTable")->cellWidget(row, 2));
   }
   QImage Preview(RestyleFontsDialog* dialog) {
-    return dialog->findChild<QLabel*>("imRestylePreview")->pixmap().toImage();
+    return dialog->findChild<QLabel*>("restylePreview")->pixmap().toImage();
   }
 
   TempDir dir;
@@ -109,13 +109,13 @@ void RestyleFontsTest::PlanPreviewApplyAndUndo() {
   QVERIFY(dialog->isVisible());
   auto* apply = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply);
   QVERIFY(!apply->isEnabled());
-  QCOMPARE(dialog->findChild<QLineEdit*>("edRestyleSample")->text(),
+  QCOMPARE(dialog->findChild<QLineEdit*>("restyleSampleEdit")->text(),
            QString::fromUtf8("The quick brown fox... Съешь же ещё этих мягких французских булок..."));
 
   w.AddFile(dialog, f16);
   w.AddFile(dialog, f12);
-  QCOMPARE(dialog->findChild<QListWidget*>("lsFamilyFiles")->count(), 2);
-  QCOMPARE(dialog->findChild<QListWidget*>("lsFamilyFiles")->item(0)->text(),
+  QCOMPARE(dialog->findChild<QListWidget*>("familyFileList")->count(), 2);
+  QCOMPARE(dialog->findChild<QListWidget*>("familyFileList")->item(0)->text(),
            QString("f16.bdf (bitmap 16 px)"));
   // Fonts 16, 13 and 8: a strike as tall, the shorter 12 centred, and none.
   QCOMPARE(w.Cell(dialog, 0, 0), QString("16"));
@@ -126,7 +126,7 @@ void RestyleFontsTest::PlanPreviewApplyAndUndo() {
   QCOMPARE(w.Cell(dialog, 1, 3), QString("f12.bdf at 12 px, centred"));
   QCOMPARE(w.Cell(dialog, 1, 4), QString("Set 1: 95 imported, 0 missing, 0 cropped"));
   QCOMPARE(w.Cell(dialog, 2, 3), QString("no file fits"));
-  QCOMPARE(dialog->findChild<QLabel*>("lbRestyleStatus")->text(), QString("382 glyphs would be imported."));
+  QCOMPARE(dialog->findChild<QLabel*>("restyleStatus")->text(), QString("382 glyphs would be imported."));
   QVERIFY(apply->isEnabled());
 
   // The first font's sample as it is (16 rows at scale 2), then restyled.
@@ -136,7 +136,7 @@ void RestyleFontsTest::PlanPreviewApplyAndUndo() {
   // The numbers font keeps its glyphs: both of its lines are the same.
   const int numbers = 2 * 2 * (16 + 13) + 2 * 2 * 6;
   QCOMPARE(Rows(shown, numbers, numbers + 16), Rows(shown, numbers + 16, numbers + 32));
-  dialog->findChild<QLineEdit*>("edRestyleSample")->setText("Hi");
+  dialog->findChild<QLineEdit*>("restyleSampleEdit")->setText("Hi");
   QVERIFY(w.Preview(dialog).width() < shown.width());
 
   // Font 2 left out; font 1 given the 12-pixel file instead.
@@ -175,7 +175,7 @@ void RestyleFontsTest::OverviewMarksEveryRestyledGlyph() {
   auto* dialog = w.window.findChild<RestyleFontsDialog*>();
   QVERIFY(dialog != nullptr);
   w.dialogs->Choose(QString::fromStdString(f12));
-  dialog->findChild<QPushButton*>("btAddFamilyFile")->click();
+  dialog->findChild<QPushButton*>("addFamilyFileButton")->click();
   dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply)->click();
   QCOMPARE(overview->Grid().Marks().Changed, std::vector<bool>(64, true));
   w.window.Session().Undo();

@@ -85,7 +85,7 @@ struct Window {
   QString Caption(const char* name) { return window.findChild<QPushButton*>(name)->text(); }
   QLabel* Label(const char* name) { return window.findChild<QLabel*>(name); }
   karvel::ui::TableGrid* Sets() { return window.findChild<karvel::ui::CharSetTableView*>()->Grid(); }
-  // The data row of sgFS whose set starts at base.
+  // The data row of charSetTable whose set starts at base.
   int SetRow(std::int32_t base) {
     const auto& sets = window.Session().Listing().CharSetList;
     for (std::size_t r = 1; r < sets.size(); ++r) {
@@ -131,12 +131,13 @@ void ScriptToolButtonsTest::CyrillicWithFontTableGoesToTheSetAndFillsTheLeftColu
   QCOMPARE(tables.SelectedSet().Base, 0x400);
   QCOMPARE(w.window.Session().State().PageStart, static_cast<std::int32_t>(tables.SelectedSet().GlyphOffset));
   QStringList captions;
-  for (const char* button : {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6"}) {
+  for (const char* button :
+       {"fontButton1", "fontButton2", "fontButton3", "fontButton4", "fontButton5", "fontButton6"}) {
     captions << w.Caption(button);
   }
   QCOMPARE(captions, QStringList({"L", "N", "BN", "S", "-", "-"}));
-  QCOMPARE(w.Label("LFlabel")->text(), QString("cyr"));
-  QVERIFY(w.Label("LFlabel")->isVisible());
+  QCOMPARE(w.Label("leftColumnCode")->text(), QString("cyr"));
+  QVERIFY(w.Label("leftColumnCode")->isVisible());
   QVERIFY(w.dialogs->errors.isEmpty());
 }
 
@@ -146,8 +147,8 @@ void ScriptToolButtonsTest::CyrillicWithoutFontTableReadsThePackOnce() {
   w.WritePack("rus", 0x2000);
 
   w.window.Actions().Cyrillic->trigger();
-  QCOMPARE(w.Caption("bt1"), QString("L"));
-  QCOMPARE(w.Label("LFlabel")->text(), QString("rus"));
+  QCOMPARE(w.Caption("fontButton1"), QString("L"));
+  QCOMPARE(w.Label("leftColumnCode")->text(), QString("rus"));
   QCOMPARE(w.window.Session().State().PageStart, 0x2000);
 
   // A second press reads nothing: the changed pack would otherwise move button 1.
@@ -177,17 +178,17 @@ void ScriptToolButtonsTest::RightClickFollowsTheSelectedSetWithoutMovingIt() {
   // The right button on another row: the selected set is the one that counts.
   w.ClickSet(w.SetRow(0), Qt::RightButton);
   QCOMPARE(w.window.Session().Listing().SetRow, punctuation);
-  QCOMPARE(w.Label("LFlabel")->text(), QString("2000"));
-  QCOMPARE(w.Caption("bt1"), QString("N"));
-  QCOMPARE(w.Caption("bt2"), QString("S"));
-  QCOMPARE(w.Caption("bt3"), QString("-"));
+  QCOMPARE(w.Label("leftColumnCode")->text(), QString("2000"));
+  QCOMPARE(w.Caption("fontButton1"), QString("N"));
+  QCOMPARE(w.Caption("fontButton2"), QString("S"));
+  QCOMPARE(w.Caption("fontButton3"), QString("-"));
 }
 
 void ScriptToolButtonsTest::SaveFontsAsksThenWritesOneFilePerFont() {
   Window w;
   w.AnalyseFonts();
   w.window.Actions().Cyrillic->trigger();
-  auto* saveFonts = w.window.findChild<QPushButton*>("btFontSave");
+  auto* saveFonts = w.window.findChild<QPushButton*>("saveFontButton");
   QVERIFY(saveFonts->isEnabled());
   const auto folder = w.dir / "fonts" / "Cyrillic";
 

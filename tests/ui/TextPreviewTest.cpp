@@ -9,7 +9,7 @@
 #include "tests/ui/FakeDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 #include "ui/TableGrid.h"
 #include "ui/TextPreviewWindow.h"
 
@@ -43,7 +43,7 @@ struct Window {
   }
   TextPreviewWindow* Preview() {
     window.Actions().TextPreview->trigger();
-    return window.findChild<TextPreviewWindow*>("TextPreview");
+    return window.findChild<TextPreviewWindow*>("textPreviewWindow");
   }
 
   FontPairImage image{karvel::testing::PairSideA()};
@@ -105,7 +105,7 @@ void TextPreviewTest::RedrawsWhenAnotherFontIsSelected() {
   preview->Zoom()->setValue(1);
   preview->TextField()->setPlainText("W");
   QCOMPARE(preview->Rendering().Height(), 14);
-  auto* grid = w.window.findChild<karvel::ui::TableGrid*>("sgFT");
+  auto* grid = w.window.findChild<karvel::ui::TableGrid*>("fontTable");
   const QRect cell = grid->visualRect(grid->model()->index(0, 1));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
   QCOMPARE(w.window.Session().Listing().FontRow, 1);
@@ -118,7 +118,7 @@ void TextPreviewTest::CopiesThePictureToTheClipboard() {
   TextPreviewWindow* preview = w.Preview();
   preview->Zoom()->setValue(2);
   preview->TextField()->setPlainText("Wo\nd");
-  preview->findChild<QPushButton*>("PreviewCopy")->click();
+  preview->findChild<QPushButton*>("previewCopyButton")->click();
   const QImage copied = QApplication::clipboard()->image();
   QCOMPARE(copied.size(), QSize(20, 56));
   QCOMPARE(copied.pixelColor(19, 55), QColor(Qt::white));

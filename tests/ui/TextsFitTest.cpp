@@ -1,6 +1,6 @@
 // Nothing is cut in any of the window's languages: the main window with an analysed image
-// (the tool group beside the canvas included), the second window in its history and vkp
-// export roles, the text preview, the font compare, the glyph import preview, the glyph
+// (the tool group beside the canvas included), the history window, the patch export
+// window, the text preview, the font compare, the glyph import preview, the glyph
 // overview, Go to Character, the reference glyph, the vkp patch preview and the questions of
 // the recovery of unsaved work, each shown offscreen, give every label, button, check box,
 // group title, list item and column title the room its text needs.
@@ -11,14 +11,15 @@
 #include "tests/ui/AnalysedFonts.h"
 #include "tests/ui/CutTexts.h"
 #include "tests/ui/FakeDialogs.h"
-#include "ui/AboutBox.h"
 #include "ui/FontCompareWindow.h"
 #include "ui/GlyphImportDialog.h"
 #include "ui/GlyphOverviewWindow.h"
 #include "ui/GoToCharacterDialog.h"
+#include "ui/HistoryWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
+#include "ui/PatchExportWindow.h"
 #include "ui/ReferenceDialog.h"
 #include "ui/TextPreviewWindow.h"
 #include "ui/ToolGroup.h"
@@ -116,7 +117,7 @@ QStringList CutPatchPreviews(Window& w) {
   for (const Case& c : cases) {
     w.dialogs->Choose(QString::fromStdString(w.dir.WriteFile("fix.vkp", c.Patch).string()));
     c.Action->trigger();
-    auto* preview = w.window.findChild<karvel::ui::VkpPatchDialog*>("VkpPatchDialog");
+    auto* preview = w.window.findChild<karvel::ui::VkpPatchDialog*>("vkpPatchDialog");
     if (preview == nullptr) {
       cut << QString(c.Name) + ": not shown";
       continue;
@@ -188,12 +189,15 @@ void TextsFitTest::EveryWindowHasRoomForItsTexts() {
   QVERIFY(w.analysed);
   QStringList cut = Cut("main window", &w.window);
 
-  karvel::ui::AboutBox& about = w.window.About();
-  about.ShowHistory("1.0.0");
-  cut << Cut("history", &about);
-  about.SetVkpRole("KARVEL 5.3 vkp export");
-  cut << Cut("vkp export", &about);
-  about.close();
+  karvel::ui::HistoryWindow& history = w.window.History();
+  history.ShowHistory("1.0.0");
+  cut << Cut("history", &history);
+  history.close();
+  karvel::ui::PatchExportWindow& patch = w.window.PatchExport();
+  patch.setWindowTitle("KARVEL 5.3 vkp export");
+  patch.show();
+  cut << Cut("vkp export", &patch);
+  patch.close();
 
   w.window.Actions().TextPreview->trigger();
   cut << Cut("text preview", w.window.findChild<karvel::ui::TextPreviewWindow*>());
@@ -221,7 +225,7 @@ void TextsFitTest::EveryWindowHasRoomForItsTexts() {
   w.window.Actions().ShowReference->trigger();
   auto* reference = w.window.findChild<karvel::ui::ReferenceDialog*>();
   QVERIFY(reference != nullptr);
-  reference->findChild<QLineEdit*>("edRefCode")->setText("4E00");
+  reference->findChild<QLineEdit*>("referenceCodeEdit")->setText("4E00");
   reference->TakeFromImage();
   cut << Cut("reference", reference);
   reference->close();

@@ -9,7 +9,7 @@
 #include "ui/GlyphCanvas.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -53,10 +53,10 @@ struct Window {
   void RollLeft() {
     window.Actions().AutoWrite->setChecked(true);
     window.Session().State().Options.AutoWrite = true;
-    QTest::mouseClick(window.findChild<QToolButton*>("btR1"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("rollLeftButton"), Qt::LeftButton);
   }
-  QAction* Undo() const { return window.findChild<QAction*>("actUndo"); }
-  QAction* Redo() const { return window.findChild<QAction*>("actRedo"); }
+  QAction* Undo() const { return window.findChild<QAction*>("undoAction"); }
+  QAction* Redo() const { return window.findChild<QAction*>("redoAction"); }
 
   std::shared_ptr<FakeDialogs> dialogs;
   MainWindow window;
@@ -219,7 +219,7 @@ void UnsavedChangesTest::NoQuestionWhenNothingChangedOrAllWasUndone() {
 void UnsavedChangesTest::UnwrittenStrokesCountAsChanges() {
   TempDir dir;
   Window w(dir);
-  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("Img");
+  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("glyphCanvas");
   QVERIFY(!canvas->ShowsUnwritten());
   QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3 * 16 + 8, 5 * 16 + 8));
   QVERIFY(canvas->ShowsUnwritten());
@@ -229,7 +229,7 @@ void UnsavedChangesTest::UnwrittenStrokesCountAsChanges() {
   QCOMPARE(w.dialogs->saveQuestions.size(), 1);
 
   // Write stores them: the mark goes, the image is modified.
-  w.window.findChild<QAction*>("ToolButton3")->trigger();
+  w.window.findChild<QAction*>("writeGlyphAction")->trigger();
   QVERIFY(!canvas->ShowsUnwritten());
   QVERIFY(w.window.isWindowModified());
 }
@@ -237,24 +237,24 @@ void UnsavedChangesTest::UnwrittenStrokesCountAsChanges() {
 void UnsavedChangesTest::SaveCancelledInItsDialogKeepsTheHistory() {
   TempDir dir;
   Window w(dir);
-  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("Img");
+  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("glyphCanvas");
   QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3 * 16 + 8, 5 * 16 + 8));
   QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(4 * 16 + 8, 5 * 16 + 8));
   w.Undo()->trigger();
   const auto image = w.Image();
-  const auto glyph = w.window.Session().State().CharImage;
+  const auto glyph = w.window.Session().State().WorkingGlyph;
 
   // Save, and no file chosen in its dialog.
   w.dialogs->saveChoice = SaveChoice::Save;
   QVERIFY(!w.window.close());
   QCOMPARE(w.dialogs->requests.size(), std::size_t{1});
   QCOMPARE(w.Image(), image);
-  QCOMPARE(w.window.Session().State().CharImage, glyph);
+  QCOMPARE(w.window.Session().State().WorkingGlyph, glyph);
   QVERIFY(canvas->ShowsUnwritten());
   QCOMPARE(w.Undo()->text(), QString("Undo Draw"));
   QCOMPARE(w.Redo()->text(), QString("Redo Draw"));
   w.Redo()->trigger();
-  QCOMPARE(w.window.Session().State().CharImage[4][5], std::uint8_t{1});
+  QCOMPARE(w.window.Session().State().WorkingGlyph[4][5], std::uint8_t{1});
 }
 
 void UnsavedChangesTest::CtrlZAfterADragUndoesTheWholeDrag() {
@@ -263,8 +263,8 @@ void UnsavedChangesTest::CtrlZAfterADragUndoesTheWholeDrag() {
   w.window.Actions().AutoWrite->trigger();
   QVERIFY(w.window.Session().State().Options.AutoWrite);
   const auto before = w.Image();
-  const auto glyph = w.window.Session().State().CharImage;
-  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("Img");
+  const auto glyph = w.window.Session().State().WorkingGlyph;
+  auto* canvas = w.window.findChild<karvel::ui::GlyphCanvas*>("glyphCanvas");
   const auto cell = [](int c, int r) { return QPoint(c * 16 + 8, r * 16 + 8); };
   QTest::mousePress(canvas, Qt::LeftButton, {}, cell(1, 2));
   for (int c = 2; c <= 5; ++c) {
@@ -279,7 +279,7 @@ void UnsavedChangesTest::CtrlZAfterADragUndoesTheWholeDrag() {
   QVERIFY(QTest::qWaitForWindowActive(&w.window));
   QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(w.Image(), before);
-  QCOMPARE(w.window.Session().State().CharImage, glyph);
+  QCOMPARE(w.window.Session().State().WorkingGlyph, glyph);
   QVERIFY(!w.Undo()->isEnabled());
   QVERIFY(!w.window.isWindowModified());
 }
@@ -293,7 +293,7 @@ void UnsavedChangesTest::UndoAndRedoKeysReachTheImageFromATextField() {
   const auto rolled = w.Image();
   w.window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&w.window));
-  for (const char* name : {"MaskEdit1", "BStart"}) {
+  for (const char* name : {"addressEdit", "blockStartEdit"}) {
     auto* field = w.window.findChild<QLineEdit*>(name);
     QVERIFY(field != nullptr);
     field->setFocus();

@@ -1,14 +1,14 @@
-// The vkp export window: opened only with changes, in its export role, rebuilt by its
+// The patch export window: opened only with changes, showing the patch, rebuilt by its
 // options, and saved as it stands.
 
 #include "files/VkpText.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
 #include "tests/ui/FixedPitch.h"
-#include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
+#include "ui/PatchExportWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,11 +52,11 @@ struct Window {
       }
     });
   }
-  karvel::ui::AboutBox& Box() { return window.About(); }
-  template <typename T> T* Find(const char* name) { return Box().findChild<T*>(name); }
+  karvel::ui::PatchExportWindow& PatchWindow() { return window.PatchExport(); }
+  template <typename T> T* Find(const char* name) { return PatchWindow().findChild<T*>(name); }
   // The patch lines: what follows the empty line after the header.
   QStringList PatchLines() {
-    QStringList lines = Box().Memo1()->toPlainText().split('\n');
+    QStringList lines = PatchWindow().Text()->toPlainText().split('\n');
     lines = lines.mid(lines.indexOf("") + 1);
     lines.removeAll("");
     return lines;
@@ -73,7 +73,7 @@ class VkpExportTest : public QObject {
   Q_OBJECT
 private slots:
   void IdenticalImageSaysNoChangesOnceAndShowsNoWindow();
-  void ExportRoleShowsThePatch();
+  void ExportWindowShowsThePatch();
   void OptionsRebuildTheTextAndGoIntoTheSettings();
   void FirmwareLineOnlyWhenRecognised();
   void ReopeningTicksSafeAgain();
@@ -86,23 +86,23 @@ void VkpExportTest::IdenticalImageSaysNoChangesOnceAndShowsNoWindow() {
   w.window.Session().Settings().SafeMode = false; // ticking Safe at the opening compares nothing
   w.window.Actions().SaveVkp->trigger();
   QCOMPARE(w.dialogs->infos, QStringList({"No changes found!"}));
-  QVERIFY(!w.Box().isVisible());
-  QVERIFY(w.Box().Memo1()->toPlainText().isEmpty());
+  QVERIFY(!w.PatchWindow().isVisible());
+  QVERIFY(w.PatchWindow().Text()->toPlainText().isEmpty());
 }
 
-void VkpExportTest::ExportRoleShowsThePatch() {
+void VkpExportTest::ExportWindowShowsThePatch() {
   Window w;
   w.Edit();
   w.window.Actions().SaveVkp->trigger();
 
   QVERIFY(w.dialogs->infos.isEmpty());
-  QVERIFY(w.Box().isVisible());
-  QCOMPARE(w.Box().width(), 760);
-  QCOMPARE(w.Box().windowTitle(), QString("KARVEL 5.3 vkp export"));
-  QVERIFY(karvel::testing::DrawsFixedPitch(w.Box().Memo1()->font()));
-  QVERIFY(!w.Box().Memo1()->isReadOnly());
-  QCOMPARE(w.Box().VersionLabel()->text(), QString("Version: 5.3.3 build 225"));
-  const QStringList lines = w.Box().Memo1()->toPlainText().split('\n');
+  QVERIFY(w.PatchWindow().isVisible());
+  QCOMPARE(w.PatchWindow().width(), 760);
+  QCOMPARE(w.PatchWindow().windowTitle(), QString("KARVEL 5.3 vkp export"));
+  QVERIFY(karvel::testing::DrawsFixedPitch(w.PatchWindow().Text()->font()));
+  QVERIFY(!w.PatchWindow().Text()->isReadOnly());
+  QCOMPARE(w.PatchWindow().VersionLabel()->text(), QString("Version: 5.3.3 build 225"));
+  const QStringList lines = w.PatchWindow().Text()->toPlainText().split('\n');
   const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
   QVERIFY2(lines[0].startsWith(";KARVEL 5.3 build 225 vkp export, " + date + " at "), qPrintable(lines[0]));
   // The time of day only, without the time zone of the desktop's long format.
@@ -111,7 +111,7 @@ void VkpExportTest::ExportRoleShowsThePatch() {
            ";" + QString::fromUtf8(karvel::files::kVkpNotice.data(), karvel::files::kVkpNotice.size()));
   QCOMPARE(lines[2], QString());
   QCOMPARE(w.PatchLines(), QStringList({"00000200: 112233 A1A2A3", "00000205: 66 A6"}));
-  QCOMPARE(w.Find<QSpinBox>("spAlign")->value(), 16);
+  QCOMPARE(w.Find<QSpinBox>("alignSpin")->value(), 16);
 }
 
 void VkpExportTest::OptionsRebuildTheTextAndGoIntoTheSettings() {
@@ -120,17 +120,17 @@ void VkpExportTest::OptionsRebuildTheTextAndGoIntoTheSettings() {
   w.window.Actions().SaveVkp->trigger();
   const auto& settings = w.window.Session().Settings();
 
-  w.Find<QSpinBox>("spAlign")->setValue(2);
+  w.Find<QSpinBox>("alignSpin")->setValue(2);
   QCOMPARE(settings.Align, 2);
   QCOMPARE(w.PatchLines(), QStringList({"00000200: 11 A1", "00000201: 2233 A2A3", "00000205: 66 A6"}));
 
-  QTest::mouseClick(w.Find<QCheckBox>("ckSMode"), Qt::LeftButton);
+  QTest::mouseClick(w.Find<QCheckBox>("smartCheck"), Qt::LeftButton);
   QVERIFY(!settings.SmartMode);
   QCOMPARE(w.PatchLines(),
            QStringList({"00000200: 1122 A1A2", "00000202: 3344 A344", "00000204: 5566 55A6"}));
 
-  QTest::mouseClick(w.Find<QCheckBox>("ckSMode"), Qt::LeftButton);
-  QTest::mouseClick(w.Find<QCheckBox>("ckSafe"), Qt::LeftButton);
+  QTest::mouseClick(w.Find<QCheckBox>("smartCheck"), Qt::LeftButton);
+  QTest::mouseClick(w.Find<QCheckBox>("safeCheck"), Qt::LeftButton);
   QVERIFY(settings.SmartMode);
   QVERIFY(!settings.SafeMode);
   QCOMPARE(w.PatchLines(), QStringList({"00000200: A1", "00000201: A2A3", "00000205: A6"}));
@@ -151,13 +151,13 @@ void VkpExportTest::FirmwareLineOnlyWhenRecognised() {
   analysis.Id.FirmwareSummary = "C65 v50";
   analysis.Db.DbMatched = true;
   w.window.Actions().SaveVkp->trigger();
-  QStringList lines = w.Box().Memo1()->toPlainText().split('\n');
+  QStringList lines = w.PatchWindow().Text()->toPlainText().split('\n');
   QCOMPARE(lines.mid(2, 3), QStringList({"", ";C65 v50", ""}));
 
   analysis.Db.DbMatched = false;
-  w.Box().close();
+  w.PatchWindow().close();
   w.window.Actions().SaveVkp->trigger();
-  lines = w.Box().Memo1()->toPlainText().split('\n');
+  lines = w.PatchWindow().Text()->toPlainText().split('\n');
   QCOMPARE(lines.mid(2, 2), QStringList({"", "00000200: 112233 A1A2A3"}));
 }
 
@@ -165,12 +165,12 @@ void VkpExportTest::ReopeningTicksSafeAgain() {
   Window w;
   w.Edit();
   w.window.Actions().SaveVkp->trigger();
-  QTest::mouseClick(w.Find<QCheckBox>("ckSafe"), Qt::LeftButton);
+  QTest::mouseClick(w.Find<QCheckBox>("safeCheck"), Qt::LeftButton);
   QVERIFY(!w.window.Session().Settings().SafeMode);
-  w.Box().close();
+  w.PatchWindow().close();
 
   w.window.Actions().SaveVkp->trigger();
-  QVERIFY(w.Find<QCheckBox>("ckSafe")->isChecked());
+  QVERIFY(w.Find<QCheckBox>("safeCheck")->isChecked());
   QVERIFY(w.window.Session().Settings().SafeMode);
   QCOMPARE(w.PatchLines(), QStringList({"00000200: 112233 A1A2A3", "00000205: 66 A6"}));
 }
@@ -179,12 +179,12 @@ void VkpExportTest::SaveWritesTheTextAsItStands() {
   Window w;
   w.Edit();
   w.window.Actions().SaveVkp->trigger();
-  QPlainTextEdit* memo = w.Box().Memo1();
-  memo->setPlainText(memo->toPlainText().replace("00000205: 66 A6", "00000205: 66 A7"));
+  QPlainTextEdit* text = w.PatchWindow().Text();
+  text->setPlainText(text->toPlainText().replace("00000205: 66 A6", "00000205: 66 A7"));
   const auto target = w.dir / "patch.vkp";
   w.dialogs->Choose(QString::fromStdString(target.string()));
 
-  QTest::mouseClick(w.Find<QPushButton>("btwvkp"), Qt::LeftButton);
+  QTest::mouseClick(w.Find<QPushButton>("saveVkpButton"), Qt::LeftButton);
 
   const auto& request = w.dialogs->requests.back();
   QCOMPARE(request.FileName, QString("fw.vkp"));
@@ -192,7 +192,7 @@ void VkpExportTest::SaveWritesTheTextAsItStands() {
   QCOMPARE(request.DefaultSuffix, QString("vkp"));
   std::ifstream in(target, std::ios::binary);
   const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  QCOMPARE(QString::fromStdString(written), memo->toPlainText().replace("\n", "\r\n"));
+  QCOMPARE(QString::fromStdString(written), text->toPlainText().replace("\n", "\r\n"));
   QVERIFY(written.ends_with("00000205: 66 A7\r\n"));
   QVERIFY(w.dialogs->errors.isEmpty());
 }
@@ -203,13 +203,13 @@ void VkpExportTest::NothingOpenedDoesNothing() {
   w.window.Session().State().OpenedFile.clear();
   w.window.Actions().SaveVkp->trigger();
   QVERIFY(w.dialogs->infos.isEmpty());
-  QVERIFY(!w.Box().isVisible());
+  QVERIFY(!w.PatchWindow().isVisible());
 
   // The opened file gone: the reason, and no window.
   w.window.Session().State().OpenedFile = (w.dir / "gone.bin").string();
   w.window.Actions().SaveVkp->trigger();
   QCOMPARE(w.dialogs->errors.size(), 1);
-  QVERIFY(!w.Box().isVisible());
+  QVERIFY(!w.PatchWindow().isVisible());
 }
 
 QTEST_MAIN(VkpExportTest)

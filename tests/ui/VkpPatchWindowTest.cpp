@@ -10,7 +10,7 @@
 #include "tests/ui/OffscreenScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 #include "ui/VkpPatchDialog.h"
 
 #include <QAction>
@@ -49,7 +49,7 @@ struct Window {
   VkpPatchDialog* Preview(const std::string& text, bool revert = false) {
     dialogs->Choose(QString::fromStdString(dir.WriteFile("fix.vkp", text).string()));
     (revert ? window.Actions().RevertVkp : window.Actions().ApplyVkp)->trigger();
-    return window.findChild<VkpPatchDialog*>("VkpPatchDialog");
+    return window.findChild<VkpPatchDialog*>("vkpPatchDialog");
   }
   // Clicks a button of the preview and lets the closed dialog go.
   static void Click(VkpPatchDialog* dialog, const char* button) {
@@ -105,19 +105,19 @@ void VkpPatchWindowTest::PreviewListsTheGlyphsThenAppliesAsOneStep() {
   VkpPatchDialog* dialog =
       w.Preview("; A redrawn\r\n" + w.Record(w.GlyphA() + 1, {0xFF, 0x81}) + w.Record(0x100, {0x5A}));
   QVERIFY(dialog != nullptr);
-  auto* glyphs = dialog->findChild<QTableWidget*>("tbPatchGlyphs");
+  auto* glyphs = dialog->findChild<QTableWidget*>("patchGlyphTable");
   QCOMPARE(glyphs->rowCount(), 1);
   QCOMPARE(Row(glyphs, 0).mid(0, 4), QStringList({"1 Normal", "1", "0041", "A"}));
   QVERIFY(!Shown(glyphs, 0, 4).isNull());
   QVERIFY(Shown(glyphs, 0, 4) != Shown(glyphs, 0, 5));
-  QCOMPARE(dialog->findChild<QPlainTextEdit*>("mePatchOther")->toPlainText(), QString("00000100: 1 byte"));
-  QCOMPARE(dialog->findChild<QLabel*>("lbPatchStatus")->text(), QString("2 records, 3 bytes to write."));
-  QCOMPARE(dialog->findChild<QTableWidget*>("tbPatchMessages")->rowCount(), 0);
-  QVERIFY(dialog->findChild<QPushButton*>("btPatchForce")->isHidden());
+  QCOMPARE(dialog->findChild<QPlainTextEdit*>("patchOtherLines")->toPlainText(), QString("00000100: 1 byte"));
+  QCOMPARE(dialog->findChild<QLabel*>("patchStatus")->text(), QString("2 records, 3 bytes to write."));
+  QCOMPARE(dialog->findChild<QTableWidget*>("patchMessageTable")->rowCount(), 0);
+  QVERIFY(dialog->findChild<QPushButton*>("forcePatchButton")->isHidden());
   // Nothing changes before the user says so.
   QCOMPARE(w.Image(), w.a.Bytes());
 
-  Window::Click(dialog, "btPatchWrite");
+  Window::Click(dialog, "writePatchButton");
   Bytes expected = w.With(w.GlyphA() + 1, {0xFF, 0x81});
   expected[0x100] = 0x5A;
   QCOMPARE(w.Image(), expected);
@@ -130,7 +130,7 @@ void VkpPatchWindowTest::AnAppliedPatchIsSaidSoAndChangesNothing() {
   TempDir dir;
   Window w(dir);
   const std::string patch = w.Record(0x100, {0x5A, 0x5B});
-  Window::Click(w.Preview(patch), "btPatchWrite");
+  Window::Click(w.Preview(patch), "writePatchButton");
   const std::size_t steps = w.window.Session().Document().StepCount();
   QVERIFY(w.Preview(patch) == nullptr);
   QCOMPARE(w.dialogs->infos, QStringList({"Every record of fix.vkp is already applied; nothing changed."}));
@@ -143,13 +143,13 @@ void VkpPatchWindowTest::DifferingOldBytesNeedApplyAnyway() {
   Window w(dir);
   VkpPatchDialog* dialog = w.Preview(w.Record(0x100, {1}) + "00000104: 77 05\r\n");
   QVERIFY(dialog != nullptr);
-  QVERIFY(!dialog->findChild<QPushButton*>("btPatchWrite")->isEnabled());
-  QVERIFY(!dialog->findChild<QPushButton*>("btPatchForce")->isHidden());
-  QCOMPARE(dialog->findChild<QPushButton*>("btPatchForce")->text(), QString("Apply anyway"));
-  QVERIFY(dialog->findChild<QLabel*>("lbPatchStatus")->text().startsWith("Lines 2: "));
-  QCOMPARE(Row(dialog->findChild<QTableWidget*>("tbPatchMessages"), 0),
+  QVERIFY(!dialog->findChild<QPushButton*>("writePatchButton")->isEnabled());
+  QVERIFY(!dialog->findChild<QPushButton*>("forcePatchButton")->isHidden());
+  QCOMPARE(dialog->findChild<QPushButton*>("forcePatchButton")->text(), QString("Apply anyway"));
+  QVERIFY(dialog->findChild<QLabel*>("patchStatus")->text().startsWith("Lines 2: "));
+  QCOMPARE(Row(dialog->findChild<QTableWidget*>("patchMessageTable"), 0),
            QStringList({"2", "differs", "the old bytes differ from the image"}));
-  Window::Click(dialog, "btPatchForce");
+  Window::Click(dialog, "forcePatchButton");
   Bytes expected = w.With(0x100, {1});
   expected[0x104] = 5;
   QCOMPARE(w.Image(), expected);
@@ -159,22 +159,22 @@ void VkpPatchWindowTest::RevertWritesTheOldBytesAndRefusesWithoutThem() {
   TempDir dir;
   Window w(dir);
   const std::string patch = w.Record(w.GlyphA(), {0x03, 0x11}) + w.Record(0x100, {0x5A});
-  Window::Click(w.Preview(patch), "btPatchWrite");
+  Window::Click(w.Preview(patch), "writePatchButton");
   VkpPatchDialog* dialog = w.Preview(patch, true);
   QVERIFY(dialog != nullptr);
   QCOMPARE(dialog->windowTitle(), QString("Revert patch fix.vkp"));
-  QCOMPARE(dialog->findChild<QTableWidget*>("tbPatchGlyphs")->rowCount(), 1);
-  Window::Click(dialog, "btPatchWrite");
+  QCOMPARE(dialog->findChild<QTableWidget*>("patchGlyphTable")->rowCount(), 1);
+  Window::Click(dialog, "writePatchButton");
   QCOMPARE(w.Image(), w.a.Bytes());
   QCOMPARE(w.window.Session().Document().UndoLabel(), std::string("Revert patch fix.vkp"));
 
   dialog = w.Preview(w.Record(0x100, {0x5A}) + w.Record(0x200, {0x5B}, false), true);
   QVERIFY(dialog != nullptr);
-  auto* messages = dialog->findChild<QTableWidget*>("tbPatchMessages");
+  auto* messages = dialog->findChild<QTableWidget*>("patchMessageTable");
   QCOMPARE(Row(messages, 0), QStringList({"1", "warning", "already reverted; skipped"}));
   QCOMPARE(Row(messages, 1), QStringList({"2", "error", "no old data to revert to"}));
-  QVERIFY(!dialog->findChild<QPushButton*>("btPatchWrite")->isEnabled());
-  QVERIFY(dialog->findChild<QPushButton*>("btPatchForce")->isHidden());
+  QVERIFY(!dialog->findChild<QPushButton*>("writePatchButton")->isEnabled());
+  QVERIFY(dialog->findChild<QPushButton*>("forcePatchButton")->isHidden());
   dialog->reject();
   QCOMPARE(w.Image(), w.a.Bytes());
 }
@@ -184,13 +184,13 @@ void VkpPatchWindowTest::ErrorsAreListedByLineAndNothingIsWritten() {
   Window w(dir);
   VkpPatchDialog* dialog = w.Preview("100: ABC\r\n; fine\r\n" + w.Record(0x100, {1}) + "104: XX\r\n+10\r\n");
   QVERIFY(dialog != nullptr);
-  auto* messages = dialog->findChild<QTableWidget*>("tbPatchMessages");
+  auto* messages = dialog->findChild<QTableWidget*>("patchMessageTable");
   QCOMPARE(messages->rowCount(), 3);
   QCOMPARE(Row(messages, 0), QStringList({"1", "error", "odd number of hexadecimal digits"}));
   QCOMPARE(Row(messages, 1), QStringList({"4", "error", "placeholder instead of patch data"}));
   QCOMPARE(Row(messages, 2),
            QStringList({"5", "warning", "the offset is still in force at the end of the file"}));
-  QVERIFY(!dialog->findChild<QPushButton*>("btPatchWrite")->isEnabled());
+  QVERIFY(!dialog->findChild<QPushButton*>("writePatchButton")->isEnabled());
   dialog->reject();
   QCOMPARE(w.Image(), w.a.Bytes());
   QVERIFY(!w.window.Session().Document().CanUndo());
@@ -202,10 +202,10 @@ void VkpPatchWindowTest::TheGlyphsHaveTheRoom() {
   VkpPatchDialog* dialog = w.Preview(w.Record(w.GlyphA() + 1, {0xFF, 0x81}));
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
   // Without errors or warnings one line says so.
-  QVERIFY(dialog->findChild<QTableWidget*>("tbPatchMessages")->isHidden());
-  QCOMPARE(dialog->findChild<QLabel*>("lbPatchMessages")->text(), QString("No errors or warnings"));
+  QVERIFY(dialog->findChild<QTableWidget*>("patchMessageTable")->isHidden());
+  QCOMPARE(dialog->findChild<QLabel*>("patchMessagesTitle")->text(), QString("No errors or warnings"));
   // Room for six rows of glyphs, and every column in view.
-  auto* glyphs = dialog->findChild<QTableWidget*>("tbPatchGlyphs");
+  auto* glyphs = dialog->findChild<QTableWidget*>("patchGlyphTable");
   QCOMPARE(glyphs->rowCount(), 1);
   QVERIFY(glyphs->viewport()->height() >= 6 * glyphs->rowHeight(0));
   QVERIFY(glyphs->horizontalHeader()->length() <= glyphs->viewport()->width());
@@ -222,12 +222,12 @@ void VkpPatchWindowTest::TheGlyphsHaveTheRoom() {
   // With messages the table shows them all, and no more than a few rows tall.
   dialog = w.Preview("100: ABC\r\n" + w.Record(w.GlyphA() + 1, {0xFF, 0x81}));
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
-  auto* messages = dialog->findChild<QTableWidget*>("tbPatchMessages");
+  auto* messages = dialog->findChild<QTableWidget*>("patchMessageTable");
   QVERIFY(messages->isVisible());
-  QCOMPARE(dialog->findChild<QLabel*>("lbPatchMessages")->text(), QString("Errors and warnings"));
+  QCOMPARE(dialog->findChild<QLabel*>("patchMessagesTitle")->text(), QString("Errors and warnings"));
   QCOMPARE(messages->rowCount(), 1);
   QVERIFY(messages->viewport()->height() >= messages->rowHeight(0));
-  QVERIFY(messages->height() < dialog->findChild<QTableWidget*>("tbPatchGlyphs")->height());
+  QVERIFY(messages->height() < dialog->findChild<QTableWidget*>("patchGlyphTable")->height());
   dialog->reject();
 }
 
@@ -240,10 +240,10 @@ void VkpPatchWindowTest::EmptyPatchesAndPhoneAddressesAreSaidSo() {
   // The warning that tells why the patch is empty shows in the preview.
   VkpPatchDialog* dialog = w.Preview("/* " + w.Record(0x100, {1}));
   QVERIFY(dialog != nullptr);
-  QCOMPARE(dialog->findChild<QLabel*>("lbPatchStatus")->text(), QString("The patch holds no records."));
-  QCOMPARE(Row(dialog->findChild<QTableWidget*>("tbPatchMessages"), 0),
+  QCOMPARE(dialog->findChild<QLabel*>("patchStatus")->text(), QString("The patch holds no records."));
+  QCOMPARE(Row(dialog->findChild<QTableWidget*>("patchMessageTable"), 0),
            QStringList({"1", "warning", "unclosed /* comments out the rest of the file"}));
-  QVERIFY(!dialog->findChild<QPushButton*>("btPatchWrite")->isEnabled());
+  QVERIFY(!dialog->findChild<QPushButton*>("writePatchButton")->isEnabled());
   dialog->reject();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -251,9 +251,9 @@ void VkpPatchWindowTest::EmptyPatchesAndPhoneAddressesAreSaidSo() {
   phone[0] = 'A';
   dialog = w.Preview(phone);
   QVERIFY(dialog != nullptr);
-  QCOMPARE(Row(dialog->findChild<QTableWidget*>("tbPatchMessages"), 0),
+  QCOMPARE(Row(dialog->findChild<QTableWidget*>("patchMessageTable"), 0),
            QStringList({"1", "warning", "phone addresses taken from A0000000"}));
-  Window::Click(dialog, "btPatchWrite");
+  Window::Click(dialog, "writePatchButton");
   QCOMPARE(w.Image(), w.With(0x100, {1}));
 }
 

@@ -68,7 +68,7 @@ QStringList MenuTitles(MainWindow& window) {
 }
 
 QMenu* LanguageMenu(MainWindow& window) {
-  return window.findChild<QMenu*>("Language");
+  return window.findChild<QMenu*>("languageMenu");
 }
 
 QString Ticked(MainWindow& window) {
@@ -114,14 +114,14 @@ void WindowLanguageTest::AChoiceIsStoredAtOnceAndSpokenAfterARestart() {
   auto dialogs = std::make_shared<karvel::testing::FakeDialogs>();
   {
     MainWindow window(OptionsIn(dir, dialogs));
-    window.findChild<QAction*>("Language_ger")->trigger();
+    window.findChild<QAction*>("language-ger")->trigger();
     QCOMPARE(dialogs->infos, QStringList({"Karvel speaks the chosen language after a restart."}));
     QVERIFY(ReadText(dir / "krv.ini").find("Language=ger") != std::string::npos);
     // This run goes on in English, its documents too.
     QCOMPARE(MenuTitles(window).first(), QString("File"));
     QCOMPARE(Ticked(window), QString("Deutsch"));
     window.Actions().History->trigger();
-    QVERIFY(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("English"));
+    QVERIFY(window.findChild<QPlainTextEdit*>("historyText")->toPlainText().contains("English"));
     window.show();
     QVERIFY(window.close());
   }
@@ -137,10 +137,10 @@ void WindowLanguageTest::AChoiceIsStoredAtOnceAndSpokenAfterARestart() {
     QCOMPARE(MenuTitles(window).first(), QString("Datei"));
     QCOMPARE(Ticked(window), QString("Deutsch"));
     window.Actions().History->trigger();
-    QVERIFY(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Deutsche"));
+    QVERIFY(window.findChild<QPlainTextEdit*>("historyText")->toPlainText().contains("Deutsche"));
 
     // Back to English: the message speaks the running language.
-    window.findChild<QAction*>("Language_eng")->trigger();
+    window.findChild<QAction*>("language-eng")->trigger();
     QCOMPARE(dialogs->infos.size(), 2);
     QVERIFY(dialogs->infos.last() != dialogs->infos.first());
     QVERIFY(ReadText(dir / "krv.ini").find("Language=eng") != std::string::npos);
@@ -156,7 +156,7 @@ void WindowLanguageTest::AChoiceThatCannotBeStoredKeepsTheTick() {
   dir.WriteFile("krv.ini", before);
   auto dialogs = std::make_shared<karvel::testing::FakeDialogs>();
   MainWindow window(OptionsIn(dir, dialogs, "eng"));
-  window.findChild<QAction*>("Language_gre")->trigger();
+  window.findChild<QAction*>("language-gre")->trigger();
   QCOMPARE(Ticked(window), QString("Ελληνικά"));
   {
     karvel::testing::ReadOnly lockedFile(dir / "krv.ini");
@@ -164,7 +164,7 @@ void WindowLanguageTest::AChoiceThatCannotBeStoredKeepsTheTick() {
     if (!locked.Available() || !lockedFile.Available()) {
       QSKIP("the file system cannot make the folder unwritable");
     }
-    window.findChild<QAction*>("Language_ger")->trigger();
+    window.findChild<QAction*>("language-ger")->trigger();
   }
   QCOMPARE(dialogs->errors.size(), 1);
   QVERIFY2(dialogs->errors.first().contains("krv.ini"), qPrintable(dialogs->errors.first()));
@@ -210,7 +210,7 @@ void WindowLanguageTest::EachLanguageTranslatesTheMenusAndQtsButtons() {
     same += titles[i] == english[i] ? 1 : 0;
   }
   QVERIFY2(same <= 2, qPrintable(titles.join(", ")));
-  QVERIFY(LanguageMenu(window)->title() != QString("Language"));
+  QVERIFY(LanguageMenu(window)->title() != QString("languageMenu"));
   QMessageBox box(QMessageBox::Question, "Karvel", "?", QMessageBox::Ok | QMessageBox::Cancel);
   QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
 }

@@ -5,10 +5,10 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
 #include "tests/ui/OffscreenScreen.h"
-#include "ui/AboutBox.h"
 #include "ui/FontCompareWindow.h"
 #include "ui/GlyphOverviewWindow.h"
 #include "ui/GoToCharacterDialog.h"
+#include "ui/HistoryWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
 #include "ui/TextPreviewWindow.h"
@@ -90,7 +90,7 @@ void WindowPlacesTest::EveryWindowOpensWhollyOnTheScreen() {
   auto* overview = w.Overview();
   QVERIFY(overview != nullptr);
   QVERIFY2(ScreenArea().contains(overview->frameGeometry()), "Glyph Overview");
-  auto* revert = overview->findChild<QPushButton*>("btRevert");
+  auto* revert = overview->findChild<QPushButton*>("revertButton");
   QVERIFY(ScreenArea().contains(QRect(revert->mapToGlobal(QPoint(0, 0)), revert->size())));
 
   const std::vector<std::pair<const char*, std::function<QWidget*()>>> others{
@@ -105,7 +105,7 @@ void WindowPlacesTest::EveryWindowOpensWhollyOnTheScreen() {
          return static_cast<QWidget*>(w.Open<karvel::ui::FontCompareWindow>(w.window.Actions().CompareImage));
        }},
       {"History",
-       [&] { return static_cast<QWidget*>(w.Open<karvel::ui::AboutBox>(w.window.Actions().History)); }},
+       [&] { return static_cast<QWidget*>(w.Open<karvel::ui::HistoryWindow>(w.window.Actions().History)); }},
   };
   for (const auto& [name, open] : others) {
     QWidget* opened = open();

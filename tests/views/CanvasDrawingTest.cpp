@@ -123,13 +123,13 @@ TEST(CanvasDrawingTest, WidthRowShowsTheComputedWidthInRedAndGrey) {
   Document doc;
   EditorState state = StateWithFormat(doc, 16, 16);
   doc.WriteByte(0, 33);
-  state.CharImage[9][4] = 1;
+  state.WorkingGlyph[9][4] = 1;
   const EditorState before = state;
   Raster canvas(kCanvasWidth, kCanvasHeight);
   const WidthTexts texts = DrawCanvas(canvas, state, kLook, doc.Content());
 
   // The drawing only reads: row 0 takes the width where the glyph is edited, not here.
-  EXPECT_EQ(state.CharImage, before.CharImage);
+  EXPECT_EQ(state.WorkingGlyph, before.WorkingGlyph);
   EXPECT_EQ(core::EnglishText(texts.Read), "Read:    33");
   EXPECT_EQ(core::EnglishText(texts.Current), "Current: 10");
   const std::vector<std::uint8_t> bits{0, 0, 0, 0, 1, 0, 1, 0};
@@ -143,13 +143,13 @@ TEST(CanvasDrawingTest, WidthRowShowsTheComputedWidthInRedAndGrey) {
 TEST(CanvasDrawingTest, WithoutAutoWidthTheWidthRowIsDrawnLikeAGlyphRow) {
   Document doc;
   EditorState state = StateWithFormat(doc, 8, 12, false);
-  state.CharImage[2][0] = 1;
+  state.WorkingGlyph[2][0] = 1;
   Raster canvas(kCanvasWidth, kCanvasHeight);
   const WidthTexts texts = DrawCanvas(canvas, state, kLook, doc.Content());
   EXPECT_EQ(canvas.Pixel(2 * 16 + 8, 8), kBlack);
   EXPECT_EQ(canvas.Pixel(3 * 16 + 8, 8), kSilver);
   EXPECT_EQ(core::EnglishText(texts.Current), "Current: 8"); // empty glyph: the full width
-  EXPECT_EQ(state.CharImage[4][0], 0);                       // row 0 is left as the user drew it
+  EXPECT_EQ(state.WorkingGlyph[4][0], 0);                       // row 0 is left as the user drew it
 }
 
 TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
@@ -157,9 +157,9 @@ TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
   EditorState state = StateWithFormat(doc, 8, 12, false);
   CanvasLook look;
   look.Reel = 0x777777;
-  state.CharImage[0][1] = 1;
-  state.CharImage[7][12] = 1;
-  state.CharImage[3][0] = 1;
+  state.WorkingGlyph[0][1] = 1;
+  state.WorkingGlyph[7][12] = 1;
+  state.WorkingGlyph[3][0] = 1;
   Raster reel(kReelSize, kReelSize);
   DrawReel(reel, state, look);
   // x0 = 19 - 8/2 = 15, y0 = 19 - 13/2 = 13
@@ -178,7 +178,7 @@ TEST(CanvasDrawingTest, ReelCentresTheGlyphAndCutsItAtTheFrame) {
   Document wideDoc;
   EditorState wide = StateWithFormat(wideDoc, 56, 35, false);
   for (int c = 0; c < 56; ++c) {
-    wide.CharImage[static_cast<std::size_t>(c)][35] = 1;
+    wide.WorkingGlyph[static_cast<std::size_t>(c)][35] = 1;
   }
   DrawReel(reel, wide, look);
   // x0 = 1 above 38 columns; y0 = 19 - 36/2 = 1, so row 35 lands on y 36.

@@ -19,7 +19,7 @@ struct Canvas {
     return paint && core::PaintGlyphCell(state, doc, *paint).Painted;
   }
   std::uint8_t& Pixel(int c, int r) {
-    return state.CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    return state.WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
   }
 
   core::Document doc;
@@ -115,12 +115,12 @@ TEST(CanvasStrokeTest, DragOffTheCanvasPaintsNothingAndComingBackPaintsAgain) {
   const HeldButtons left{true, false, false};
   canvas.Press(MouseButton::Left, 12 * 8 + 1, 8 + 1);
   canvas.Pixel(12, 1) = 0; // undo, to see whether coming back paints it again
-  const core::CharMatrix before = canvas.state.CharImage;
+  const core::CharMatrix before = canvas.state.WorkingGlyph;
   for (const int outside : {-1, -200, -1950}) {
     EXPECT_FALSE(canvas.Move(left, outside, 8 + 1));
     EXPECT_FALSE(canvas.Move(left, 12 * 8 + 1, outside));
   }
-  EXPECT_EQ(canvas.state.CharImage, before);
+  EXPECT_EQ(canvas.state.WorkingGlyph, before);
   // -1950 lands on a cell whose low 8 bits are those of column 12.
   canvas.Move(left, -1950, 8 + 1);
   EXPECT_TRUE(canvas.Move(left, 12 * 8 + 1, 8 + 1));

@@ -19,7 +19,7 @@ TEST(CodeLabelsTest, CodesShowAsHexFields) {
        {"E4 00", "??", "00", "       "}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CodeLabelsOf(c.codes), c.labels) << c.labels.CharNO;
+    EXPECT_EQ(CodeLabelsOf(c.codes), c.labels) << c.labels.Position;
   }
 }
 

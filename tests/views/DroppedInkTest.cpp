@@ -19,7 +19,7 @@ struct Fixture {
   Fixture() : image(Bytes()) {
     state.CurOffset = 13;
     state.Flags.TrueCharImage = true;
-    core::ReadCharImage(state, image);
+    core::ReadWorkingGlyph(state, image);
   }
   static std::vector<std::uint8_t> Bytes() {
     std::vector<std::uint8_t> bytes(2112, 0xFF); // ink all around the record
@@ -43,7 +43,7 @@ TEST(DroppedInkTest, CellsAtAndBeyondTheStoredWidthWhoseInkTheWorkingGlyphDroppe
   EXPECT_EQ(DroppedInkCount(f.state, f.image), 2);
 
   // Ink drawn there again is the working glyph's: nothing is lost.
-  f.state.CharImage[3][1] = 1;
+  f.state.WorkingGlyph[3][1] = 1;
   EXPECT_EQ(DroppedInkCount(f.state, f.image), 1);
   // Without "True Char Image" reading drops nothing.
   f.state.Flags.TrueCharImage = false;

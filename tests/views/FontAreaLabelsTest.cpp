@@ -29,17 +29,17 @@ TEST(FontAreaLabelsTest, FiguresShowAsSummaryCountAndIndicator) {
                                          .CharacterFonts = 3,
                                          .LargelyUncovered = c.uncovered};
     const FontAreaLabels labels = FontAreaLabelsOf(figures);
-    EXPECT_EQ(labels.labFArea, FontAreaText(0x100000, 0x1007FF, 2));
-    EXPECT_EQ(core::EnglishText(labels.fontrow), "4  Fonts   ( 3 char. )");
-    EXPECT_EQ(labels.lblIndic, c.indicator);
+    EXPECT_EQ(labels.Summary, FontAreaText(0x100000, 0x1007FF, 2));
+    EXPECT_EQ(core::EnglishText(labels.FontCount), "4  Fonts   ( 3 char. )");
+    EXPECT_EQ(labels.Indicator, c.indicator);
   }
 }
 
 TEST(FontAreaLabelsTest, NoFiguresShowBlankLabels) {
   const FontAreaLabels labels = FontAreaLabelsOf(std::nullopt);
-  EXPECT_EQ(core::EnglishText(labels.labFArea), "   ");
-  EXPECT_EQ(core::EnglishText(labels.fontrow), "    ");
-  EXPECT_EQ(labels.lblIndic, " ");
+  EXPECT_EQ(core::EnglishText(labels.Summary), "   ");
+  EXPECT_EQ(core::EnglishText(labels.FontCount), "    ");
+  EXPECT_EQ(labels.Indicator, " ");
 }
 
 } // namespace

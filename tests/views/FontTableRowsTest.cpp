@@ -89,8 +89,8 @@ TEST(FontTableRowsTest, LayoutAndLabelsFollowTheSetCount) {
     int sets;
     int width;
     int rowHeight;
-    const char* labFsR;
-    const char* labTop;
+    const char* setCountLabel;
+    const char* setTopLabel;
   };
   const Case cases[] = {
       {3, 183, 20, "   ", "   "},
@@ -105,8 +105,8 @@ TEST(FontTableRowsTest, LayoutAndLabelsFollowTheSetCount) {
     EXPECT_EQ(grid.RowCount(), c.sets + 1);
     EXPECT_EQ(grid.Width, c.width);
     EXPECT_EQ(grid.RowHeight, c.rowHeight);
-    EXPECT_EQ(core::EnglishText(SetCountLabel(one.f.listing).Caption), c.labFsR);
-    EXPECT_EQ(core::EnglishText(SetTopLabel(one.f.listing, true).Caption), c.labTop);
+    EXPECT_EQ(core::EnglishText(SetCountLabel(one.f.listing).Caption), c.setCountLabel);
+    EXPECT_EQ(core::EnglishText(SetTopLabel(one.f.listing, true).Caption), c.setTopLabel);
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 struct Fixture {
   core::EditorState state;
   fonts::ReferenceGlyph reference{0x41, 16, 2, {0, {0x80, 0x40, 0x40, 0x00}}};
-  Fixture() { state.CharImage[1][2] = 1; }
+  Fixture() { state.WorkingGlyph[1][2] = 1; }
 };
 
 TEST(ReferenceTintTest, TintsPaperCellsUnderTheReferenceInkOnly) {

@@ -1,4 +1,4 @@
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 #include "core/SessionReset.h"
 #include "files/NewFile.h"
 #include "tests/support/ReadOnly.h"
@@ -34,7 +34,7 @@ core::EditorState MakeState(core::Document& doc, Bytes bytes) {
   return state;
 }
 
-TEST(FileCommandsTest, ProposedBlockNames) {
+TEST(ImageFilesTest, ProposedBlockNames) {
   core::Document doc;
   core::EditorState state = MakeState(doc, Bytes(0x400));
   state.BlockStart = 0x100;
@@ -61,7 +61,7 @@ TEST(FileCommandsTest, ProposedBlockNames) {
   EXPECT_EQ(ProposedBlockName(state), "08x02_.bin");
 }
 
-TEST(FileCommandsTest, MergeFillsTheRoomUpToTheImageEndAndNoMore) {
+TEST(ImageFilesTest, MergeFillsTheRoomUpToTheImageEndAndNoMore) {
   testing::TempDir dir;
   const std::int32_t pageStart = 416;
   const auto fits = dir.WriteFile("fits.bin", Counting(2112 - pageStart));
@@ -89,7 +89,7 @@ TEST(FileCommandsTest, MergeFillsTheRoomUpToTheImageEndAndNoMore) {
   EXPECT_EQ(state.ImageSize, 2112);
 }
 
-TEST(FileCommandsTest, MergeOfAnEmptyOrMissingFile) {
+TEST(ImageFilesTest, MergeOfAnEmptyOrMissingFile) {
   testing::TempDir dir;
   core::Document doc;
   core::EditorState state = MakeState(doc, Counting(100));
@@ -109,7 +109,7 @@ TEST(FileCommandsTest, MergeOfAnEmptyOrMissingFile) {
   EXPECT_NE(folder.Message.find("Is a directory"), std::string::npos);
 }
 
-TEST(FileCommandsTest, SaveWritesTheWholeImageAndSaveBlockItsBytes) {
+TEST(ImageFilesTest, SaveWritesTheWholeImageAndSaveBlockItsBytes) {
   testing::TempDir dir;
   core::Document doc;
   core::EditorState state = MakeState(doc, Counting(64));
@@ -132,7 +132,7 @@ TEST(FileCommandsTest, SaveWritesTheWholeImageAndSaveBlockItsBytes) {
   EXPECT_EQ(ReadAll(dir / "block.bin"), (Bytes{61, 62, 63, 64}));
 }
 
-TEST(FileCommandsTest, SaveBlockRefusesABlockThatEndsBeforeItStarts) {
+TEST(ImageFilesTest, SaveBlockRefusesABlockThatEndsBeforeItStarts) {
   testing::TempDir dir;
   const auto target = dir.WriteFile("keep.bin", "keep");
   core::Document doc;
@@ -146,7 +146,7 @@ TEST(FileCommandsTest, SaveBlockRefusesABlockThatEndsBeforeItStarts) {
   EXPECT_EQ(ReadAll(target), Bytes({'k', 'e', 'e', 'p'}));
 }
 
-TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
+TEST(ImageFilesTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
   testing::TempDir dir;
   const auto target = dir.WriteFile("locked/fw.bin", "old image");
   core::Document doc;
@@ -169,7 +169,7 @@ TEST(FileCommandsTest, AFailedSaveKeepsTheOldFileAndGivesTheReason) {
   EXPECT_EQ(ReadAll(target), Bytes({'o', 'l', 'd', ' ', 'i', 'm', 'a', 'g', 'e'}));
 }
 
-TEST(FileCommandsTest, NewAfterOpenGivesTheBlankImage) {
+TEST(ImageFilesTest, NewAfterOpenGivesTheBlankImage) {
   core::Document doc;
   core::EditorState state = MakeState(doc, Counting(5000));
   state.FileName = "/tmp/fw.bin";

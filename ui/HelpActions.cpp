@@ -1,8 +1,8 @@
-#include "ui/HelpCommands.h"
+#include "ui/HelpActions.h"
 
 #include "firmware/TextDecoding.h"
-#include "ui/AboutBox.h"
 #include "ui/EditorSession.h"
+#include "ui/HistoryWindow.h"
 #include "ui/UserDialogs.h"
 
 #include <QDesktopServices>
@@ -24,13 +24,13 @@ QString PathLines(const std::vector<std::string>& paths) {
 
 } // namespace
 
-HelpCommands::HelpCommands(EditorSession& session, AboutBox& about, UserDialogs& dialogs,
-                           const std::string& language, QObject* parent)
-    : QObject(parent), session_(session), about_(about), dialogs_(dialogs), language_(language) {}
+HelpActions::HelpActions(EditorSession& session, HistoryWindow& history, UserDialogs& dialogs,
+                         const std::string& language, QObject* parent)
+    : QObject(parent), session_(session), history_(history), dialogs_(dialogs), language_(language) {}
 
-void HelpCommands::AboutClick() {
+void HelpActions::ShowHistory() {
   const core::EditorState& state = session_.State();
-  about_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
+  history_.SetVersion(QString::fromStdString(state.AppVersion), QString::fromStdString(state.BuildNumber));
   const auto path = firmware::HistoryPath(state.AppDir, language_);
   if (!path) {
     dialogs_.Inform(tr("The history of changes is missing. It was looked for in:\n%1")
@@ -45,18 +45,18 @@ void HelpCommands::AboutClick() {
   const QByteArray bytes = file.readAll();
   // Older histories are 8-bit text in the Cyrillic code page.
   const std::string text = firmware::DecodeRecordText(std::string_view(bytes.constData(), bytes.size()));
-  about_.ShowHistory(QString::fromStdString(text));
+  history_.ShowHistory(QString::fromStdString(text));
 }
 
-void HelpCommands::Fileformat1Click() {
+void HelpActions::ShowFileFormat() {
   OpenDocument(firmware::HelpDocument::Format);
 }
 
-void HelpCommands::HelpClick() {
+void HelpActions::ShowHelp() {
   OpenDocument(firmware::HelpDocument::Manual);
 }
 
-void HelpCommands::OpenDocument(firmware::HelpDocument document) {
+void HelpActions::OpenDocument(firmware::HelpDocument document) {
   const core::AppFolders& folders = session_.State().AppDir;
   if (const auto path = firmware::HelpDocumentPath(folders, document, language_)) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));

@@ -15,10 +15,10 @@ namespace karvel::ui {
 
 class EditorSession;
 
-class NavigationCommands : public QObject {
+class NavigationActions : public QObject {
   Q_OBJECT
 public:
-  NavigationCommands(EditorSession& session, QObject* parent);
+  NavigationActions(EditorSession& session, QObject* parent);
 
   // Queries
   // In menu order: "- 1", "- char", "- page", "+ 1", "+ char", "+ page".
@@ -27,12 +27,12 @@ public:
   QList<QAction*> ArrowActions() const { return arrows_; }
 
   // Changes
-  static void Step(EditorSession& session, core::NavCommand command);
+  static void Step(EditorSession& session, core::OffsetStep step);
   // Makes the map's neighbouring cell current, turning the page at its edges.
   static void Move(EditorSession& session, core::MapMove move);
 
 private:
-  QAction* Make(const QString& text, QKeySequence shortcut, core::NavCommand command);
+  QAction* Make(const QString& text, QKeySequence shortcut, core::OffsetStep step);
 
   EditorSession& session_;
   QList<QAction*> actions_;

@@ -1,5 +1,5 @@
 #pragma once
-// The file commands that work on the whole image or the block: Merge, Save and Save block,
+// Reading and writing image files, whole or the block: Merge, Save and Save block,
 // and the name Save block proposes. The window runs the dialogs and passes the chosen path;
 // every write goes through core::WriteFileAtomic, so a failed save leaves the old file as it
 // was.
@@ -15,7 +15,7 @@
 
 namespace karvel::files {
 
-// Why a command did nothing: the request cannot be met as asked (the user is told), or the
+// Why a file operation did nothing: the request cannot be met as asked (the user is told), or the
 // system failed it (the user sees an error with the system's reason).
 enum class CommandProblem { None, Refused, Failed };
 

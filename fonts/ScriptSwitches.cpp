@@ -1,4 +1,4 @@
-#include "fonts/ScriptCommands.h"
+#include "fonts/ScriptSwitches.h"
 
 #include "core/Navigation.h"
 #include "firmware/CompanionFiles.h"

@@ -1,4 +1,4 @@
-#include "ui/TransformCommands.h"
+#include "ui/TransformActions.h"
 
 #include "files/TransformEdits.h"
 #include "ui/EditorSession.h"
@@ -15,39 +15,39 @@ namespace {
 QString MenuText(core::TransformKind kind) {
   switch (kind) {
   case core::TransformKind::FlipHorizontal:
-    return TransformCommands::tr("Flip Horizontally");
+    return TransformActions::tr("Flip Horizontally");
   case core::TransformKind::FlipVertical:
-    return TransformCommands::tr("Flip Vertically");
+    return TransformActions::tr("Flip Vertically");
   case core::TransformKind::Rotate180:
-    return TransformCommands::tr("Rotate 180\u00B0");
+    return TransformActions::tr("Rotate 180\u00B0");
   case core::TransformKind::Invert:
-    return TransformCommands::tr("Invert");
+    return TransformActions::tr("Invert");
   case core::TransformKind::ShiftLeft:
-    return TransformCommands::tr("Shift Left");
+    return TransformActions::tr("Shift Left");
   case core::TransformKind::ShiftRight:
-    return TransformCommands::tr("Shift Right");
+    return TransformActions::tr("Shift Right");
   case core::TransformKind::ShiftUp:
-    return TransformCommands::tr("Shift Up");
+    return TransformActions::tr("Shift Up");
   case core::TransformKind::ShiftDown:
-    return TransformCommands::tr("Shift Down");
+    return TransformActions::tr("Shift Down");
   case core::TransformKind::Embolden:
-    return TransformCommands::tr("Embolden");
+    return TransformActions::tr("Embolden");
   case core::TransformKind::FitWidth:
-    return TransformCommands::tr("Fit Width");
+    return TransformActions::tr("Fit Width");
   }
   return {};
 }
 
 } // namespace
 
-TransformCommands::TransformCommands(EditorSession& session, QWidget* window)
+TransformActions::TransformActions(EditorSession& session, QWidget* window)
     : QObject(window), session_(session),
       menu_(MakeMenu(window, [this](const core::TransformOp& op) { TransformCurrentGlyph(op); })) {
-  menu_->setObjectName("mnTransform");
+  menu_->setObjectName("transformMenu");
 }
 
-QMenu* TransformCommands::MakeMenu(QWidget* parent,
-                                   const std::function<void(const core::TransformOp&)>& apply) {
+QMenu* TransformActions::MakeMenu(QWidget* parent,
+                                  const std::function<void(const core::TransformOp&)>& apply) {
   auto* menu = new QMenu(tr("Transform"), parent);
   for (const core::TransformKind kind : core::TransformKinds()) {
     // Shifts and the width come after the flips and the inversion.
@@ -56,24 +56,24 @@ QMenu* TransformCommands::MakeMenu(QWidget* parent,
     }
     const core::TransformOp op{kind, 1};
     QAction* action = menu->addAction(MenuText(kind));
-    action->setObjectName(QString::fromStdString("tf-" + core::TransformOpName(op)));
+    action->setObjectName(QString::fromStdString("transform-" + core::TransformOpName(op)));
     connect(action, &QAction::triggered, menu, [apply, op] { apply(op); });
   }
   return menu;
 }
 
-void TransformCommands::TransformCurrentGlyph(const core::TransformOp& op) {
+void TransformActions::TransformCurrentGlyph(const core::TransformOp& op) {
   session_.Apply(files::TransformGlyphEdit(op));
 }
 
-int TransformCommands::TransformGlyphs(const fonts::GlyphSet& set, std::vector<std::int32_t> codes,
-                                       const core::TransformOp& op) {
+int TransformActions::TransformGlyphs(const fonts::GlyphSet& set, std::vector<std::int32_t> codes,
+                                      const core::TransformOp& op) {
   int changed = 0;
   session_.Apply(files::TransformSetEdit(set, std::move(codes), op, &changed));
   return changed;
 }
 
-void TransformCommands::AddPickedMenu(QMenu& menu, const std::vector<OverviewPick>& picked) {
+void TransformActions::AddPickedMenu(QMenu& menu, const std::vector<OverviewPick>& picked) {
   if (picked.empty()) {
     return;
   }
@@ -81,8 +81,7 @@ void TransformCommands::AddPickedMenu(QMenu& menu, const std::vector<OverviewPic
   menu.addMenu(MakeMenu(&menu, [this, picked](const core::TransformOp& op) { TransformPicked(picked, op); }));
 }
 
-void TransformCommands::TransformPicked(const std::vector<OverviewPick>& picked,
-                                        const core::TransformOp& op) {
+void TransformActions::TransformPicked(const std::vector<OverviewPick>& picked, const core::TransformOp& op) {
   std::map<std::pair<int, int>, std::vector<std::int32_t>> codesBySet;
   for (const OverviewPick& pick : picked) {
     codesBySet[{pick.FontRow, pick.SetRow}].push_back(pick.Code);

@@ -1,7 +1,9 @@
 #pragma once
 // Opening files from the window: File > Open and the Open tool button, the image load with
 // its progress bar, and Plugins > Load. Dialogs and messages go through UserDialogs, so
-// that the commands also run without a user at the screen.
+// that the actions also run without a user at the screen.
+
+#include "files/FileKinds.h"
 
 #include <QObject>
 #include <QString>
@@ -15,37 +17,35 @@ struct ReadProgress;
 
 namespace karvel::ui {
 
-struct FileDialogSpec;
 class EditorSession;
 class UserDialogs;
 struct FileDialogRequest;
 
 struct OpenTargets {
-  QWidget* Canvas;        // Img: takes no mouse input while a load runs
+  QWidget* Canvas;        // the glyph canvas: takes no mouse input while a load runs
   QProgressBar* Progress; // FileProgress
 };
 
-class OpenCommands : public QObject {
+class OpenActions : public QObject {
   Q_OBJECT
 public:
-  OpenCommands(EditorSession& session, UserDialogs& dialogs, const OpenTargets& targets, QObject* parent);
+  OpenActions(EditorSession& session, UserDialogs& dialogs, const OpenTargets& targets, QObject* parent);
 
-  // File > Open: the dialog OD, then the load of the chosen file with the canvas disabled.
-  void OpenClick();
+  // File > Open: the open dialog, then the load of the chosen file with the canvas disabled.
+  void ChooseAndOpen();
   // Reads path into a new image and runs the analysis, then shows the first page. A file
   // that cannot be read leaves the previous image as it was and shows the reason; returns
   // whether the image was replaced.
   bool LoadImage(const QString& path);
-  // Plugins > Load (PLoadClick): the dialog OKRP, then the plug-in read.
-  void PLoadClick();
+  // Plugins > Load: the plug-in open dialog, then the plug-in read.
+  void ChooseAndLoadPlugin();
   // Reads a plug-in file over the current font buttons; a bad field shows where it is.
   bool LoadPluginFile(const QString& path);
-  // The file OD proposes next, in its folder: the last one opened, or the image just saved.
+  // The file the open dialog proposes next, in its folder: the last one opened, or the image just saved.
   void SetDefaultFile(const QString& path);
 
-  // The open dialog described by dialog, in folder; "all files" stands for every name,
-  // also one without an extension.
-  static FileDialogRequest RequestFor(const FileDialogSpec& dialog, const QString& folder);
+  // The open dialog on files of kind under title, in folder.
+  static FileDialogRequest RequestIn(files::FileKind kind, const char* title, const QString& folder);
 
 private:
   // The chosen file; empty when the user cancelled or named a file that does not exist.
@@ -56,7 +56,7 @@ private:
   EditorSession& session_;
   UserDialogs& dialogs_;
   OpenTargets targets_;
-  QString openFolder_; // where OD opened a file last
+  QString openFolder_; // where the open dialog opened a file last
   QString openFileName_;
 };
 

@@ -2,7 +2,7 @@
 // menu and the tool bar, and the roll buttons with "CharMap".
 
 #include "core/SessionReset.h"
-#include "ui/EditCommands.h"
+#include "ui/EditActions.h"
 #include "ui/EditorSession.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/ReelPreview.h"
@@ -30,19 +30,19 @@ struct Editor {
     session.RedrawAll();
   }
   std::uint8_t& Pixel(int c, int r) {
-    return session.State().CharImage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    return session.State().WorkingGlyph[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
   }
   QColor Shown(int c, int r) { return canvas.grab().toImage().pixelColor(Cell(c, r)); }
 
   EditorSession session;
   karvel::ui::GlyphCanvas canvas{session, nullptr};
-  karvel::ui::EditCommands commands{session, nullptr};
+  karvel::ui::EditActions commands{session, nullptr};
   karvel::ui::RollGroup roll{session, nullptr};
 };
 
 } // namespace
 
-class CanvasCommandsTest : public QObject {
+class CanvasActionsTest : public QObject {
   Q_OBJECT
 private slots:
   void PasteIsDisabledUntilTheFirstCopy();
@@ -54,7 +54,7 @@ private slots:
   void CharMapRollsTheWholePageInTheImage();
 };
 
-void CanvasCommandsTest::PasteIsDisabledUntilTheFirstCopy() {
+void CanvasActionsTest::PasteIsDisabledUntilTheFirstCopy() {
   Editor editor;
   QVERIFY(!editor.commands.Paste->isEnabled());
   editor.commands.Paste->trigger();
@@ -75,7 +75,7 @@ void CanvasCommandsTest::PasteIsDisabledUntilTheFirstCopy() {
 // An 8 x 12 glyph shown after a 16 x 16 one full of ink, copied and pasted into another 16 x 16
 // glyph: what lies beyond its 8 columns and 12 rows was not copied and is pasted as paper, on
 // the canvas, in the preview and in the bytes AutoWrite stores.
-void CanvasCommandsTest::PasteIntoAWiderFormatGetsPaperBeyondTheCopy() {
+void CanvasActionsTest::PasteIntoAWiderFormatGetsPaperBeyondTheCopy() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
   editor.session.Apply("Edit", [](karvel::core::EditorState&, karvel::core::Document& d) {
@@ -111,7 +111,7 @@ void CanvasCommandsTest::PasteIntoAWiderFormatGetsPaperBeyondTheCopy() {
   }
 }
 
-void CanvasCommandsTest::ClearWithAutoWriteStoresTheFullWidth() {
+void CanvasActionsTest::ClearWithAutoWriteStoresTheFullWidth() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
   editor.session.Apply("Edit", [&](karvel::core::EditorState&, karvel::core::Document& d) {
@@ -126,7 +126,7 @@ void CanvasCommandsTest::ClearWithAutoWriteStoresTheFullWidth() {
   QCOMPARE(editor.session.Document().Content().ByteAt(13), 0);
 }
 
-void CanvasCommandsTest::WriteStoresAndReadRestoresTheCharacter() {
+void CanvasActionsTest::WriteStoresAndReadRestoresTheCharacter() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
   state.CurOffset = 26;
@@ -143,19 +143,19 @@ void CanvasCommandsTest::WriteStoresAndReadRestoresTheCharacter() {
   QCOMPARE(editor.Pixel(0, 1), 1);
 }
 
-void CanvasCommandsTest::RollButtonsRollTheGlyph_data() {
+void CanvasActionsTest::RollButtonsRollTheGlyph_data() {
   QTest::addColumn<int>("direction");
   QTest::addColumn<int>("arrow");
   QTest::addColumn<QString>("hint");
   QTest::addColumn<QPoint>("to");
   // A pixel at column 0, row 1 of an 8x12 glyph, and where one roll takes it.
-  QTest::newRow("btR1") << 1 << int(Qt::LeftArrow) << "Left" << QPoint(7, 1);
-  QTest::newRow("btR2") << 2 << int(Qt::RightArrow) << "Right" << QPoint(1, 1);
-  QTest::newRow("btR3") << 3 << int(Qt::UpArrow) << "Up" << QPoint(0, 12);
-  QTest::newRow("btR4") << 4 << int(Qt::DownArrow) << "Down" << QPoint(0, 2);
+  QTest::newRow("rollLeftButton") << 1 << int(Qt::LeftArrow) << "Left" << QPoint(7, 1);
+  QTest::newRow("rollRightButton") << 2 << int(Qt::RightArrow) << "Right" << QPoint(1, 1);
+  QTest::newRow("rollUpButton") << 3 << int(Qt::UpArrow) << "Up" << QPoint(0, 12);
+  QTest::newRow("rollDownButton") << 4 << int(Qt::DownArrow) << "Down" << QPoint(0, 2);
 }
 
-void CanvasCommandsTest::RollButtonsRollTheGlyph() {
+void CanvasActionsTest::RollButtonsRollTheGlyph() {
   QFETCH(int, direction);
   QFETCH(int, arrow);
   QFETCH(QString, hint);
@@ -173,7 +173,7 @@ void CanvasCommandsTest::RollButtonsRollTheGlyph() {
   QCOMPARE(editor.session.Document().Content().ByteAt(0), 0); // nothing written without AutoWrite
 }
 
-void CanvasCommandsTest::CharMapRollsTheWholePageInTheImage() {
+void CanvasActionsTest::CharMapRollsTheWholePageInTheImage() {
   Editor editor;
   karvel::core::EditorState& state = editor.session.State();
   for (int k = 0; k < 32; ++k) {
@@ -193,5 +193,5 @@ void CanvasCommandsTest::CharMapRollsTheWholePageInTheImage() {
   QCOMPARE(editor.Shown(1, 1), kInk);
 }
 
-QTEST_MAIN(CanvasCommandsTest)
-#include "CanvasCommandsTest.moc"
+QTEST_MAIN(CanvasActionsTest)
+#include "CanvasActionsTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/EditCommands.h"
+#include "ui/EditActions.h"
 
 #include "files/Edits.h"
 #include "ui/EditorSession.h"
@@ -22,26 +22,26 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
 
 } // namespace
 
-EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(parent), session_(session) {
-  Undo = Make("actUndo", tr("Undo"), tr("Undo the last change"));
+EditActions::EditActions(EditorSession& session, QObject* parent) : QObject(parent), session_(session) {
+  Undo = Make("undoAction", tr("Undo"), tr("Undo the last change"));
   Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Redo = Make("actRedo", tr("Redo"), tr("Redo the change undone last"));
+  Redo = Make("redoAction", tr("Redo"), tr("Redo the change undone last"));
   Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(Undo, &QAction::triggered, this, [this] { session_.Undo(); });
   connect(Redo, &QAction::triggered, this, [this] { session_.Redo(); });
-  connect(&session_, &EditorSession::historyChanged, this, &EditCommands::ShowHistory);
+  connect(&session_, &EditorSession::historyChanged, this, &EditActions::ShowHistory);
   ShowHistory();
   qApp->installEventFilter(this);
 
-  Clear = Make("tbClear", tr("Clear"), tr("Clear char image"));
+  Clear = Make("clearGlyphAction", tr("Clear"), tr("Clear char image"));
   Clear->setIcon(ThemeIcon("edit-clear", QStyle::SP_DialogResetButton));
-  Copy = Make("tbCopy", tr("Copy"), tr("Copy char image"));
+  Copy = Make("copyGlyphAction", tr("Copy"), tr("Copy char image"));
   Copy->setIcon(ThemeIcon("edit-copy", QStyle::SP_FileDialogDetailedView));
-  Paste = Make("tbPaste", tr("Paste"), tr("Paste char image"));
+  Paste = Make("pasteGlyphAction", tr("Paste"), tr("Paste char image"));
   Paste->setIcon(ThemeIcon("edit-paste", QStyle::SP_FileDialogContentsView));
-  Read = Make("tb", tr("Read"), tr("Read char image from memory"));
+  Read = Make("readGlyphAction", tr("Read"), tr("Read char image from memory"));
   Read->setIcon(ThemeIcon("go-down", QStyle::SP_ArrowDown));
-  Write = Make("ToolButton3", tr("Write"), tr("Write char image to memory"));
+  Write = Make("writeGlyphAction", tr("Write"), tr("Write char image to memory"));
   Write->setIcon(ThemeIcon("go-up", QStyle::SP_ArrowUp));
 
   Copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -51,7 +51,7 @@ EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(pa
   connect(Clear, &QAction::triggered, this, [this] { session_.Apply(files::ClearEdit()); });
   connect(Copy, &QAction::triggered, this, [this] {
     if (!copySelection_ || !copySelection_()) {
-      core::CopyCharImage(session_.State());
+      core::CopyWorkingGlyph(session_.State());
     }
     Paste->setEnabled(true);
   });
@@ -67,12 +67,12 @@ EditCommands::EditCommands(EditorSession& session, QObject* parent) : QObject(pa
   connect(Write, &QAction::triggered, this, [this] { session_.Apply(files::WriteEdit()); });
 }
 
-void EditCommands::SetSelectionClipboard(std::function<bool()> copy, std::function<bool()> paste) {
+void EditActions::SetSelectionClipboard(std::function<bool()> copy, std::function<bool()> paste) {
   copySelection_ = std::move(copy);
   pasteSelection_ = std::move(paste);
 }
 
-void EditCommands::ShowHistory() {
+void EditActions::ShowHistory() {
   const core::Document& document = session_.Document();
   Undo->setEnabled(document.CanUndo());
   Redo->setEnabled(document.CanRedo());
@@ -81,14 +81,14 @@ void EditCommands::ShowHistory() {
   Redo->setText(document.CanRedo() ? tr("Redo %1").arg(ModelText(document.RedoLabel())) : tr("Redo"));
 }
 
-bool EditCommands::ReachesHistory(const QWidget& widget) const {
+bool EditActions::ReachesHistory(const QWidget& widget) const {
   const QWidget* window = widget.window();
   const auto* main = qobject_cast<const QWidget*>(parent());
   // A modal dialog (a file dialog, a question, the patch preview) asks about the image as it is.
   return main != nullptr && IsProgramWindow(*window, *main) && (window == main || !window->isModal());
 }
 
-bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
+bool EditActions::eventFilter(QObject* watched, QEvent* event) {
   const bool shortcut = event->type() == QEvent::ShortcutOverride;
   if ((!shortcut && event->type() != QEvent::KeyPress) || !watched->isWidgetType()) {
     return false;
@@ -113,7 +113,7 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-QAction* EditCommands::Make(const QString& name, const QString& text, const QString& hint) {
+QAction* EditActions::Make(const QString& name, const QString& text, const QString& hint) {
   auto* action = new QAction(text, this);
   action->setObjectName(name);
   action->setToolTip(hint);

@@ -1,8 +1,9 @@
-#include "files/FileCommands.h"
+#include "files/ImageFiles.h"
 
 #include "core/AtomicFile.h"
 #include "core/Navigation.h"
 #include "core/NumberText.h"
+#include "files/FileKinds.h"
 #include "files/ReadWholeFile.h"
 
 #include <filesystem>
@@ -36,7 +37,7 @@ std::string ProposedBlockName(const core::EditorState& state) {
   if (state.Options.SizePrefix) {
     name += core::PadDecimal(state.CharWidth, 2) + "x" + core::PadDecimal(state.CharHeight, 2) + "_";
   }
-  return name + ".bin";
+  return name + "." + std::string(FileKindOf(FileKind::Image).Extension);
 }
 
 BlockBytes SaveBlockBytes(const core::EditorState& state, const core::Image& image) {

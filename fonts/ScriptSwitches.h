@@ -15,7 +15,7 @@ namespace karvel::fonts {
 firmware::RecordResult LoadLanguagePack(core::EditorState& editor, firmware::Analysis& analysis,
                                         const firmware::AnalysisContext& context);
 
-// The handlers of tbCyrillic, TbGreek, TbIcon, TbNumber and tbEnglish. ctx works on
+// The handlers of the Cyrillic, Greek, Icons, Numbers and English tool buttons. ctx works on
 // analysis.Area; the window redraws afterwards. Only a language pack that does not read
 // gives an error.
 firmware::RecordResult SwitchToCyrillic(FontContext& ctx, firmware::Analysis& analysis);

@@ -1,4 +1,4 @@
-#include "ui/ReferenceCommands.h"
+#include "ui/ReferenceActions.h"
 
 #include "ui/GlyphCanvas.h"
 #include "ui/ReferenceDialog.h"
@@ -7,15 +7,15 @@
 
 namespace karvel::ui {
 
-ReferenceCommands::ReferenceCommands(EditorSession& session, GlyphCanvas& canvas, QAction& action,
-                                     UserDialogs& dialogs, QWidget* window)
+ReferenceActions::ReferenceActions(EditorSession& session, GlyphCanvas& canvas, QAction& action,
+                                   UserDialogs& dialogs, QWidget* window)
     : QObject(window), session_(session), canvas_(canvas), action_(action), dialogs_(dialogs),
       window_(window) {
   action_.setCheckable(true);
-  connect(&action_, &QAction::triggered, this, &ReferenceCommands::Toggle);
+  connect(&action_, &QAction::triggered, this, &ReferenceActions::Toggle);
 }
 
-void ReferenceCommands::Toggle() {
+void ReferenceActions::Toggle() {
   if (canvas_.Reference()) {
     canvas_.SetReference(std::nullopt);
     action_.setChecked(false);

@@ -1,4 +1,4 @@
-#include "ui/OpenCommands.h"
+#include "ui/OpenActions.h"
 
 #include "core/Navigation.h"
 #include "firmware/CompanionFiles.h"
@@ -27,20 +27,17 @@ int BarValue(std::int64_t value) {
 
 } // namespace
 
-OpenCommands::OpenCommands(EditorSession& session, UserDialogs& dialogs, const OpenTargets& targets,
-                           QObject* parent)
+OpenActions::OpenActions(EditorSession& session, UserDialogs& dialogs, const OpenTargets& targets,
+                         QObject* parent)
     : QObject(parent), session_(session), dialogs_(dialogs), targets_(targets) {}
 
-FileDialogRequest OpenCommands::RequestFor(const FileDialogSpec& dialog, const QString& folder) {
-  FileDialogRequest request;
-  request.Title = QString::fromLatin1(dialog.Title);
-  request.Filter = QString::fromLatin1(dialog.Filter).replace("*.*", "*");
-  request.DefaultSuffix = QString::fromLatin1(dialog.DefaultExtension);
+FileDialogRequest OpenActions::RequestIn(files::FileKind kind, const char* title, const QString& folder) {
+  FileDialogRequest request = RequestFor(kind, FileDialogUse::Open, title);
   request.Directory = folder;
   return request;
 }
 
-QString OpenCommands::ChooseExisting(const FileDialogRequest& request) {
+QString OpenActions::ChooseExisting(const FileDialogRequest& request) {
   const std::optional<FileChoice> choice = dialogs_.OpenFile(request);
   if (!choice || !firmware::RegularFileExists(choice->Path.toStdString())) {
     return {};
@@ -48,14 +45,14 @@ QString OpenCommands::ChooseExisting(const FileDialogRequest& request) {
   return choice->Path;
 }
 
-void OpenCommands::SetDefaultFile(const QString& path) {
+void OpenActions::SetDefaultFile(const QString& path) {
   const QFileInfo file(path);
   openFolder_ = file.absolutePath();
   openFileName_ = file.fileName();
 }
 
-void OpenCommands::OpenClick() {
-  FileDialogRequest request = RequestFor(kOpenImageDialog, openFolder_);
+void OpenActions::ChooseAndOpen() {
+  FileDialogRequest request = RequestIn(files::FileKind::Image, kOpenImageTitle, openFolder_);
   request.FileName = openFileName_;
   const QString path = ChooseExisting(request);
   if (path.isEmpty()) {
@@ -71,7 +68,7 @@ void OpenCommands::OpenClick() {
   targets_.Canvas->setEnabled(true);
 }
 
-bool OpenCommands::LoadImage(const QString& path) {
+bool OpenActions::LoadImage(const QString& path) {
   core::EditorState& state = session_.State();
   firmware::ReadProgress bar;
   fonts::LoadOutcome outcome;
@@ -100,7 +97,7 @@ bool OpenCommands::LoadImage(const QString& path) {
   return true;
 }
 
-void OpenCommands::ShowProgress(const firmware::ReadProgress& bar) {
+void OpenActions::ShowProgress(const firmware::ReadProgress& bar) {
   QProgressBar& progress = *targets_.Progress;
   progress.setRange(0, BarValue(bar.Maximum));
   progress.setValue(BarValue(bar.Position));
@@ -111,16 +108,17 @@ void OpenCommands::ShowProgress(const firmware::ReadProgress& bar) {
   }
 }
 
-void OpenCommands::PLoadClick() {
+void OpenActions::ChooseAndLoadPlugin() {
   const std::string folder = firmware::PluginsFolder(session_.State().AppDir);
-  const QString path = ChooseExisting(RequestFor(kPluginDialog, QString::fromStdString(folder)));
+  const QString path =
+      ChooseExisting(RequestIn(files::FileKind::Plugin, kLoadPluginTitle, QString::fromStdString(folder)));
   if (path.isEmpty()) {
     return;
   }
   LoadPluginFile(path);
 }
 
-bool OpenCommands::LoadPluginFile(const QString& path) {
+bool OpenActions::LoadPluginFile(const QString& path) {
   const firmware::RecordResult result = firmware::LoadPlugin(
       path.toStdString(), session_.State(), session_.Analysis(), session_.MakeAnalysisContext());
   if (!result.ok) {

@@ -20,11 +20,11 @@ namespace karvel::ui {
 class EditorSession;
 struct OverviewPick;
 
-class TransformCommands : public QObject {
+class TransformActions : public QObject {
   Q_OBJECT
 public:
   // The menu is a child of window.
-  TransformCommands(EditorSession& session, QWidget* window);
+  TransformActions(EditorSession& session, QWidget* window);
 
   // Edit > Transform: one item per transform of the glyph being edited.
   QMenu* Menu() const { return menu_; }

@@ -1,6 +1,6 @@
 #pragma once
-// The commands of the Edit menu and the tool bar: Undo and Redo, which name the step they
-// take back or do again, and the glyph commands Clear, Copy, Paste, Read, Write. Paste stays
+// The actions of the Edit menu and the tool bar: Undo and Redo, which name the step they
+// take back or do again, and the glyph actions Clear, Copy, Paste, Read, Write. Paste stays
 // disabled until the first Copy. Undo and Redo reach the document's history wherever the focus
 // is in the main window or in a window beside it (the overview, the previews, Go to
 // Character): a text field keeps their keys only while it has text of its own to undo or redo.
@@ -16,12 +16,12 @@ namespace karvel::ui {
 
 class EditorSession;
 
-class EditCommands : public QObject {
+class EditActions : public QObject {
   Q_OBJECT
 public:
-  EditCommands(EditorSession& session, QObject* parent);
+  EditActions(EditorSession& session, QObject* parent);
 
-  // Copy and Paste ask these first: each returns true when it took the command (a selection
+  // Copy and Paste ask these first: each returns true when it took the action (a selection
   // on the canvas), and the whole glyph is copied or pasted otherwise.
   void SetSelectionClipboard(std::function<bool()> copy, std::function<bool()> paste);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Help menu: History shows the change history in the second window; File format and
+// The Help menu: History shows the change history in the history window; File format and
 // Help open their documents with the desktop's default handler. Documents are looked up in
 // the window's language, then in English; a missing one is said, with where it was looked for.
 
@@ -11,26 +11,26 @@
 
 namespace karvel::ui {
 
-class AboutBox;
+class HistoryWindow;
 class EditorSession;
 class UserDialogs;
 
-class HelpCommands : public QObject {
+class HelpActions : public QObject {
   Q_OBJECT
 public:
   // language: the code of the window's language, "eng", "rus", "ger" or "gre".
-  HelpCommands(EditorSession& session, AboutBox& about, UserDialogs& dialogs, const std::string& language,
-               QObject* parent);
+  HelpActions(EditorSession& session, HistoryWindow& history, UserDialogs& dialogs,
+              const std::string& language, QObject* parent);
 
-  void AboutClick();
-  void Fileformat1Click();
-  void HelpClick();
+  void ShowHistory();
+  void ShowFileFormat();
+  void ShowHelp();
 
 private:
   void OpenDocument(firmware::HelpDocument document);
 
   EditorSession& session_;
-  AboutBox& about_;
+  HistoryWindow& history_;
   UserDialogs& dialogs_;
   std::string language_;
 };

@@ -14,11 +14,11 @@ class EditorSession;
 class GlyphCanvas;
 class UserDialogs;
 
-class ReferenceCommands : public QObject {
+class ReferenceActions : public QObject {
   Q_OBJECT
 public:
-  ReferenceCommands(EditorSession& session, GlyphCanvas& canvas, QAction& action, UserDialogs& dialogs,
-                    QWidget* window);
+  ReferenceActions(EditorSession& session, GlyphCanvas& canvas, QAction& action, UserDialogs& dialogs,
+                   QWidget* window);
 
 private:
   void Toggle();

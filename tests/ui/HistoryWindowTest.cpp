@@ -1,14 +1,15 @@
-// The second window in its history role and the Help menu: the history text in the
-// read-only area, the version label, the notices, the role switch to the vkp export width,
-// closing that only hides, and the documents and web page handed to the desktop.
+// The history window and the Help menu: the history text in the read-only area, the version
+// label, the notices, closing that only hides, the patch export window beside it as a window
+// of its own, and the documents and web page handed to the desktop.
 
-#include "ui/AboutBox.h"
+#include "ui/HistoryWindow.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/FakeDialogs.h"
 #include "tests/ui/FixedPitch.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowToolBar.h"
+#include "ui/PatchExportWindow.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -22,7 +23,7 @@
 
 using karvel::testing::FakeDialogs;
 using karvel::testing::TempDir;
-using karvel::ui::AboutBox;
+using karvel::ui::HistoryWindow;
 using karvel::ui::MainWindow;
 
 namespace {
@@ -31,7 +32,7 @@ struct Window {
   explicit Window(const TempDir& dir)
       : dialogs(std::make_shared<FakeDialogs>()),
         window({QString::fromStdString(dir.Path().string()), {}, "5.3.3.225", dialogs}) {}
-  AboutBox& About() { return window.About(); }
+  HistoryWindow& History() { return window.History(); }
   std::shared_ptr<FakeDialogs> dialogs;
   MainWindow window;
 };
@@ -47,62 +48,62 @@ public slots:
   void Open(const QUrl& url) { urls << url; }
 };
 
-class AboutBoxTest : public QObject {
+class HistoryWindowTest : public QObject {
   Q_OBJECT
 private slots:
   void init();
   void cleanup();
   void HistoryShowsTheTextReadOnlyAt680();
   void MissingDocumentsAreSaidWithWhereTheyWereLookedFor();
-  void VkpRoleWidensAndEditsInFixedPitch();
+  void PatchExportIsAWindowOfItsOwn();
   void HelpDocumentsAndWebPageOpenOnTheDesktop();
 
 private:
   UrlCatcher catcher_;
 };
 
-void AboutBoxTest::init() {
+void HistoryWindowTest::init() {
   catcher_.urls.clear();
   QDesktopServices::setUrlHandler("file", &catcher_, "Open");
   QDesktopServices::setUrlHandler("https", &catcher_, "Open");
 }
 
-void AboutBoxTest::cleanup() {
+void HistoryWindowTest::cleanup() {
   QDesktopServices::unsetUrlHandler("file");
   QDesktopServices::unsetUrlHandler("https");
 }
 
-void AboutBoxTest::HistoryShowsTheTextReadOnlyAt680() {
+void HistoryWindowTest::HistoryShowsTheTextReadOnlyAt680() {
   TempDir dir;
   // An older history in the Cyrillic code page: "Istoriya".
   dir.WriteFile("history_eng.txt", std::string("1.0.0 \xC8\xF1\xF2\xEE\xF0\xE8\xFF\n"));
   Window w(dir);
-  AboutBox& about = w.About();
-  QVERIFY(about.isHidden());
+  HistoryWindow& history = w.History();
+  QVERIFY(history.isHidden());
 
   w.window.Actions().History->trigger();
-  QVERIFY(!about.isHidden());
-  QCOMPARE(about.width(), 680);
-  QCOMPARE(about.windowTitle(), QString("History"));
-  QVERIFY(about.Memo1()->isReadOnly());
-  QCOMPARE(about.Memo1()->toPlainText(), QString::fromUtf8("1.0.0 История\n"));
-  QCOMPARE(about.VersionLabel()->text(), QString("Version: 5.3.3 build 225"));
-  QVERIFY(!about.Notice1()->isHidden());
-  QVERIFY(!about.Notice2()->isHidden());
-  QVERIFY(about.VkpPanel()->x() >= 680);
+  QVERIFY(!history.isHidden());
+  QCOMPARE(history.width(), 680);
+  QCOMPARE(history.windowTitle(), QString("History"));
+  QVERIFY(history.Text()->isReadOnly());
+  QCOMPARE(history.Text()->toPlainText(), QString::fromUtf8("1.0.0 История\n"));
+  QCOMPARE(history.VersionLabel()->text(), QString("Version: 5.3.3 build 225"));
+  QVERIFY(!history.LicenceNotice()->isHidden());
+  QVERIFY(!history.HistoryNotice()->isHidden());
+  QVERIFY(history.findChild<QWidget*>("patchOptions") == nullptr);
 
-  about.close();
-  QVERIFY(about.isHidden());
+  history.close();
+  QVERIFY(history.isHidden());
   w.window.Actions().History->trigger();
-  QVERIFY(!about.isHidden());
+  QVERIFY(!history.isHidden());
 }
 
-void AboutBoxTest::MissingDocumentsAreSaidWithWhereTheyWereLookedFor() {
+void HistoryWindowTest::MissingDocumentsAreSaidWithWhereTheyWereLookedFor() {
   TempDir dir;
   Window w(dir);
   const QString folder = QString::fromStdString(dir.Path().string());
   w.window.Actions().History->trigger();
-  QVERIFY(w.About().isHidden());
+  QVERIFY(w.History().isHidden());
   w.window.Actions().Help->trigger();
   w.window.Actions().FileFormat->trigger();
   QVERIFY(catcher_.urls.isEmpty());
@@ -114,26 +115,27 @@ void AboutBoxTest::MissingDocumentsAreSaidWithWhereTheyWereLookedFor() {
                        "/help/format_eng.htm"}));
 }
 
-void AboutBoxTest::VkpRoleWidensAndEditsInFixedPitch() {
+void HistoryWindowTest::PatchExportIsAWindowOfItsOwn() {
   TempDir dir;
   dir.WriteFile("history_eng.txt", std::string("notes\n"));
   Window w(dir);
-  AboutBox& about = w.About();
-  about.SetVkpRole("KARVEL 5.3 vkp export");
-  QCOMPARE(about.width(), 760);
-  QCOMPARE(about.windowTitle(), QString("KARVEL 5.3 vkp export"));
-  QVERIFY(!about.Memo1()->isReadOnly());
-  QVERIFY(karvel::testing::DrawsFixedPitch(about.Memo1()->font()));
-  QVERIFY(about.Notice2()->isHidden());
-  QVERIFY(about.VkpPanel()->geometry().right() < 760);
-
   w.window.Actions().History->trigger();
-  QCOMPARE(about.width(), 680);
-  QVERIFY(about.Memo1()->isReadOnly());
-  QVERIFY(!about.Notice2()->isHidden());
+  karvel::ui::PatchExportWindow& patch = w.window.PatchExport();
+  QCOMPARE(patch.width(), 760);
+  QVERIFY(!patch.Text()->isReadOnly());
+  QVERIFY(karvel::testing::DrawsFixedPitch(patch.Text()->font()));
+  QVERIFY(patch.findChild<QLabel*>("historyNotice") == nullptr);
+  QVERIFY(patch.PatchOptions()->geometry().right() < 760);
+
+  HistoryWindow& history = w.History();
+  QVERIFY(history.isVisible());
+  QCOMPARE(history.width(), 680);
+  QVERIFY(history.Text()->isReadOnly());
+  QCOMPARE(history.Text()->toPlainText(), QString("notes\n"));
+  QVERIFY(!history.HistoryNotice()->isHidden());
 }
 
-void AboutBoxTest::HelpDocumentsAndWebPageOpenOnTheDesktop() {
+void HistoryWindowTest::HelpDocumentsAndWebPageOpenOnTheDesktop() {
   TempDir dir;
   Window bare(dir);
   bare.window.Actions().Help->trigger();
@@ -149,7 +151,7 @@ void AboutBoxTest::HelpDocumentsAndWebPageOpenOnTheDesktop() {
   QCOMPARE(catcher_.urls[0].toLocalFile(), QString::fromStdString(manual.string()));
   QCOMPARE(catcher_.urls[1].toLocalFile(), QString::fromStdString(format.string()));
 
-  QLabel* logo = w.About().Image1();
+  QLabel* logo = w.History().ProgramMark();
   const QString web = karvel::ui::MainWindowToolBar::kWebAddress;
   QCOMPARE(logo->toolTip(), web);
   QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
@@ -158,5 +160,5 @@ void AboutBoxTest::HelpDocumentsAndWebPageOpenOnTheDesktop() {
   QCOMPARE(catcher_.urls[2], QUrl(web));
 }
 
-QTEST_MAIN(AboutBoxTest)
-#include "AboutBoxTest.moc"
+QTEST_MAIN(HistoryWindowTest)
+#include "HistoryWindowTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/NavigationCommands.h"
+#include "ui/NavigationActions.h"
 
 #include "ui/EditorSession.h"
 
@@ -9,9 +9,9 @@
 
 namespace karvel::ui {
 
-NavigationCommands::NavigationCommands(EditorSession& session, QObject* parent)
+NavigationActions::NavigationActions(EditorSession& session, QObject* parent)
     : QObject(parent), session_(session) {
-  using enum core::NavCommand;
+  using enum core::OffsetStep;
   actions_ = {Make(tr("- 1"), Qt::Key_Insert, MinusOne),     Make(tr("- char"), Qt::Key_Home, MinusChar),
               Make(tr("- page"), Qt::Key_PageUp, MinusPage), Make(tr("+ 1"), Qt::Key_Delete, PlusOne),
               Make(tr("+ char"), Qt::Key_End, PlusChar),     Make(tr("+ page"), Qt::Key_PageDown, PlusPage)};
@@ -27,16 +27,16 @@ NavigationCommands::NavigationCommands(EditorSession& session, QObject* parent)
   }
 }
 
-QAction* NavigationCommands::Make(const QString& text, QKeySequence shortcut, core::NavCommand command) {
+QAction* NavigationActions::Make(const QString& text, QKeySequence shortcut, core::OffsetStep step) {
   auto* action = new QAction(text, this);
   action->setShortcut(shortcut);
-  connect(action, &QAction::triggered, this, [this, command] { Step(session_, command); });
+  connect(action, &QAction::triggered, this, [this, step] { Step(session_, step); });
   return action;
 }
 
-void NavigationCommands::Step(EditorSession& session, core::NavCommand command) {
+void NavigationActions::Step(EditorSession& session, core::OffsetStep step) {
   core::EditorState& state = session.State();
-  core::Navigate(state, command);
+  core::Navigate(state, step);
   // Codes mean something only when the page is aligned with the characters of the block.
   if (core::PageAlignedWithBlock(state)) {
     session.ReadCurrentCharCodes();
@@ -46,7 +46,7 @@ void NavigationCommands::Step(EditorSession& session, core::NavCommand command) 
   session.ShowCurrentChar();
 }
 
-void NavigationCommands::Move(EditorSession& session, core::MapMove move) {
+void NavigationActions::Move(EditorSession& session, core::MapMove move) {
   core::EditorState& state = session.State();
   const auto to =
       core::MoveOnMap({state.PageStart, state.CurOffset}, move, state.CharSize(), state.ImageSize);
