@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           clang-format fonts-dejavu-core libpng-dev libfreetype-dev libxxhash-dev libicu-dev
           fonts-terminus-otb fonts-unifont xfonts-terminus
           help2man librsvg2-bin desktop-file-utils appstream lintian dpkg-dev file
-          qt6-l10n-tools qt6-translations-l10n)
+          qt6-l10n-tools qt6-translations-l10n lld)
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 [ "$1" != --packages ] || exit 0
@@ -18,7 +18,8 @@ shift
 # A compiler cache, when the machine has one, makes the next build of unchanged files quick.
 launcher=()
 if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Precompiled headers are cached only when ccache may ignore their defines and time macros.
+  launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache")
 fi
 cmake -S "$root" -B "$root/$build" -G Ninja "${launcher[@]}" "$@"
 cmake --build "$root/$build" -j "$(nproc)"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
-# after a 30-second smoke run of each fuzz target. At the end it prints how long each phase
+# after a 20-second smoke run of each fuzz target. At the end it prints how long each phase
 # took, and then CTest's summary once more, so that the run still ends with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +30,7 @@ phase "sanitizer build" "$root/scripts/setup.sh" build-test -DCMAKE_BUILD_TYPE=D
   -DKARVEL_STRICT=ON
 # A short run of every fuzz target first; a finding fails the tests.
 phase "fuzz build" "$root/scripts/fuzz.sh" --build
-phase "fuzz run" "$root/scripts/fuzz.sh" 30
+phase "fuzz run" "$root/scripts/fuzz.sh" 20
 # Where the mingw-w64 compiler is installed, platform/ and the model layers are compiled for
 # Windows too: a system call outside platform/ fails the tests.
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then

@@ -17,7 +17,7 @@ version=${3:-}
 # cache, when there is one, spares most of the first build too.
 launcher=()
 if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache")
 fi
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DKARVEL_TESTS=OFF -DKARVEL_BENCH=OFF "${launcher[@]}" >/dev/null
