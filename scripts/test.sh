@@ -26,8 +26,10 @@ packages() {
 }
 
 phase "set-up" packages
+# Line tables (-g1) are all the sanitizers' reports need, and cost a sixth less to compile
+# than full debugging information.
 phase "sanitizer build" "$root/scripts/setup.sh" build-test -DCMAKE_BUILD_TYPE=Debug -DKARVEL_SANITIZE=ON \
-  -DKARVEL_STRICT=ON
+  -DKARVEL_STRICT=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 # A short run of every fuzz target first; a finding fails the tests.
 phase "fuzz build" "$root/scripts/fuzz.sh" --build
 phase "fuzz run" "$root/scripts/fuzz.sh" 20
